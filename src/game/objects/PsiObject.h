@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/objects/ObjectBase.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace game {
+
+/// A stage object that psychokinesis can grab.
+class PsiObject : public ObjectBase {
+public:
+    /// Draws the grab highlight on a renderer while `held`, and fades it otherwise. Call it once a frame.
+    static void OnPsiFX(engine::Renderer& renderer, bool held);
+
+    static void Register(ClassTable<PsiObject>& table) { table.Base<ObjectBase>(); }
+};
+
+} // namespace game
