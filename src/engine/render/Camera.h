@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+#include "engine/data/Resources.h"
+#include "engine/math/Color.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+class Material;
+
+/// What a camera starts its picture from. `Depth` keeps the colours that are there, `Nothing` their depth too.
+ENGINE_ENUM(ClearMode, Sky, Color, Depth, Nothing)
+
+/// Draws what lies along its object's forward, in every frame while it is enabled.
+class Camera : public Component {
+public:
+    float FieldOfView = 60; ///< degrees, bottom to top
+    float NearClip = 0.3f;
+    float FarClip = 1000;
+    bool Orthographic = false;
+    float OrthographicSize = 5; ///< half the height seen, in units
+    LayerMask CullingMask = LayerMask::All();
+    ClearMode Clear = ClearMode::Sky;
+    Color Background = Color::Black;
+    int Depth = 0; ///< lower cameras draw first
+    bool DrawShadows = true;
+    Asset<RenderTexture> Target; ///< none is the screen
+
+    /// Stand in for the object's pose and for the lens. A mirrored view needs nothing more: faces keep their fronts.
+    std::optional<Matrix4> ViewOverride, ProjectionOverride;
+
+    /// Draws every surface in place of its own material; with a tag, only those whose material has that tag.
+    Asset<Material> Replacement;
+    Name ReplacementTag;
+
+    /// The first enabled camera tagged "MainCamera", or else the last to draw on the screen. May be none.
+    static Ref<Camera> Main();
+
+    /// The size of the target, or of the screen.
+    PixelSize Size() const;
+
+    /// From the world to the camera's space, in which it looks along +z.
+    Matrix4 ViewMatrix() const;
+    Matrix4 ProjectionMatrix() const { return ProjectionMatrix(Size().Aspect()); }
+    Matrix4 ProjectionMatrix(float aspect) const;
+
+    // From the bottom left, a viewport point runs 0 to 1 and a screen point counts pixels. In both, z is the
+    // distance in front of the camera: negative behind it.
+    Vector3 WorldToViewportPoint(Vector3 point) const;
+    Vector3 ViewportToWorldPoint(Vector3 point) const;
+    Vector3 ViewportToScreenPoint(Vector3 point) const;
+    Vector3 ScreenToViewportPoint(Vector3 point) const;
+    Vector3 WorldToScreenPoint(Vector3 point) const { return ViewportToScreenPoint(WorldToViewportPoint(point)); }
+    Vector3 ScreenToWorldPoint(Vector3 point) const { return ViewportToWorldPoint(ScreenToViewportPoint(point)); }
+
+    static void Register(ClassTable<Camera>& table);
+};
+
+} // namespace engine

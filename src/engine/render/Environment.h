@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// A scene's sky, ambient light and fog. The first enabled one counts; without any, these defaults do: a clear day.
+class Environment : public Component {
+public:
+    Color Zenith{0.20f, 0.50f, 0.92f};
+    Color Horizon{0.76f, 0.91f, 0.98f}; ///< also the colour of the fog
+    Color CloudColor{1, 1, 1};
+    float CloudCover = 0.45f; ///< 0 to 1
+    float Stars = 0;          ///< brightness, 0 to 1
+
+    Color AmbientSky{0.56f, 0.62f, 0.80f};    ///< lights what faces up
+    Color AmbientGround{0.52f, 0.47f, 0.52f}; ///< lights what faces down
+    Color RimColor{0.30f, 0.29f, 0.26f};      ///< added along the edges of rounded things
+
+    float FogStart = 60; ///< units
+    float FogEnd = 480;  ///< units; brought nearer when the camera's far clip is, so that nothing pops in
+
+    static void Register(ClassTable<Environment>& table);
+};
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/data/Resources.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class Texture;
+
+/// Values for a shader, by name. What was never set reads as zero, or none.
+class PropertyBlock {
+public:
+    struct Entry {
+        Name Key;
+        Vector4 Value;
+        Asset<Texture> Picture;
+    };
+
+    void SetFloat(Name name, float value) { SetVector(name, {value}); }
+    void SetColor(Name name, Color value) { SetVector(name, {value.r, value.g, value.b, value.a}); }
+    void SetVector(Name name, Vector4 value) { Require(name).Value = value; }
+    void SetTexture(Name name, Asset<Texture> texture) { Require(name).Picture = std::move(texture); }
+
+    /// Moves a surface's texture and pattern: its coordinates become `uv * tiling + offset`.
+    void SetUvTransform(Vector2 tiling, Vector2 offset);
+
+    float GetFloat(Name name) const { return GetVector(name).x; }
+    Color GetColor(Name name) const;
+    Vector4 GetVector(Name name) const;
+    Asset<Texture> GetTexture(Name name) const;
+
+    /// Null when the name was never set.
+    const Entry* Find(Name name) const;
+    std::span<const Entry> Entries() const { return Values; }
+    void Clear() { Values.clear(); }
+
+    /// Sets one value from data: a number, a list of numbers, a colour, or the path of a texture.
+    void Load(Name name, const Data& value);
+
+private:
+    Entry& Require(Name name);
+
+    std::vector<Entry> Values;
+};
+
+void Decode(const Data& data, PropertyBlock& value);
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+class Camera;
+
+/// What drawing has cost: `Service<DrawStats>()`.
+struct DrawStats {
+    int DrawCalls = 0; ///< since the last `DrawCameras` began
+    long long Triangles = 0;
+};
+
+/// Draws one camera's view, enabled or not, then runs the `OnImageRendered` hooks of its object in their order.
+/// May be called from any hook, those included. Does nothing without a GL context.
+void Render(const Camera& camera, RenderTexture& target);
+
+/// Draws a frame: every enabled camera at the screen's size, then post-processing, scaled to fill `output`. Leaves
+/// `output` bound for the interface, with no depth test, culling or blending. Without a camera it is black.
+void DrawCameras(RenderTexture& output);
+
+} // namespace engine

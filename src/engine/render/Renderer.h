@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class DrawList;
+
+/// A component that cameras see while it is enabled. It costs nothing in a frame that is not drawn.
+class Renderer : public Component {
+public:
+    Asset<engine::Material> Material; ///< shared with all who name it; none is the class's default
+    bool CastShadows = true;          ///< only opaque meshes ever do
+    float DrawDistance = Infinity;    ///< units from the camera beyond which it is left out
+
+    /// This renderer's own values, which hide the material's. Read and write them in place.
+    virtual PropertyBlock& Properties(int slot = 0);
+
+    /// Replaces the shared material by a copy, once, so that it can be changed for this renderer alone.
+    engine::Material& OwnMaterial();
+
+    /// A box around all that `Draw` would add; empty when that is nothing.
+    virtual Bounds WorldBounds() const = 0;
+
+    /// Adds geometry for one view that sees the bounds. Must not change the world.
+    virtual void Draw(DrawList& list) const = 0;
+
+    static void Register(ClassTable<Renderer>& table);
+
+protected:
+    PropertyBlock Block;
+
+private:
+    Asset<engine::Material> Copy;
+};
+
+} // namespace engine

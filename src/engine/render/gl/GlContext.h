@@ -1,0 +1,28 @@
+#pragma once
+
+struct SDL_Window;
+
+namespace engine {
+
+/// An OpenGL ES 3.0 context, current for as long as it lives. It must outlive the worlds that draw with it.
+/// The constructors throw an `Error` that says what is missing.
+class GlContext {
+public:
+    /// A context that needs no display. Draw into a `RenderTexture`.
+    GlContext();
+
+    /// A context for a window that was made with `SDL_WINDOW_OPENGL`, after `RequestAttributes`.
+    explicit GlContext(SDL_Window* window);
+    ~GlContext();
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+
+    static void RequestAttributes();
+    static bool Exists();
+
+private:
+    SDL_Window* HiddenWindow = nullptr;
+    void* Context = nullptr;
+};
+
+} // namespace engine
