@@ -1,0 +1,37 @@
+#include "game/core/helpers/Helper.h"
+
+#include <charconv>
+
+namespace game::Helper {
+
+int ToInt(std::string_view text) {
+    constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
+    constexpr int NotANumber = -1;
+
+    const std::size_t first = text.find_first_not_of(WhiteSpace);
+    if (first == std::string_view::npos) return NotANumber;
+    text = text.substr(first, text.find_last_not_of(WhiteSpace) + 1 - first);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, problem] = std::from_chars(text.data(), end, value);
+    return problem == std::errc{} && stop == end ? value : NotANumber;
+}
+
+Ref<SceneObject> FindInChildren(const SceneObject& parent, Name name, bool recursive) {
+    for (int index = 0; index < parent.ChildCount(); ++index) {
+        if (parent.Child(index).GetName() == name) return parent.Child(index);
+    }
+    for (int index = 0; recursive && index < parent.ChildCount(); ++index) {
+        if (const auto found = FindInChildren(parent.Child(index), name, true)) return found;
+    }
+    return nullptr;
+}
+
+std::string GetValue(const TextTable& table, std::string_view key, const TextTable* fallback) {
+    if (const auto entry = table.find(key); entry != table.end()) return entry->second;
+    return fallback ? GetValue(*fallback, key) : "Key not found.";
+}
+
+} // namespace game::Helper

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/Engine.h"
+#include "game/core/helpers/TextManager.h"
+
+namespace game::Helper {
+
+/// The horizontal part of a direction at unit length; zero when it has none.
+inline Vector3 MakePlanar(Vector3 direction) { return Normalized(direction.WithY(0)); }
+
+/// The integer that the whole text denotes, or -1.
+int ToInt(std::string_view text);
+
+/// The first child of that name. A recursive search prefers a direct child to a deeper one.
+Ref<SceneObject> FindInChildren(const SceneObject& parent, Name name, bool recursive = false);
+
+/// The entry of `table`, else of `fallback`, else "Key not found.".
+std::string GetValue(const TextTable& table, std::string_view key, const TextTable* fallback = nullptr);
+
+/// Any one of the items, evenly; an empty value when there are none.
+template <class T> T PickRandom(const List<T>& items) { return items.OrNone(Random().Range(0, items.Count())); }
+
+} // namespace game::Helper
