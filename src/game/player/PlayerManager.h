@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/Engine.h"
+
+namespace engine {
+class RigidBody;
+}
+
+namespace game {
+
+class EffectsBase;
+class MetalVarko;
+class PlayerBase;
+class PlayerEvents;
+class Princess;
+class SnowBoard;
+class VarkoFast;
+class VarkoNew;
+
+/// The hub on a character's root object, through which everything else finds its parts.
+class PlayerManager : public Component {
+public:
+    // Only the field of this object's own character is set: the character enters itself when it is created.
+    Ref<VarkoNew> varko;
+    Ref<VarkoFast> varko_fast;
+    Ref<Princess> princess;
+    Ref<SnowBoard> snow_board;
+    Ref<MetalVarko> metal_varko;
+
+    // Found on this object or below it.
+    Ref<game::PlayerEvents> PlayerEvents;
+    Ref<RigidBody> RBody;
+    Ref<PlayerBase> Base;
+    Ref<EffectsBase> FXBase;
+
+    void OnLoaded() override;
+    static void Register(ClassTable<PlayerManager>& table);
+};
+
+} // namespace game
