@@ -3,14 +3,14 @@
 #include "game/Engine.h"
 
 namespace engine {
-class Image;
-class Sprite;
+class CanvasImage;
+struct Sprite;
 } // namespace engine
 
 namespace game {
 
 /// The images of one counter. Image 0 is the rightmost digit, except in a pair, which reads from left to right.
-using DigitImages = List<Ref<Image>>;
+using DigitImages = List<Ref<CanvasImage>>;
 
 /// The base of the HUD and the result screens, which show numbers as rows of digit sprites.
 class UIBase : public Component {
