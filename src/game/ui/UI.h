@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/GameData.h"
+#include "game/core/story/GameData.h"
 #include "game/ui/UIBase.h"
 
 namespace engine {
