@@ -3,7 +3,7 @@
 #include "game/objects/rings/RingPickup.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class Renderer;
 class RigidBody;
 } // namespace engine

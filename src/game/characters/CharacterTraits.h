@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/Engine.h"
+
+namespace game {
+
+/// The numbers behind the states that every character has. Speeds are units per second, accelerations units per
+/// second squared, and times seconds.
+struct CharacterTuning {
+    float c_walk_speed_max = 0;
+    float c_run_speed_max = 0;
+    float c_speedup_speed_max = 0; ///< with the speed-up power-up
+    float c_jump_walk = 0;         ///< top speed in the air, with the stick gently tilted
+    float c_jump_run = 0;          ///< top speed in the air
+    float c_run_acc = 0;
+    float c_speedup_acc = 0;
+    float c_brake_acc = 0;
+    float c_rotation_speed = 0; ///< turn rate in the air
+    float c_jump_time_min = 0;  ///< until a jump curls up
+    float c_damage_time = 0;    ///< until a hurt character gets up
+    float c_damage_speed = 0;   ///< scales the knock-back; negative is backward
+    float c_grind_speed_org = 0;
+    float c_grind_acc = 0;
+    float c_grind_speed_max = 0;
+};
+
+/// State names, as `GetState` reports them.
+using StateSet = List<Name>;
+
+enum class JumpStyle {
+    Spin, ///< curls up, and bounces off enemies
+    Leap  ///< stays upright, and strikes nothing
+};
+
+/// What tells one character from another, short of code. Each set adds to what holds for all of them.
+struct CharacterTraits {
+    const char* c_player_name = "";
+    const char* c_player_name_short = "";
+    CharacterTuning Tuning{};
+
+    /// Its own moves, and the labels of the gimmicks that it can report. A name also switches on what the shared
+    /// states do with it: without "EdgeDanger", for one, the character never teeters.
+    StateSet States{};
+    StateSet Snapped{};       ///< held on the ground
+    StateSet OwnSpeed{};      ///< the stick does not accelerate
+    StateSet Crouched{};      ///< the capsule is halved; when empty, the capsule is never resized
+    StateSet Swaying{};       ///< the body leans into turns
+    StateSet WeakAttacks{};   ///< attack level 0
+    StateSet StrongAttacks{}; ///< attack level 1
+    StateSet Invulnerable{};
+    StateSet Deathless{};
+
+    int IdleCount = 1; ///< the number of the last idle gesture
+    JumpStyle Jump = JumpStyle::Spin;
+    bool HasJumpVoice = true;
+    bool HasHurtVoice = true;
+};
+
+} // namespace game

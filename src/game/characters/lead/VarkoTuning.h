@@ -1,0 +1,98 @@
+#pragma once
+
+#include "game/characters/DashCharacter.h"
+#include "game/player/CommonTuning.h"
+
+/// The lead character's tuning. Speeds are units per second, and times are seconds.
+namespace game::XJVLua::Varko_New_Lua {
+
+// ---- Running and jumping
+
+inline constexpr float c_walk_speed_max = 4;
+inline constexpr float c_run_speed_max = 25;
+inline constexpr float c_speedup_speed_max = 34;
+inline constexpr float c_grind_speed_max = 40;
+inline constexpr float l_run_acc = 2; ///< from a walk to top speed
+inline constexpr float l_speedup_acc = 1.5f;
+
+inline constexpr CharacterTuning Movement{
+    .c_walk_speed_max = c_walk_speed_max,
+    .c_run_speed_max = c_run_speed_max,
+    .c_speedup_speed_max = c_speedup_speed_max,
+    .c_jump_walk = Common::HeightAndDistanceToSpeed(8, 4),
+    .c_jump_run = 13,
+    .c_run_acc = (c_run_speed_max - c_walk_speed_max) / l_run_acc,
+    .c_speedup_acc = (c_speedup_speed_max - c_walk_speed_max) / l_speedup_acc,
+    .c_brake_acc = 40,
+    .c_rotation_speed = 8,
+    .c_jump_time_min = 0.1f,
+    .c_damage_time = 0.65f,
+    .c_damage_speed = -1,
+    .c_grind_speed_org = 23,
+    .c_grind_acc = 15,
+    .c_grind_speed_max = c_grind_speed_max,
+};
+
+// ---- Moves
+
+inline constexpr float c_homing_spd = 40;
+inline constexpr float c_homing_time = 0.4f;
+
+inline constexpr DashTuning Moves{
+    .c_homing_spd = c_homing_spd,
+    .c_homing_brake = c_homing_spd / c_homing_time,
+    .c_homing_time = c_homing_time,
+    .c_homing_e3_time = 0.25f,
+    .c_homing_power = 30,
+    .c_homing_damage = 1,
+    .c_collision_homing = 0.8f,
+    .c_lightdash_speed = 50,
+    .c_spindash_spd = 30,
+    .c_sliding_time = 3,
+    .c_sliding_speed_min = 10,
+    .c_sliding_damage = 1,
+    .SlidingRadius = 1,
+    .GetUpTime = 0.55f,
+};
+
+inline constexpr float c_boundjump_jmp = -30;    ///< the vertical speed of the dive
+inline constexpr float c_boundjump_block = 0.1f; ///< from a bounce until the next dive is allowed
+inline constexpr float c_bound_jump_spd_0 = Common::HeightToSpeed(4);
+inline constexpr float c_bound_jump_spd_1 = Common::HeightToSpeed(7);
+inline constexpr int c_boundattack_damage = 1;
+inline constexpr float BoundAttackRadius = 1;
+
+// ---- The action gauge, and what the gems take from it
+
+inline constexpr const char* GaugeModule = "gauge_module_varko";
+inline constexpr float c_gauge_max = 100;
+inline constexpr float c_gauge_heal = 10; ///< per second
+inline constexpr float c_gauge_heal_delay = 1.5f;
+inline constexpr float c_green = 30;
+inline constexpr float c_red = 15; ///< per second
+inline constexpr float c_blue = 25;
+inline constexpr float c_white = 25;
+inline constexpr float c_sky = 30;
+inline constexpr float c_yellow = 20;
+inline constexpr float c_purple = 22.5f; ///< per second
+inline constexpr float c_super = 100;
+
+/// A value for each level of a gem.
+using ByLevel = std::array<float, 3>;
+inline constexpr ByLevel CostScaleA{1.25f, 1, 0.75f}; ///< green, red and blue
+inline constexpr ByLevel CostScaleB{1, 0.75f, 0.5f};  ///< purple and yellow
+
+// ---- Gem powers
+
+inline constexpr float c_custom_action_machspeed_acc = 30; ///< the blue gem's speed above a run
+inline constexpr float c_custom_action_machspeed_time = 0.2f;
+inline constexpr ByLevel ShrunkScale{0.5f, 0.25f, 0.1f};
+inline constexpr float c_scale_jump_block = 0.5f; ///< between the purple gem's extra jumps
+inline constexpr ByLevel RingMagnetRadius{2, 4, 6};
+inline constexpr ByLevel TornadoRadius{6, 8, 10};
+inline constexpr ByLevel TornadoForce{5, 10, 15};
+inline constexpr ByLevel TornadoHitInterval{0.75f, 0.5f, 0.25f};
+inline constexpr float TornadoHeight = 3.75f; ///< of its centre above the character
+inline constexpr int c_tornado_damage = 1;
+
+} // namespace game::XJVLua::Varko_New_Lua
