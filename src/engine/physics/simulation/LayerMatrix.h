@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine::physics {
+
+/// Which layers meet, from data/settings/physics.json.
+class LayerMatrix {
+public:
+    LayerMatrix();
+
+    LayerMask Meeting(Layer layer) const { return Rows[layer.Index()]; }
+
+private:
+    std::array<LayerMask, Layer::Count> Rows;
+};
+
+} // namespace engine::physics
