@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/geometry/Mesh.h"
+#include "engine/geometry/MeshSource.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 /// Draws a mesh at its object's pose. Renderers that share a mesh and a material are drawn in one call.
-class MeshRenderer : public Renderer {
+class MeshRenderer : public Renderer, public MeshSource {
 public:
     /// A further mesh with a material and properties of its own.
     struct Slot {
@@ -24,6 +24,7 @@ public:
     PropertyBlock& Properties(int slot = 0) override;
     Bounds WorldBounds() const override;
     void Draw(DrawList& list) const override;
+    Asset<engine::Mesh> SourceMesh() const override { return Mesh; }
 
     static void Register(ClassTable<MeshRenderer>& table);
 };
