@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/math/Bounds.h"
 #include "engine/math/FloatCurve.h"
 #include "engine/math/Gradient.h"
 #include "engine/math/Random.h"
-#include "engine/render/effects/EffectLook.h"
+#include "engine/render/effects/EffectRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -19,7 +18,7 @@ struct FloatRange {
 
 /// Emits and draws short-lived sprites. It has random numbers of its own, so looks never affect play.
 /// The fields may change at any time; docs/effects.md explains them.
-class ParticleSystem : public Component {
+class ParticleSystem : public EffectRenderer {
 public:
     ENGINE_NESTED_ENUM(EmitterShape, Sphere, Hemisphere, Cone, Circle, Box)
     ENGINE_NESTED_ENUM(ParticleSpace, World, Local)
@@ -60,8 +59,6 @@ public:
     std::optional<Color> StartColor2; ///< each particle takes a random blend of the two
     Gradient ColorOverLife;           ///< without keys, particles fade out
     FloatCurve SizeOverLife;          ///< without keys, 1
-    EffectSprite Sprite = EffectSprite::Dot;
-    EffectBlend Blend = EffectBlend::Additive;
     ParticleFacing Facing = ParticleFacing::Camera;
     float Stretch = 0.05f; ///< seconds of travel added to the length of a particle that faces its velocity
 
@@ -85,8 +82,52 @@ public:
     int ParticleCount() const;
 
     void OnEnterWorld() override;
-    void OnLeaveWorld() override;
+    void LateFrameTick() override;
+    Bounds WorldBounds() const override;
+    void Draw(DrawList& list) const override;
     static void Register(ClassTable<ParticleSystem>& table);
+
+private:
+    /// All that a particle is given at birth. Its flight follows from that by formula, so nothing is done for it
+    /// in a frame that is not drawn.
+    struct Particle {
+        Vector3 Origin, Velocity, Acceleration;
+        double Birth = 0; ///< on the system's clock
+        float Life = 0, Size = 0, Rotation = 0, Spin = 0;
+        Color Tint;
+
+        Vector3 PositionAt(float age, float drag) const;
+        Vector3 VelocityAt(float age, float drag) const;
+    };
+
+    /// A place and a direction in the emitter's space.
+    struct Launch {
+        Vector3 Position, Direction;
+    };
+
+    void Begin();
+    bool HasLivingParticles() const { return Time < LastDeath; }
+    Vector3 MeasureTravel();
+    void RunCycle(float seconds, Vector3 travel);
+    void EmitAlong(Vector3 travel, float seconds);
+    void EmitOne(Vector3 behind, float age, Vector3 emitterVelocity);
+    Launch PickLaunch();
+    float Pick(FloatRange range) { return Dice.Range(range.Low, range.High); }
+    bool MakeRoom();
+    float SizeAt(const Particle& particle, float age) const;
+    Color ColorAt(const Particle& particle, float age) const;
+
+    std::vector<Particle> Particles; ///< the dead stay until their room is needed
+    RandomGenerator Dice;
+    double Time = 0; ///< seconds
+    double LastDeath = 0;
+    float CycleTime = 0; ///< seconds; negative during the delay
+    float Owed = 0;      ///< the part of a particle that the rates have earned
+    std::optional<Vector3> LastPosition;
+    bool IsCycling = false;
+    bool IsFresh = false; ///< has not ticked since it was started
+    bool BurstIsDue = false;
+    bool HasPlayed = false;
 };
 
 } // namespace engine

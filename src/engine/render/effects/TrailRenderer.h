@@ -1,32 +1,36 @@
 #pragma once
 
-#include "engine/math/FloatCurve.h"
-#include "engine/math/Gradient.h"
-#include "engine/render/effects/EffectLook.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/render/effects/RibbonRenderer.h"
 
 namespace engine {
 
-/// A ribbon that follows its object and faces the camera.
-class TrailRenderer : public Component {
+/// A ribbon along the way that its object has lately come.
+class TrailRenderer : public RibbonRenderer {
 public:
-    bool Emitting = true;
+    bool Emitting = true;           ///< while it is off the trail stays behind and runs out; it starts afresh after
     float Time = 0.3f;              ///< seconds that a point lasts
     float MinVertexDistance = 0.2f; ///< units between points
-    float Width = 0.3f;
-    FloatCurve WidthCurve; ///< from head (0) to tail (1); without keys, 1
-    Gradient Colors;       ///< from head (0) to tail (1)
-    Color Tint;            ///< multiplies the colours
-    EffectSprite Sprite = EffectSprite::Dot;
-    EffectBlend Blend = EffectBlend::Additive;
-
-    /// Blends evenly from head to tail. Allocates nothing after the first call.
-    void SetColors(Color head, Color tail);
 
     /// Forgets the path so far, as after a teleport.
-    void Clear();
+    void Clear() { Marks.clear(); }
 
+    void OnDisabled() override { Clear(); }
+    void LateFrameTick() override;
+    Bounds WorldBounds() const override;
+    void Draw(DrawList& list) const override;
     static void Register(ClassTable<TrailRenderer>& table);
+
+private:
+    struct Mark {
+        Vector3 Position;
+        float Age = 0; ///< seconds
+    };
+
+    void Extend();
+    void Shorten();
+
+    std::vector<Mark> Marks; ///< oldest first; the last one keeps up with the object
+    bool WasEmitting = false;
 };
 
 } // namespace engine
