@@ -3,7 +3,14 @@
 #include "engine/animation/Channel.h"
 #include "engine/data/Resources.h"
 
+#include <variant>
+
 namespace engine {
+
+class SceneObject;
+
+/// Progress from which a clip that has just begun sends its events, so that those at its very start count.
+inline constexpr double JustBefore = -1e-9;
 
 /// Calls a registered method when play passes its time.
 struct AnimationEvent {
@@ -24,6 +31,9 @@ struct AnimationClip {
 
     /// How far through the clip play is, 0 to 1, after `progress` lengths.
     float Phase(double progress) const;
+
+    /// Sends the events that lie after `from` and up to `to`, both counted in lengths.
+    void SendEvents(double from, double to, SceneObject& animated) const;
 };
 
 } // namespace engine

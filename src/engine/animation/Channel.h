@@ -3,13 +3,15 @@
 #include "engine/core/Name.h"
 
 #include <array>
-#include <variant>
 #include <vector>
 
 namespace engine {
 
 class ClassInfo;
 class FieldInfo;
+
+/// Euler angles, an offset, a scale, a flag or the numbers of a field.
+using ChannelValue = std::array<float, 4>;
 
 /// One thing that can be animated, named from the animated object.
 struct AnimationTarget {
@@ -20,11 +22,13 @@ struct AnimationTarget {
     const ClassInfo* Class = nullptr;
     const FieldInfo* Field = nullptr;
 
+    /// The value that leaves a joint as it rests; for a field, what parts that are left out read as.
+    ChannelValue Neutral() const {
+        return Property == Kind::Scale ? ChannelValue{1, 1, 1, 1} : ChannelValue{0, 0, 0, 1};
+    }
+    bool IsTransform() const { return Property != Kind::Active && Property != Kind::Field; }
     bool operator==(const AnimationTarget&) const = default;
 };
-
-/// Euler angles, an offset, a scale, a flag or the numbers of a field.
-using ChannelValue = std::array<float, 4>;
 
 enum class Easing { Smooth, Linear, Step, In, Out };
 
@@ -42,7 +46,7 @@ struct Channel {
     ChannelValue Amplitude{};
     float Cycles = 0;    ///< of the wave, in one length of the clip; 0 for no wave
     float WavePhase = 0; ///< cycles by which the wave is ahead
-    float Delay = 0;     ///< phase by which the whole channel runs late, wrapping round
+    float Delay = 0;     ///< phase by which the keys run late, wrapping round
 
     ChannelValue Sample(float phase) const;
 

@@ -32,11 +32,13 @@ public:
 
     /// Ends the clip and every one-shot.
     void Stop();
-    void Pause() { Paused = true; }
-    void Resume() { Paused = false; }
+
+    /// Holds what is sounding now. One-shots that start later are heard.
+    void Pause() { SetPaused(true); }
+    void Resume() { SetPaused(false); }
 
     /// The clip or a one-shot is sounding. False while paused.
-    bool IsPlaying() const { return !Paused && (Playing || !OneShots.empty()); }
+    bool IsPlaying() const;
 
     /// The play position in the clip, in seconds.
     float Time() const;
@@ -59,18 +61,19 @@ private:
         float VolumeScale = 1;
         double Position = 0;    ///< samples
         std::uint64_t Take = 0; ///< new with each start or jump, which tells the device to follow
+        bool Paused = false;
 
         /// False when that passes the end of the clip.
         bool Advance(double seconds, bool loop);
     };
 
     void Begin(Playback& playback);
+    void SetPaused(bool paused);
     void Advance(float seconds);
 
     Playback Main;
     std::vector<Playback> OneShots;
     bool Playing = false;
-    bool Paused = false;
     bool Listed = false; ///< known to the audio system
 };
 

@@ -1,0 +1,63 @@
+#include "engine/animation/ClipPlayer.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Rig.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+ClipPlayer::ClipPlayer() = default;
+ClipPlayer::~ClipPlayer() = default;
+
+void ClipPlayer::Play() {
+    Playing = static_cast<bool>(Clip);
+    Progress = JustBefore;
+}
+
+void ClipPlayer::OnEnabled() {
+    if (PlayOnEnable) Play();
+}
+
+void ClipPlayer::OnEnterWorld() { Service<AnimationSystem>().ClipPlayers.Add(*this); }
+
+void ClipPlayer::OnLeaveWorld() {
+    Service<AnimationSystem>().ClipPlayers.Remove(*this);
+    Stop();
+}
+
+void ClipPlayer::Bind() {
+    BoundClip = Clip;
+    std::vector<AnimationTarget> targets;
+    for (const Channel& channel : BoundClip->Channels) targets.push_back(channel.Target);
+    if (Targets) Targets->ReturnToRest();
+    Targets = std::make_shared<Rig>(Object(), targets, false);
+}
+
+void ClipPlayer::Advance() {
+    if (!Playing || !Clip) return;
+    if (Clip != BoundClip) Bind();
+    const AnimationClip& clip = *BoundClip;
+    const double from = Progress;
+    const double to =
+        from + static_cast<double>(UnscaledTime ? UnscaledDeltaTime() : DeltaTime()) * Speed / clip.Length;
+    Progress = to;
+    Playing = clip.Loop || to < 1;
+    const float phase = clip.Phase(to);
+    for (std::size_t index = 0; index < clip.Channels.size(); ++index) {
+        Targets->Write(index, PoseSlot::Sampled(clip.Channels[index], phase));
+    }
+    clip.SendEvents(from, to, Object());
+}
+
+void ClipPlayer::Register(ClassTable<ClipPlayer>& table) {
+    table.Field("Clip", &ClipPlayer::Clip);
+    table.Field("PlayOnEnable", &ClipPlayer::PlayOnEnable);
+    table.Field("Speed", &ClipPlayer::Speed);
+    table.Field("UnscaledTime", &ClipPlayer::UnscaledTime);
+    table.ReadOnly("IsPlaying", &ClipPlayer::IsPlaying);
+}
+
+ENGINE_REGISTER(ClipPlayer);
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/animation/PoseBuffer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+/// Animation targets as found below one object, with the pose in which they rest.
+class Rig {
+public:
+    /// Takes the present pose as the rest pose. A target that is missing is a warning, unless `partial`.
+    Rig(SceneObject& root, std::span<const AnimationTarget> targets, bool partial);
+
+    /// Poses one target. A slot without weight returns a joint to rest, and leaves a field alone.
+    void Write(std::size_t index, const PoseSlot& slot);
+    void ReturnToRest();
+
+private:
+    struct Binding {
+        AnimationTarget Target;
+        Ref<SceneObject> Joint;
+        Ref<Component> Holder; ///< of a field
+        Vector3 RestVector;
+        Quaternion RestRotation;
+        bool RestActive = true;
+        std::size_t Width = 1; ///< how many numbers the field takes, found by the first write
+    };
+
+    static Binding Bind(SceneObject& root, const AnimationTarget& target);
+    static void WriteField(Binding& binding, const PoseSlot& slot);
+
+    std::vector<Binding> Bindings;
+};
+
+} // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/animation/AnimatorGraph.h"
+
+namespace engine {
+
+AnimatorGraph ReadGraph(const Data& data);
+
+} // namespace engine
