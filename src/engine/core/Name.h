@@ -7,6 +7,7 @@
 namespace engine {
 
 /// An interned text: copying and comparing cost one pointer, and making one allocates only the first time.
+/// Names are made on the main thread only.
 class Name {
 public:
     Name() = default;

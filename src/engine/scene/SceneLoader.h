@@ -51,6 +51,7 @@ private:
 
     World& Owner;
     Name Active;
+    const Data* Opened = nullptr; ///< the description of the active scene
     std::optional<std::string> Pending;
     std::string BackgroundScene;
     std::shared_ptr<BackgroundLoad> Background;

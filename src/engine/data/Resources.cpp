@@ -1,0 +1,129 @@
+#include "engine/data/Resources.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Nesting.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int MaxLoadDepth = 40;
+
+bool StaysInside(std::string_view relativePath) {
+    const fs::path path(relativePath);
+    return relativePath.find('\0') == std::string_view::npos && path.is_relative() &&
+           std::ranges::none_of(path, [](const fs::path& part) { return part == ".."; });
+}
+
+bool IsFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+} // namespace
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!IsFile(file) || !stream) return std::nullopt;
+    std::ostringstream content;
+    content << stream.rdbuf();
+    return std::move(content).str();
+}
+
+Resources::Resources(std::vector<fs::path> folders) : Folders(std::move(folders)) {}
+
+std::optional<fs::path> Resources::FindFile(std::string_view relativePath) const {
+    if (!StaysInside(relativePath)) return std::nullopt;
+    for (const fs::path& folder : Folders) {
+        if (fs::path file = folder / relativePath; IsFile(file)) return file;
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> Resources::FindResource(std::string_view path, std::string_view extension) const {
+    return FindFile(Format("resources/{}{}", path, extension));
+}
+
+std::vector<std::string> Resources::ListFiles(std::string_view folder, std::string_view ending) const {
+    if (!StaysInside(folder)) return {};
+    std::set<std::string> found;
+    for (const fs::path& root : Folders) {
+        std::error_code missing;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder, missing)) {
+            std::string path = entry.path().lexically_relative(root).generic_string();
+            if (path.ends_with(ending) && IsFile(entry.path())) found.insert(std::move(path));
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
+const Document* Resources::FindDocument(std::string_view relativePath) {
+    if (const auto known = DocumentsByPath.find(relativePath); known != DocumentsByPath.end()) return known->second;
+    const auto file = FindFile(relativePath);
+    const auto json = file ? ReadFile(*file) : std::nullopt;
+    if (!json) return nullptr;
+    const Document& document = AddDocument(*json, Format("data/{}", relativePath));
+    return DocumentsByPath[std::string(relativePath)] = &document;
+}
+
+const Document& Resources::OpenDocument(const fs::path& file) {
+    const std::string key = fs::absolute(file).string();
+    if (const auto known = DocumentsByPath.find(key); known != DocumentsByPath.end()) return *known->second;
+    const auto json = ReadFile(file);
+    if (!json) throw DataError(Format("{}: cannot be read", file.string()));
+    const Document& document = AddDocument(*json, file.string());
+    return *(DocumentsByPath[key] = &document);
+}
+
+const Document& Resources::AddDocument(std::string_view json, std::string name) {
+    return *Documents.emplace_back(std::make_unique<Document>(json, std::move(name)));
+}
+
+std::shared_ptr<void> Resources::LoadPath(std::type_index kind, std::string_view path, PathLoader load) {
+    auto& known = Shelves[kind].ByText;
+    if (const auto found = known.find(path); found != known.end()) return found->second;
+    if (LoadDepth >= MaxLoadDepth) throw DataError(Format("data/resources/{}: includes itself", path));
+    const Nesting level(LoadDepth, MaxLoadDepth, "");
+    std::shared_ptr<void> asset = load(*this, path);
+    if (asset) known.emplace(path, asset);
+    return asset;
+}
+
+std::shared_ptr<void> Resources::LoadInline(std::type_index kind, const Data& data, DataLoader load) {
+    Shelf& shelf = Shelves[kind];
+    if (auto asset = shelf.ByPlace[&data].lock()) return asset;
+    std::string description = data.ToJson();
+    const auto found = shelf.ByText.find(description);
+    std::shared_ptr<void> asset = found != shelf.ByText.end() ? found->second : load(data);
+    shelf.ByText.emplace(std::move(description), asset);
+    shelf.ByPlace[&data] = asset;
+    return asset;
+}
+
+void Resources::UnloadUnused() {
+    // Letting go of one asset may free those that it held.
+    for (std::size_t freed = 1; freed > 0;) {
+        freed = 0;
+        for (auto& [kind, shelf] : Shelves) {
+            freed += std::erase_if(shelf.ByText, [](const auto& entry) { return entry.second.use_count() <= 1; });
+            std::erase_if(shelf.ByPlace, [](const auto& entry) { return entry.second.expired(); });
+        }
+    }
+}
+
+std::shared_ptr<TextAsset> TextAsset::FromResource(Resources& resources, std::string_view path) {
+    for (const std::string_view extension : {".xml", ".txt"}) {
+        const auto file = resources.FindResource(path, extension);
+        if (auto text = file ? ReadFile(*file) : std::nullopt) {
+            return std::make_shared<TextAsset>(TextAsset{std::string(path), std::move(*text)});
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// Small numbers kept between runs, in the user folder. Reached as `Service<Preferences>()`.
+class Preferences {
+public:
+    static constexpr std::string_view FileName = "preferences.json";
+
+    /// Reads the file. One that is damaged is set aside with a warning.
+    Preferences();
+
+    bool Has(std::string_view key) const { return Find(key).has_value(); }
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+
+    /// Replaces the file in one move, so that a crash never leaves half of it. A failure is logged.
+    void Save() const;
+
+    /// Answers for a key that is not stored, in place of the caller's fallback.
+    void SetDefault(std::string_view key, double value) { Defaults.insert_or_assign(std::string(key), value); }
+
+    /// Hides the stored value for this run. It never reaches the file, unless the key is set to something else.
+    void Override(std::string_view key, double value) { Overrides.insert_or_assign(std::string(key), value); }
+
+private:
+    using Table = std::map<std::string, double, std::less<>>;
+
+    std::optional<double> Find(std::string_view key) const;
+    void Set(std::string_view key, double value);
+    void Read();
+
+    std::filesystem::path File;
+    Table Stored, Defaults, Overrides;
+};
+
+} // namespace engine
