@@ -58,6 +58,9 @@ public:
 
     // ---- In the air: CharacterAir.cpp
 
+    /// The values of `JumpAnimation`.
+    enum JumpPose { Launching, Spinning, Falling };
+
     bool ReleasedKey = false; ///< the jump button was let go since take-off
     bool ReachedApex = false; ///< a leap has turned into its falling pose
 

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class Ring;
+
 /// The numbers behind the dash moves. Those of a move that the character lacks stay 0.
 struct DashTuning {
     float c_homing_spd = 0;     ///< the start speed of a jump dash
@@ -85,7 +87,7 @@ public:
     virtual void StateSlide();
     void StateGetUpAStart();
     void StateGetUpA();
-    virtual void StateTrickJumpStart();
+    void StateTrickJumpStart();
     void StateTrickJump();
 
     // ---- WaterSlide.cpp
@@ -174,7 +176,7 @@ private:
 
         Vector3 Point() const;
     } Line;
-    int LightDashRing() const;
+    void PlanLightDash(BezierCurve& curve, const Ring& first);
     void ApproachLine();
     void FollowLine();
     void LimitLineToLastRing(Vector3 heading);
@@ -187,6 +189,7 @@ private:
     float SpindashSpd = 0;  ///< the launch speed charged so far
     bool HasRolled = false; ///< the body has been given the roll's speed
 
+    void StopAndGetUp();
     float KickTime = 0;
     float FirstKickSpeed = 0;
     float SlideEndTimer = 0; ///< when the slide started

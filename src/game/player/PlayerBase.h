@@ -146,6 +146,9 @@ public:
     virtual void SetMachineState(Name /*stateName*/) {}
     virtual void OnWaterSlideEnter(Name /*spline*/, bool /*triggerState*/, float /*speed*/) {}
 
+    /// Only the lead character and its high-speed variant have a super form.
+    virtual bool IsInSuperForm() const { return false; }
+
     /// The board rider, while it has its board.
     virtual bool IsOnBoard() const { return false; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/characters/PressLatch.h"
 #include "game/characters/lead/VarkoTuning.h"
 
 namespace engine {
@@ -61,7 +62,6 @@ public:
     void StateAfterHomingEnd();
     void StateKickStart() override;
     void StateSlideStart() override;
-    void StateTrickJumpStart() override;
     void StateBoundAttackStart();
     void StateBoundAttack();
 
@@ -127,6 +127,7 @@ public:
 
     bool IsSuper = false;
 
+    bool IsInSuperForm() const override { return IsSuper; }
     void Detransform();
     void StateTransformStart();
     void StateTransform();
@@ -134,15 +135,6 @@ public:
     void StateLightAttack();
 
 private:
-    /// Tells a tap of a button from a hold.
-    struct PressLatch {
-        bool IsArmed = false; ///< it has been seen up, so that a press carried over from a menu does not count
-        float UpTime = 0;     ///< when it was last seen up
-
-        void Update(bool isHeld);
-        bool IsLongHold() const;
-    };
-
     // Set-up, speed and looks
     void StepPowers() override;
     void Steer() override;
@@ -159,19 +151,18 @@ private:
     // The button map: VarkoInput.cpp
     void ReadInput(const GameInput& input) override;
     void ReadMoveInput(const GameInput& input);
-    void ReadGroundInput(const GameInput& input);
-    void ReadLowAttackInput(const GameInput& input);
+    void ReadGroundInput(const GameInput& input, PressLatch::Press kickPress);
+    void ReadLowAttackInput(const GameInput& input, PressLatch::Press kickPress);
     void ReadAirInput(const GameInput& input);
     void ReadAirActions(const GameInput& input, bool canAttack);
+    void ReadDiveAndLightDash(const GameInput& input);
     void ReadBoundAttackInput(const GameInput& input);
     void ReadLowAttackExits(const GameInput& input);
     void StartAirAction();
     void StartTrickJump(int type);
     PressLatch KickButton;
-    bool KickButtonWasHeld = false; ///< in this frame, or until this frame
     bool UsedSlide = false;         ///< during this hold of the button
     bool CanJumpdash = false;       ///< a dive may be broken off for an air attack, once
-    int JumpType = 0;               ///< which trick jump plays
     int JumpLimit = 0;              ///< extra jumps made since the ground
     float JumpBlock = 0;            ///< when the last jump started
 
@@ -180,6 +171,7 @@ private:
     void Dive();
     void Bounce();
     void RideBounce();
+    void StartDive();
     bool CanAttackFromBound() const;
     int AfterHomingTrick = 0; ///< which rebound plays next
     float BoundLevel = 0;     ///< 0 to 1; grows with every bounce
@@ -198,6 +190,8 @@ private:
     bool IsInScriptedState() const { return PlayerState.IsAnyOf("Result", "Cutscene", "Orca"); }
     float AtLevel(const XJVLua::Varko_New_Lua::ByLevel& values) const;
     float Gauge() const;
+    bool IsMachAttacking() const { return UsingBlueGem && GemLevel() == 2; }
+    bool IsEmpowered() const { return IsSuper && GemLevel() > 0; }
     bool UsingDPad = false; ///< it has moved the selection, and not yet returned to the centre
     float MachTimer = 0;    ///< when the blue gem's burst started
 
@@ -212,7 +206,7 @@ private:
     void ReadWhiteGem(const GameInput& input);
     bool CanChargeHomingSmash() const;
     void Whirl();
-    int TornadoLevel = 0;
+    std::size_t TornadoLevel = 0;
     float TornadoTimer = 0;
     float NextTornadoHit = 0;
 

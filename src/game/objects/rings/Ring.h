@@ -10,12 +10,14 @@ public:
     bool GroundLightDash = false; ///< a dash that starts here keeps to the ground
     float SplineTime = 0;         ///< 0 to 1 along the line
     std::string SplineName;       ///< under "Stage/Splines/"; empty for a ring on no line
-    Ref<SceneObject> AppearFX;
+    Asset<Template> AppearFX;
 
     void SetParameters(bool groundLightDash, float splineTime, std::string splineName);
 
     /// Starts the flight toward a ring magnet.
     void OnAttract(Ref<SceneObject> magnet);
+
+    /// The sparkle of a ring that appears during play.
     void SpawnFX();
     void OnVolumeEnter(Collider& other) override;
 

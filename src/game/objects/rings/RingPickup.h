@@ -12,8 +12,8 @@ namespace game {
 class RingPickup : public ObjectBase {
 public:
     Ref<SceneObject> Mesh;
-    Ref<AudioSource> Audio;  ///< starts by itself when `RingFX` becomes active
-    Ref<SceneObject> RingFX; ///< inactive until the pickup
+    Asset<Template> RingFX; ///< made only at the pickup, which keeps the hundreds of waiting rings small
+    Ref<AudioSource> Audio; ///< of that effect, which starts it by itself
     bool Collected = false;
 
     static void Register(ClassTable<RingPickup>& table);

@@ -1,0 +1,111 @@
+#include "game/characters/lead/VarkoEffects.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/characters/lead/VarkoNew.h"
+#include "game/player/PlayerManager.h"
+
+namespace game {
+namespace {
+
+constexpr Vector3 KickGlowOffset{-0.075f, 0, 0};
+constexpr float ShrinkPuffDepth = 0.2f; ///< below the origin
+
+} // namespace
+
+ENGINE_REGISTER(VarkoEffects);
+
+void VarkoEffects::MoveEffects::Register(ClassTable<MoveEffects>& table) {
+    table.Field("JumpDash", &MoveEffects::JumpDash);
+    table.Field("Kick", &MoveEffects::Kick);
+    table.Field("Slide", &MoveEffects::Slide);
+    table.Field("SpinDashCharge", &MoveEffects::SpinDashCharge);
+    table.Field("SpinDashRoll", &MoveEffects::SpinDashRoll);
+    table.Field("BoundAttack", &MoveEffects::BoundAttack);
+    table.Field("JumpDashStart", &MoveEffects::JumpDashStart);
+    table.Field("KickGlow", &MoveEffects::KickGlow);
+    table.Field("BoundImpact", &MoveEffects::BoundImpact);
+    table.Field("SpinDashBallRenderer", &MoveEffects::SpinDashBallRenderer);
+    table.Field("SpinDashBallFX", &MoveEffects::SpinDashBallFX);
+    table.Field("TrailColor", &MoveEffects::TrailColor);
+}
+
+void VarkoEffects::Register(ClassTable<VarkoEffects>& table) {
+    table.Base<EffectsBase>();
+    table.Field("Normal", &VarkoEffects::Normal);
+    table.Field("Super", &VarkoEffects::Super);
+    table.Field("TornadoFX", &VarkoEffects::TornadoFX);
+    table.Field("SlowdownFX", &VarkoEffects::SlowdownFX);
+    table.Field("MachSpeedFX", &VarkoEffects::MachSpeedFX);
+    table.Field("SkyGemFX", &VarkoEffects::SkyGemFX);
+    table.Field("GunDriveMoveFX", &VarkoEffects::GunDriveMoveFX);
+    table.Field("ScaleFX", &VarkoEffects::ScaleFX);
+    table.Field("HomingSmashFX", &VarkoEffects::HomingSmashFX);
+    table.Field("TransformFX", &VarkoEffects::TransformFX);
+    table.Field("DetransformFX", &VarkoEffects::DetransformFX);
+    table.Field("LightAttackFX", &VarkoEffects::LightAttackFX);
+    table.Field("rightFoot", &VarkoEffects::rightFoot);
+    RegisterParticles(table);
+    RegisterGlow(table);
+}
+
+void VarkoEffects::OnStarted() {
+    for (const Asset<Material>& shoes : NormalGemShoeMats) shoes->SetFloat("_GlowInt", 0);
+}
+
+void VarkoEffects::FrameTick() {
+    EffectsBase::FrameTick();
+    UpdateParticles();
+    UpdateGlow();
+    UpdateShoes();
+    UpdateAura();
+}
+
+VarkoNew& VarkoEffects::Varko() const { return *PM->varko; }
+
+const VarkoEffects::MoveEffects& VarkoEffects::CurrentForm() const { return Varko().IsSuper ? Super : Normal; }
+
+void VarkoEffects::CreateTornadoFX(int gemLevel) const {
+    Instantiate(TornadoFX[gemLevel], Position() - Up() * PlayerBase::StandingHeight);
+}
+
+void VarkoEffects::CreateSlowdownFX(int gemLevel) const {
+    Instantiate(SlowdownFX[gemLevel], Varko().BodyCentre(), Quaternion::Identity, Object());
+}
+
+void VarkoEffects::CreateMachSpeedFX(int gemLevel) const {
+    Instantiate(MachSpeedFX[gemLevel], Varko().BodyCentre(), Rotation(), Object());
+}
+
+void VarkoEffects::CreateSkyGemFX() const { Instantiate(SkyGemFX, Varko().BodyCentre(), Rotation()); }
+
+void VarkoEffects::CreateGunDriveMoveFX() const { Instantiate(GunDriveMoveFX, Varko().BodyCentre(), Rotation()); }
+
+void VarkoEffects::CreateScaleFX() const {
+    Instantiate(ScaleFX, Position() - Up() * ShrinkPuffDepth, Rotation(), Object());
+}
+
+void VarkoEffects::CreateHomingSmashFX() const { Instantiate(HomingSmashFX, Varko().BodyCentre(), Rotation()); }
+
+void VarkoEffects::CreateTransformFX(bool super) const {
+    if (super) Instantiate(TransformFX, Varko().BodyCentre());
+    else Instantiate(DetransformFX, Varko().BodyCentre(), Quaternion::Identity, Object());
+}
+
+void VarkoEffects::CreateLightAttackFX() const {
+    Instantiate(LightAttackFX, Varko().BodyCentre(), Rotation(), Object());
+}
+
+void VarkoEffects::CreateKickAttacFX() const {
+    Instantiate(CurrentForm().KickGlow, rightFoot->Position() + KickGlowOffset, Rotation(), rightFoot);
+}
+
+void VarkoEffects::CreateJumpDashFX() const {
+    Instantiate(CurrentForm().JumpDashStart, Varko().BodyCentre(), Rotation());
+}
+
+void VarkoEffects::CreateBoundAttackFX() const {
+    Instantiate(CurrentForm().BoundImpact, Varko().RaycastHit.Point, Rotation());
+}
+
+} // namespace game

@@ -1,0 +1,118 @@
+#include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Renderer.h"
+#include "game/characters/lead/VarkoEffects.h"
+#include "game/characters/lead/VarkoNew.h"
+#include "game/core/options/Settings.h"
+
+namespace game {
+namespace {
+
+constexpr float UncurlFallSpeed = 0.25f; ///< at which a bounce stops looking like a ball
+
+} // namespace
+
+void VarkoEffects::RegisterParticles(ClassTable<VarkoEffects>& table) {
+    table.Field("Trail", &VarkoEffects::Trail);
+    table.Field("SuperJumpballRenderer", &VarkoEffects::SuperJumpballRenderer);
+    table.Field("SuperJumpFX", &VarkoEffects::SuperJumpFX);
+    table.Field("homingSmashParticles", &VarkoEffects::homingSmashParticles);
+    table.Field("homingSmashStartParticles", &VarkoEffects::homingSmashStartParticles);
+    table.Field("LightDashParticles", &VarkoEffects::LightDashParticles);
+    table.Field("waterRun", &VarkoEffects::waterRun);
+    table.Field("GreenGemParticles", &VarkoEffects::GreenGemParticles);
+    table.Field("RedGemParticles", &VarkoEffects::RedGemParticles);
+    table.Field("SkyGemParticles", &VarkoEffects::SkyGemParticles);
+    table.Field("GunDriveParticles", &VarkoEffects::GunDriveParticles);
+}
+
+void VarkoEffects::UpdateParticles() {
+    const VarkoNew& varko = Varko();
+    const bool isBall = IsCurledUp();
+    UpdateJumpBallFX(isBall && !varko.IsSuper);
+    UpdateJumpBallFX(isBall && varko.IsSuper, SuperJumpballRenderer);
+    UseJumpFX = !varko.IsSuper;
+    UpdateSuperJump();
+    UpdateMoves(Normal, !varko.IsSuper);
+    UpdateMoves(Super, varko.IsSuper);
+
+    const bool isDiving = varko.PlayerState == "BoundAttack" && varko.BoundState == VarkoNew::BoundPhase::Diving;
+    Trail.Update(isDiving || IsDashingInAir() || IsRollingOnGround(), CurrentForm().TrailColor);
+    UpdateHomingSmash();
+    UpdateGemParticles();
+    waterRun.Emit(varko.PlayerState == "WaterSlide");
+    LightDashParticles.Emit(varko.PlayerState == "LightDash");
+}
+
+void VarkoEffects::UpdateMoves(const MoveEffects& form, bool isCurrent) const {
+    const Name state = Varko().PlayerState;
+    const bool isCharging = isCurrent && Varko().IsChargingSpinDash();
+    form.JumpDash.Emit(isCurrent && IsDashingInAir());
+    form.Kick.Emit(isCurrent && state.IsAnyOf("Kick", "Slide"));
+    form.Slide.Emit(isCurrent && state == "Slide");
+    form.SpinDashCharge.Emit(isCharging);
+    form.SpinDashRoll.Emit(isCurrent && IsRollingOnGround());
+    form.BoundAttack.Emit(isCurrent && IsCurledInBound());
+    if (Settings::Options().SpinEffect == 1) {
+        form.SpinDashBallRenderer->SetEnabled(isCharging);
+        form.SpinDashBallFX->SetActive(false);
+    }
+}
+
+void VarkoEffects::UpdateSuperJump() {
+    const VarkoNew& varko = Varko();
+    const bool isJumping = varko.IsSuper && varko.PlayerState == "Jump";
+    const bool isSpinning = isJumping && varko.JumpAnimation == Character::Spinning;
+    SuperJumpFX.Emit(isSpinning);
+    if (!isJumping || varko.JumpAnimation == Character::Falling) {
+        if (std::exchange(SuperJumpStartFX, false)) SuperJumpFX.Stop();
+    } else if (isSpinning && !std::exchange(SuperJumpStartFX, true)) {
+        SuperJumpFX.Play();
+    }
+}
+
+void VarkoEffects::UpdateHomingSmash() {
+    const bool isCharging = Varko().PlayerState == "HomingSmash";
+    homingSmashParticles.Emit(isCharging);
+    homingSmashStartParticles.Emit(isCharging);
+    if (isCharging && !Startparticles) homingSmashStartParticles.Restart();
+    Startparticles = isCharging;
+}
+
+void VarkoEffects::UpdateGemParticles() const {
+    const VarkoNew& varko = Varko();
+    GreenGemParticles.Emit(IsTornadoUp());
+    RedGemParticles.Emit(varko.UsingRedGem);
+    SkyGemParticles.Emit(varko.GunDriveState == VarkoNew::ThrowPhase::Throwing && varko.SkyGemObject);
+    GunDriveParticles.Emit(varko.GunDriveAttack);
+    if (varko.GunDriveAttack) GunDriveParticles.PointAlong(varko._Rigidbody->Velocity());
+}
+
+bool VarkoEffects::IsCurledUp() const {
+    const VarkoNew& varko = Varko();
+    const Name state = varko.PlayerState;
+    if (state == "Jump") return varko.JumpAnimation == Character::Spinning;
+    if (state.IsAnyOf("GunDriveMove", "ChainJump", "Spring", "WideSpring", "JumpPanel", "DashRing")) {
+        return varko.Animator->CurrentState().IsAnyOf("Chain Jump Curl", "Roll And Fall", "Rolling");
+    }
+    return IsDashingInAir() || IsCurledInBound() || IsRollingOnGround() || state == "HomingSmash";
+}
+
+bool VarkoEffects::IsCurledInBound() const {
+    const VarkoNew& varko = Varko();
+    return varko.PlayerState == "BoundAttack" &&
+           (varko.BoundState == VarkoNew::BoundPhase::Diving || varko.AirMotionVelocity.y > -UncurlFallSpeed);
+}
+
+bool VarkoEffects::IsDashingInAir() const { return Varko().PlayerState.IsAnyOf("JumpDash", "Homing"); }
+
+bool VarkoEffects::IsRollingOnGround() const {
+    return Varko().IsRollingSpinDash() || (DashPadRoll && Varko().PlayerState == "DashPanel");
+}
+
+bool VarkoEffects::IsTornadoUp() const {
+    const VarkoNew& varko = Varko();
+    return varko.UsingGreenGem && (!varko.GroundTornado || varko.SpawnedAirTornado);
+}
+
+} // namespace game

@@ -1,0 +1,26 @@
+#include "game/objects/rings/RingDrain.h"
+
+#include "game/player/PlayerBase.h"
+
+namespace game {
+namespace {
+
+Vector3 InsideUnitCube() { return {Random().Range(-1.0f, 1.0f), Random().Range(-1.0f, 1.0f), Random().Range(-1.0f, 1.0f)}; }
+
+} // namespace
+
+ENGINE_REGISTER(RingDrain);
+
+void RingDrain::Register(ClassTable<RingDrain>& table) {
+    table.Base<ObjectBase>();
+    table.Field("DrainType", &RingDrain::DrainType);
+}
+
+void RingDrain::OnVolumeStay(Collider& other) {
+    const auto player = GetPlayer(other);
+    if (!player) return;
+    const Vector3 direction = DrainType == Type::Random ? InsideUnitCube() : player->Position() - Position();
+    player->OnBulletHit(direction, 1, DeathKind::Normal);
+}
+
+} // namespace game
