@@ -13,9 +13,9 @@
 namespace game {
 namespace {
 
-const StateSet CommonStates{"Ground",     "Brake",         "Jump",         "Air",       "SlowFall",   "Hurt",
-                            "Grinding",   "Death",         "FallDeath",    "Talk",      "Path",       "Result",
-                            "DrownDeath", "SnowBallDeath", "TornadoDeath", "Cutscene",  "DashPanel",  "Spring",
+const StateSet CommonStates{"Ground",     "Brake",         "Jump",         "Air",      "SlowFall",  "Hurt",
+                            "Grinding",   "Death",         "FallDeath",    "Talk",     "Path",      "Result",
+                            "DrownDeath", "SnowBallDeath", "TornadoDeath", "Cutscene", "DashPanel", "Spring",
                             "WideSpring", "JumpPanel",     "DashRing",     "Balancer"};
 const StateSet CommonSnapped{"Ground", "Brake", "Death", "FallDeath", "DrownDeath", "Talk"};
 

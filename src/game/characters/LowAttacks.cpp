@@ -6,7 +6,7 @@ namespace {
 
 constexpr float KickLength = 0.6f; ///< seconds
 constexpr float KickRadius = 0.9f;
-constexpr float KickForce = 20;    ///< on top of the kick's own speed
+constexpr float KickForce = 20; ///< on top of the kick's own speed
 constexpr float RestingSpeed = 0.1f;
 
 constexpr float SlopeGain = 0.5f;    ///< speed gained per step, straight downhill

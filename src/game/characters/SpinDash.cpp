@@ -4,10 +4,10 @@
 namespace game {
 namespace {
 
-constexpr float LeastCharge = 4;    ///< times the walking speed
-constexpr float FullCharge = 1.5f;  ///< times `c_spindash_spd`
-constexpr float ChargeRate = 35;    ///< units per second squared
-constexpr float ChargeBrake = 75;   ///< units per second squared
+constexpr float LeastCharge = 4;     ///< times the walking speed
+constexpr float FullCharge = 1.5f;   ///< times `c_spindash_spd`
+constexpr float ChargeRate = 35;     ///< units per second squared
+constexpr float ChargeBrake = 75;    ///< units per second squared
 constexpr float KeptMomentum = 0.6f; ///< the share of the body's speed that adds to a launch
 constexpr float RollFriction = 0.1f; ///< speed lost per step
 constexpr float FastestRoll = 2;     ///< times the running speed

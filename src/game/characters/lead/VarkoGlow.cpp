@@ -140,7 +140,8 @@ void VarkoEffects::AimAura() const {
     } else if (varko.IsGrounded() || state == "Transform") {
         pivot.SetLocalRotation(Euler(Lerp(90, 0, varko.CurSpeed / AuraLevelSpeed), 0, 0));
     } else {
-        pivot.SetRotation(Lerp(pivot.Rotation(), LookRotation(varko._Rigidbody->Velocity()), DeltaTime() * AuraTurnRate));
+        pivot.SetRotation(
+            Lerp(pivot.Rotation(), LookRotation(varko._Rigidbody->Velocity()), DeltaTime() * AuraTurnRate));
     }
     if (state == "Result") pivot.SetLocalPosition(HipBone->LocalPosition() + HipBone->Right() * AuraHipOffset);
 }

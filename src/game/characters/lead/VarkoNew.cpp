@@ -17,10 +17,10 @@ const CharacterTraits VarkoTraits{
     .c_player_name = "varko",
     .c_player_name_short = "vk",
     .Tuning = Movement,
-    .States = {"JumpDash", "LightDash", "Homing", "AfterHoming", "Kick", "Slide", "TrickJump", "GetUpA", "BoundAttack",
-               "SpinDash", "EdgeDanger", "WaterSlide", "Tornado", "GunDrive", "GunDriveMove", "HomingSmash",
-               "Transform", "LightAttack", "RainbowRing", "ChainJump", "Orca", "Pole", "Float", "Rope", "Hold",
-               "UpReel"},
+    .States = {"JumpDash",     "LightDash",   "Homing",    "AfterHoming", "Kick",        "Slide",     "TrickJump",
+               "GetUpA",       "BoundAttack", "SpinDash",  "EdgeDanger",  "WaterSlide",  "Tornado",   "GunDrive",
+               "GunDriveMove", "HomingSmash", "Transform", "LightAttack", "RainbowRing", "ChainJump", "Orca",
+               "Pole",         "Float",       "Rope",      "Hold",        "UpReel"},
     .Snapped = {"Kick", "Slide", "GetUpA", "SpinDash", "Hurt", "EdgeDanger", "Tornado", "GunDrive", "LightAttack",
                 "DashPanel"},
     .OwnSpeed = {"Kick", "Slide", "SpinDash"},
@@ -38,9 +38,9 @@ enum Look { NormalBody, SuperBody, PlainShoes, GemShoes, SuperCustomShoes, Super
 
 constexpr float KickTurnRate = 2;
 constexpr float SuperSpeedFactor = 1.25f;
-constexpr float SuperJumpLift = 32;  ///< units per second squared
-constexpr float AlertTime = 1.5f;    ///< seconds for which the stance after a move is held
-constexpr float AlertFadeRate = 5;   ///< per second
+constexpr float SuperJumpLift = 32; ///< units per second squared
+constexpr float AlertTime = 1.5f;   ///< seconds for which the stance after a move is held
+constexpr float AlertFadeRate = 5;  ///< per second
 constexpr float MachHitRadius = 1;
 constexpr float AuraRadius = 0.8f;
 constexpr int AuraDamage = 5;

@@ -161,10 +161,10 @@ private:
     void StartAirAction();
     void StartTrickJump(int type);
     PressLatch KickButton;
-    bool UsedSlide = false;         ///< during this hold of the button
-    bool CanJumpdash = false;       ///< a dive may be broken off for an air attack, once
-    int JumpLimit = 0;              ///< extra jumps made since the ground
-    float JumpBlock = 0;            ///< when the last jump started
+    bool UsedSlide = false;   ///< during this hold of the button
+    bool CanJumpdash = false; ///< a dive may be broken off for an air attack, once
+    int JumpLimit = 0;        ///< extra jumps made since the ground
+    float JumpBlock = 0;      ///< when the last jump started
 
     // Moves
     bool StrikeFromAir(Vector3 force) override;

@@ -25,7 +25,7 @@ constexpr float FullChargeTime = 2;
 constexpr float LetGoTime = 0.125f;
 constexpr float ThrowLength = 0.35f;
 
-constexpr float PullLift = 5;                         ///< units per second
+constexpr float PullLift = 5;                        ///< units per second
 constexpr ByLevel PullAttackTime{0, 0.5f, Infinity}; ///< seconds
 constexpr float PullHitRadius = 1.1f;
 constexpr float LaunchPitch = 30; ///< degrees

@@ -1,5 +1,6 @@
 #include "game/objects/rings/LostRing.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "game/core/audio/AudioManager.h"

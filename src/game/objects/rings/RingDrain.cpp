@@ -5,7 +5,9 @@
 namespace game {
 namespace {
 
-Vector3 InsideUnitCube() { return {Random().Range(-1.0f, 1.0f), Random().Range(-1.0f, 1.0f), Random().Range(-1.0f, 1.0f)}; }
+Vector3 InsideUnitCube() {
+    return {Random().Range(-1.0f, 1.0f), Random().Range(-1.0f, 1.0f), Random().Range(-1.0f, 1.0f)};
+}
 
 } // namespace
 
