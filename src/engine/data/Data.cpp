@@ -3,6 +3,10 @@
 #include "engine/core/Format.h"
 #include "engine/data/JsonWriter.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace engine {
 namespace {
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "bake/Recipes.h"
+
+namespace bake {
+
+Job ReadSongJob(const std::string& resource, const Data& song, Recipes& recipes);
+
+} // namespace bake
