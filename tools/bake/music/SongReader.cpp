@@ -8,6 +8,37 @@ namespace {
 
 constexpr std::array<std::string_view, 6> InstrumentKeys{"layers", "level", "pan", "width", "room", "echo"};
 
+const Data& OpenNamed(const Data& path, const std::string& extension, Recipes& recipes) {
+    if (!recipes.Has(path.Text() + extension)) path.Fail("no such file: " + path.Text() + extension);
+    return recipes.Open(path.Text() + extension);
+}
+
+/// A song's keys and instruments, over those of its kit and of the song that it is "like".
+struct Score {
+    Score(const Data& song, Recipes& recipes) : Own(song) {
+        if (const Data* like = song.Find("like")) {
+            const Data& model = OpenNamed(*like, ".music.json", recipes);
+            if (model.Find("like")) like->Fail("that song is itself like another");
+            Add(model, recipes);
+        }
+        Add(song, recipes);
+    }
+
+    void Add(const Data& song, Recipes& recipes) {
+        song.AllowOnly(
+            {"define", "like", "tempo", "steps", "swing", "reverb", "loop", "kit", "instruments", "patterns", "song"});
+        Keys.Add(song);
+        if (const Data* kit = song.Find("kit")) Instruments.Add(OpenNamed(*kit, ".kit.json", recipes));
+        if (const Data* own = song.Find("instruments")) Instruments.Add(*own);
+    }
+
+    const Data& Require(Name key) const { return Keys.Find(key) ? *Keys.Find(key) : Own.Require(key); }
+
+    const Data& Own;
+    Overlay Keys;
+    Overlay Instruments;
+};
+
 /// One instrument's line in a pattern, as a song entry plays it.
 struct Line {
     Name Instrument;
@@ -18,19 +49,17 @@ struct Line {
 
 class SongReader {
 public:
-    SongReader(const Data& data, const Data* kit) : Source(data) {
-        const Overlay keys(data);
-        StepSeconds = 60.0 / ReadNumber(data.Require("tempo"), 20, 400) / ReadNumber(keys, "steps", 4, 1, 16);
-        Swing = ReadNumber(keys, "swing", 0, 0, 0.5f);
-        Result.Reverb = ReadNumber(keys, "reverb", 0.2f, 0, 1);
-        Result.Loop = keys.Flag("loop", true);
-        if (kit) Instruments.Add(*kit);
-        if (const Data* own = data.Find("instruments")) Instruments.Add(*own);
+    explicit SongReader(const Score& score) : Source(score) {
+        StepSeconds = 60.0 / ReadNumber(score.Require("tempo"), 20, 400) / ReadNumber(score.Keys, "steps", 4, 1, 16);
+        Swing = ReadNumber(score.Keys, "swing", 0, 0, 0.5f);
+        Result.Reverb = ReadNumber(score.Keys, "reverb", 0.2f, 0, 1);
+        Result.Loop = score.Keys.Flag("loop", true);
     }
 
     Song Read() {
-        for (const Data& entry : Source.Require("song").Items()) AddEntry(entry);
-        if (Steps == 0) Source.Fail("the song is empty");
+        const Data& entries = Source.Require("song");
+        for (const Data& entry : entries.Items()) AddEntry(entry);
+        if (Steps == 0) entries.Fail("the song is empty");
         Result.Seconds = Steps * StepSeconds;
         return std::move(Result);
     }
@@ -78,9 +107,9 @@ private:
     Part& PartOf(const Line& line) {
         const auto [entry, isNew] = PartIndices.emplace(line.Instrument.Text(), Result.Parts.size());
         if (isNew) {
-            const Data* instrument = Instruments.Find(line.Instrument);
+            const Data* instrument = Source.Instruments.Find(line.Instrument);
             if (!instrument) line.Text.Fail("no such instrument");
-            Result.Parts.push_back(ReadInstrument(WithLikeness(*instrument, Instruments)));
+            Result.Parts.push_back(ReadInstrument(WithLikeness(*instrument, Source.Instruments)));
         }
         return Result.Parts[entry->second];
     }
@@ -99,8 +128,7 @@ private:
         return part;
     }
 
-    const Data& Source;
-    Overlay Instruments;
+    const Score& Source;
     double StepSeconds = 0;
     double Swing = 0;
     int Steps = 0;
@@ -108,20 +136,12 @@ private:
     Song Result;
 };
 
-const Data* OpenKit(const Data* path, Recipes& recipes) {
-    if (!path) return nullptr;
-    const std::string file = path->Text() + ".kit.json";
-    if (!recipes.Has(file)) path->Fail("no such kit: " + path->Text());
-    return &recipes.Open(file);
-}
-
 } // namespace
 
-Job ReadSongJob(const std::string& resource, const Data& song, Recipes& recipes) {
-    song.AllowOnly({"define", "tempo", "steps", "swing", "reverb", "loop", "kit", "instruments", "patterns", "song"});
-    const Data* kit = OpenKit(song.Find("kit"), recipes);
-    return {resource + ".ogg", song.ToJson() + (kit ? kit->ToJson() : ""),
-            [score = SongReader(song, kit).Read()](const Path& file) { WriteSound(file, MixSong(score)); }};
+Job ReadSongJob(const std::string& resource, const Data& data, Recipes& recipes) {
+    const Score score(data, recipes);
+    return {resource + ".ogg", Describe(score.Keys) + Describe(score.Instruments),
+            [song = SongReader(score).Read()](const Path& file) { WriteSound(file, MixSong(song)); }};
 }
 
 } // namespace bake

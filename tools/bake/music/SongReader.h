@@ -4,6 +4,6 @@
 
 namespace bake {
 
-Job ReadSongJob(const std::string& resource, const Data& song, Recipes& recipes);
+Job ReadSongJob(const std::string& resource, const Data& data, Recipes& recipes);
 
 } // namespace bake
