@@ -166,7 +166,7 @@ public:
     void OnContactExit(const Contact& contact) override { SaveContactPoints(contact); }
     static void Register(ClassTable<PlayerBase>& table);
 
-    // ---- Model, animation and camera target: PlayerLook.cpp
+    // ---- Model, animation, sound and camera target: PlayerLook.cpp
 
     Vector3 ForwardMeshRotation; ///< the root's forward, smoothed
     Vector3 UpMeshRotation;      ///< the root's up (world up in the air), smoothed
@@ -185,6 +185,12 @@ public:
     /// The next of the idle gestures 0 to `maxIndex`. Every third comes with a quote or a hint.
     void PlayIdleEvent(int maxIndex);
     virtual void UpdateAnimations();
+
+    /// Plays a sound effect once on `Audio`. None is skipped.
+    void PlaySound(const Asset<AudioClip>& clip) const;
+
+    /// Shows the hint "hint_<soundName>" while that voice clip plays.
+    void ShowSpokenHint(const std::string& soundName);
 
     /// Points the model along the smoothed directions.
     void PoseMesh() { GeneralMeshRotation = LookRotation(ForwardMeshRotation, UpMeshRotation); }
@@ -428,7 +434,8 @@ private:
     void UpdateCameraTarget();
     void UpdateCameraTarget_Mach();
     void LeanCameraTarget(bool leans, float goal);
-    void PlaceCameraTarget(float lift);
+    void PlaceCameraTarget(float lift, float height);
+    static float CameraTargetHeight();
     bool IsInCloseCameraEvent() const;
     void SmoothMeshRotation();
     void PlayIdleRemark();
@@ -442,11 +449,11 @@ private:
     void UpdateWallCollision();
     void UpdateFrontalCollision();
     List<Vector3> Contacts; ///< normals of the contacts since the last step
-    List<Ref<Collider>> Triggers;
-    List<Ref<Collider>> LastTriggers;
+    Overlaps LastTriggers;  ///< what the trigger box held in the last step
 
     // Sinking sand and lava
     void UpdateEnvironmentalHazards();
+    void StartSinking();
     void Sink();
     float SinkStartTime = 0;
 
@@ -462,7 +469,7 @@ private:
     void AddTrickScore(int score);
     void ComboUpdate();
     void FinishCombo();
-    void ShowCombo(int bonus, int level);
+    void ShowCombo(int bonus, int rank);
     ComboTally PlainTally; ///< paid when the combo ends
     ComboTally TrickTally; ///< paid trick by trick
     bool IsComboRunning = false;
@@ -477,10 +484,11 @@ private:
 
     // Hurt and death
     void PlayDeathVoice(int group);
-    void PlayFallDeathAnimation(bool onFloor);
 
     // Slow fall, talk and result
-    void CarryAirVelocity(Vector3 heading);
+    void SteerAirVelocity(Vector3 heading);
+    void ApplyAirVelocity();
+    void StandStill();
     void StandAtGoal();
     float SlowFallTime = 0;
     float SlowFallSpeed = 0;
@@ -490,8 +498,10 @@ private:
     void ReadRailInput();
     void TakePlaceOnRail();
     void UpdateGrindSpeed();
-    void LeaveRailEnd();
-    void MoveAlongRail();
+    void StartGrindTrick();
+    void FlyOffRail();
+    void AlignWithRail();
+    void MoveOntoRail();
     void PlayGrindAnimation();
     Ref<game::RailSystem> NeighbourRail; ///< found for a switch
     Vector3 GrindNormal;                 ///< the player's up, blending toward the rail's

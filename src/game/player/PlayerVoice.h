@@ -59,9 +59,10 @@ private:
     void LoadWaitVoiceClips();
     std::string WaitQuoteName() const;
     void Speak(int group, Pick pick, bool randomPlayChance, bool uncut);
+    void PassTurnToPartner();
 
-    int QuoteIndex = 0; ///< above 0 when the next idle quote is the partner's
-    bool IsPassingTurn = false;
+    bool IsPartnersTurn = false; ///< for the next idle quote
+    bool IsBeingVisited = false; ///< a request has passed through here on its way along the chain
 };
 
 } // namespace game

@@ -17,6 +17,11 @@ inline constexpr int WatchThenFreeFade = 42; ///< `Watch`; fades out through wal
 inline constexpr int TrailFreeFadeIn = 50;   ///< eases into `Trail`
 inline constexpr int PlayerRelative = 100;   ///< `Position` and `Target` are offsets in the player's frame
 inline constexpr int DoubleDistance = 101;   ///< the normal follow from twice as far
+
+constexpr bool Watches(int mode) {
+    return mode == Watch || mode == WatchThenFollow || mode == WatchThenCut || mode == WatchThenFreeFade;
+}
+constexpr bool Trails(int mode) { return mode == Trail || mode == TrailFreeFadeIn; }
 } // namespace CameraMode
 
 /// A request to take the camera away from the normal follow.

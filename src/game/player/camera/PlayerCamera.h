@@ -6,6 +6,7 @@
 namespace engine {
 class Animator;
 class Camera;
+struct RaycastHit;
 } // namespace engine
 
 namespace game {
@@ -109,24 +110,27 @@ private:
     static constexpr float DefaultSpringK = 0.98f;
 
     // Set-up and drivers
-    void ReadSticks();
     void UpdateCameraForward();
     void UpdateDistance();
     void UpdateAltitude();
     void UpdateFieldOfView();
     void SetFieldOfView(float degrees);
-    void RecentreOnTrigger();
+    void CutToFollow();
     void MoveBehindPlayer();
     void Face(Vector3 point);
     bool FollowsFastCharacter() const;
 
     // Following the player
+    void ReadSticks();
+    void ReadBumpers();
     void CameraNormalUpdate();
     void Orbit(Vector3 axis, float degreesPerSecond);
+    void MeasureDistance();
     Vector3 HeightCorrection();
     void KeepOutOfWalls();
-    void CameraCollision(Vector3 origin, Vector3 direction, float length);
-    void CameraPush(Vector3 origin, Vector3 direction, float length);
+    bool Probe(float length, RaycastHit& hit) const;
+    void CameraCollision(float length);
+    void CameraPush(float length);
 
     // Events
     void UpdateEventLook();
@@ -135,9 +139,12 @@ private:
     float FadeProgress() const;
     Vector3 BlendForward(Vector3 point, float t);
     void FadeBehindTarget(Vector3 facedPoint, float distance, float t);
+    void FadeIntoTrail(State fade, float distance);
+    void FadeOut(State fade);
     void FinishFade(float t, State next);
     void Trail(float distance);
     float TrailDistance() const;
+    void StandAtRequest();
 
     float SetDistance = 0; ///< the follow distance chosen for the section
 

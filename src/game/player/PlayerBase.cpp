@@ -1,0 +1,174 @@
+#include "game/player/PlayerBase.h"
+
+#include "engine/Physics.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/options/Settings.h"
+#include "game/core/stage/ObjectManager.h"
+#include "game/core/stage/StageManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PlayerVoice.h"
+#include "game/player/SharedResources.h"
+#include "game/player/camera/PlayerCamera.h"
+#include "game/ui/UI.h"
+
+namespace game {
+namespace {
+
+/// The player is on a wall when its up has less than this in common with the world's.
+constexpr float GroundDot = 0.65f;
+constexpr float InvincibleAttackRadius = 0.5f;
+
+} // namespace
+
+ENGINE_REGISTER(PlayerBase);
+
+void PlayerBase::Register(ClassTable<PlayerBase>& table) {
+    table.Field("PlayerPrefab", &PlayerBase::PlayerPrefab);
+    table.Field("_Rigidbody", &PlayerBase::_Rigidbody);
+    table.Field("StateMachine", &PlayerBase::StateMachine);
+    table.Field("PlayerManager", &PlayerBase::PlayerManager);
+    table.Field("Animator", &PlayerBase::Animator);
+    table.Field("CapsuleCollider", &PlayerBase::CapsuleCollider);
+    table.Field("Mesh", &PlayerBase::Mesh);
+    table.Field("CameraTarget", &PlayerBase::CameraTarget);
+    table.Field("AttackMask", &PlayerBase::AttackMask);
+    table.Field("Shield", &PlayerBase::Shield);
+    table.Field("InvincibleStars", &PlayerBase::InvincibleStars);
+    table.Field("SpeedUp", &PlayerBase::SpeedUp);
+    table.Field("LostRingPrefab", &PlayerBase::LostRingPrefab);
+    table.Field("PlayerVoice", &PlayerBase::PlayerVoice);
+    table.Field("OneUPSounds", &PlayerBase::OneUPSounds);
+    table.Field("Audio", &PlayerBase::Audio);
+    table.Field("VoicesAudio", &PlayerBase::VoicesAudio);
+    table.Field("GrindWind", &PlayerBase::GrindWind);
+
+    table.ReadOnly("GetState", &PlayerBase::GetState);
+    table.ReadOnly("CurSpeed", &PlayerBase::CurSpeed);
+    table.ReadOnly("MaximumSpeed", &PlayerBase::MaximumSpeed);
+    table.ReadOnly("TopSpeed", &PlayerBase::TopSpeed);
+    table.ReadOnly("TargetDirection", &PlayerBase::TargetDirection);
+    table.ReadOnly("GroundNormal", &PlayerBase::GroundNormal);
+    table.ReadOnly("HomingTarget", &PlayerBase::HomingTarget);
+    table.ReadOnly("LockControls", &PlayerBase::LockControls);
+    table.ReadOnly("IsDead", &PlayerBase::IsDead);
+    table.ReadOnly("IsOnWall", &PlayerBase::IsOnWall);
+    table.ReadOnly("IsSinking", &PlayerBase::IsSinking);
+    table.ReadOnly("HasShield", &PlayerBase::HasShield);
+    table.ReadOnly("HasInvincibility", &PlayerBase::HasInvincibility);
+    table.ReadOnly("HasSpeedUp", &PlayerBase::HasSpeedUp);
+    table.ReadOnly("GrindSpeed", &PlayerBase::GrindSpeed);
+
+    table.Method("StateTalkStart", &PlayerBase::StateTalkStart);
+    table.Method("StateResultStart", &PlayerBase::StateResultStart);
+    table.Method("StateSlowFallStart", &PlayerBase::StateSlowFallStart);
+    table.Method("StateDeathStart", &PlayerBase::StateDeathStart);
+    table.Method("StateFallDeathStart", &PlayerBase::StateFallDeathStart);
+    table.Method("StateDrownDeathStart", &PlayerBase::StateDrownDeathStart);
+    table.Method("StateGrindingStart", &PlayerBase::StateGrindingStart);
+    table.Method("StateGrindingEnd", &PlayerBase::StateGrindingEnd);
+    table.Method("StatePathStart", &PlayerBase::StatePathStart);
+    table.Method("StatePathEnd", &PlayerBase::StatePathEnd);
+}
+
+PlayerBase::PlayerBase()
+    : Shield(Load<Template>("Effects/PowerUps/Shield")),
+      InvincibleStars(Load<Template>("Effects/PowerUps/InvincibleStars")),
+      SpeedUp(Load<Template>("Effects/PowerUps/SpeedUp")),
+      LostRingPrefab(Load<Template>("DefaultPrefabs/Objects/Common/LostRing")),
+      OneUPSounds(LoadEach<AudioClip>("Music/", {"ExtraLife", "ExtraLifeAlt"})),
+      GrindWind(Load<AudioClip>("Sounds/Rails/Whoosh")) {}
+
+void PlayerBase::OnLoaded() {
+    if (!_Rigidbody) _Rigidbody = GetComponent<RigidBody>();
+    if (!CapsuleCollider) CapsuleCollider = GetComponent<engine::CapsuleCollider>();
+    if (!StateMachine) StateMachine = GetComponent<game::StateMachine>();
+    if (!PlayerManager) PlayerManager = GetComponent<game::PlayerManager>();
+}
+
+void PlayerBase::OnCreated() {
+    _Rigidbody->SleepThreshold = 0;
+    _Rigidbody->SolverIterations = 20;
+    _Rigidbody->MaxAngularVelocity = Infinity;
+}
+
+void PlayerBase::SetPlayer(int id, Name player) {
+    if (!Camera) Camera = FindComponent<PlayerCamera>();
+    Camera->PlayerBase = *this;
+    Camera->Target = CameraTarget;
+
+    if (!HUD) HUD = FindComponent<UI>();
+    HUD->PM = PlayerManager;
+    SetUIGauge();
+
+    if (PlayerVoice) PlayerVoice->Player = *this;
+    if (!StageManager) StageManager = Camera->StageManager;
+    StageManager->SetPlayer(player);
+    if (!CameraFX) CameraFX = Camera->CameraEffects;
+    for (const auto& manager : FindComponents<ObjectManager>()) manager->FindNewClosestPlayer(Object());
+
+    PlayerNo = id;
+    IsVisible = true;
+}
+
+void PlayerBase::OnStarted() {
+    UseCharacterSway = Settings::Options().CharacterSway == 1;
+    ClearContactPoints();
+    CamOffset = CameraTargetHeight();
+    ForwardMeshRotation = Forward();
+    UpMeshRotation = Up();
+    CanSink = true;
+    GameManager::Instance()->ResetTimeScaleAndSoundPitch();
+    StageManager->BGMPlayer->Mute = false;
+    GenerateRotationCurve();
+}
+
+void PlayerBase::PhysicsTick() {
+    UpdateTrigger();
+    UpdateWallCollision();
+    ComboUpdate();
+    IsOnWall = Up().y < GroundDot;
+    GroundNormal = RaycastHit.Normal;
+    UpdateFrontalCollision();
+    if (HasInvincibility) JumpAttackSphere(BodyCentre(), InvincibleAttackRadius, Forward() * CurSpeed, 1);
+    MeasureVelocity();
+    UpdateEnvironmentalHazards();
+}
+
+void PlayerBase::MeasureVelocity() {
+    WorldVelocity = _Rigidbody->Velocity();
+    if (WorldVelocity != Vector3::Zero) return;
+    WorldVelocity = (Position() - LastPosition) / StepLength;
+    LastPosition = Position();
+}
+
+void PlayerBase::FrameTick() {
+    if (PlayerPrefab == Prefab::varko_fast) UpdateCameraTarget_Mach();
+    else UpdateCameraTarget();
+    UpdateAnimations();
+    UpdatePowerUps();
+    if (AcceptsSharedInput()) {
+        ReadRailInput();
+        ReadPathInput();
+    }
+    SmoothMeshRotation();
+    Mesh->SetRotation(GeneralMeshRotation);
+}
+
+bool PlayerBase::AcceptsSharedInput() const {
+    return !GameManager::IsPaused() && StageManager->StageState != game::StageManager::State::Event && !IsDead &&
+           GetState() != "Talk";
+}
+
+void PlayerBase::ParentPlayer(Ref<SceneObject> parent) { Object().SetParent(parent); }
+
+void PlayerBase::UnparentPlayer(Ref<SceneObject> parent) {
+    if (Object().Parent() == parent) Object().SetParent(nullptr);
+}
+
+void PlayerBase::SetCameraParams(const CameraRequest& request) { Camera->SetParams(request); }
+
+void PlayerBase::DestroyCameraParams(const CameraRequest& request) { Camera->DestroyParams(request); }
+
+} // namespace game

@@ -1,0 +1,55 @@
+#include "game/player/PlayerBase.h"
+
+#include "game/player/EffectsBase.h"
+#include "game/player/PlayerManager.h"
+
+namespace game {
+namespace {
+
+constexpr float SinkSeconds = 1.5f;    ///< to full depth
+constexpr float SinkJumpDelay = 0.25f; ///< seconds before the player can jump out
+constexpr float LavaHitRate = 5;       ///< ten rings a second
+
+Name NameOf(const RaycastHit& hit) { return hit ? hit.Object()->GetName() : Name(); }
+
+} // namespace
+
+void PlayerBase::UpdateEnvironmentalHazards() {
+    ColName = NameOf(RaycastHit);
+    if (CanSink && IsGrounded() && !HasInvincibility && ColName.IsAnyOf(SandName, LavaName)) {
+        if (!IsSinking) StartSinking();
+        Sink();
+    } else {
+        IsSinking = false;
+        SinkPosition = 0;
+    }
+    if (FrontalCollision && NameOf(FrontalHit) == LavaName) OnHurtEnter(HurtKind::Object);
+}
+
+void PlayerBase::StartSinking() {
+    CurSpeed *= 0.5f;
+    SinkStartTime = Now();
+    IsSinking = true;
+    CanSinkJump = false;
+}
+
+void PlayerBase::Sink() {
+    if (GetState().IsAnyOf("BoundAttack", "SpinDash")) SetMachineState("StateGround");
+    if (!LockSink) SinkPosition += StepLength / SinkSeconds;
+    if (Now() - SinkStartTime > SinkJumpDelay) CanSinkJump = true;
+
+    if (SinkPosition >= 1) {
+        if (ColName == SandName) PlayerManager->FXBase->RemoveSinkParticles("Sand");
+        SinkPosition = 1;
+        if (!GetState().IsAnyOf("DrownDeath", "Death", "FallDeath")) OnDeathEnter(DeathKind::Fall);
+    } else {
+        RemoveShield();
+        if (ColName == LavaName) {
+            const Vector3 anyWay{Random().Range(-1.0f, 1.0f), Random().Range(-1.0f, 1.0f), Random().Range(-1.0f, 1.0f)};
+            OnBulletHit(anyWay, LavaHitRate, DeathKind::Normal);
+        }
+    }
+    CurSpeed *= 1 - 0.1f * SinkPosition;
+}
+
+} // namespace game

@@ -1,0 +1,206 @@
+#include "game/player/camera/PlayerCamera.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/input/GameInput.h"
+#include "game/core/stage/StageManager.h"
+#include "game/effects/CameraEffects.h"
+#include "game/player/PlayerBase.h"
+#include "game/player/camera/CameraStyle.h"
+
+namespace game {
+namespace {
+
+/// The sections that the high-speed character runs, each with its own follow distance.
+struct FastSection {
+    StageManager::Stage Stage;
+    StageManager::Section Section;
+    float Distance;
+};
+constexpr FastSection FastSections[] = {
+    {StageManager::Stage::hqz, StageManager::Section::B, 3.5f},
+    {StageManager::Stage::gvt, StageManager::Section::E, 1.25f},
+    {StageManager::Stage::nzx, StageManager::Section::B, 6},
+    {StageManager::Stage::mjb, StageManager::Section::C, 2.5f},
+};
+
+/// Above this speed the camera closes in on the high-speed character and widens its view.
+constexpr float RushSpeed = 85;
+constexpr float RushWidening = 20; ///< degrees
+
+// Shares of the way to a goal, per second.
+constexpr float EaseRate = 2.5f;
+constexpr float SlowEaseRate = 1;
+
+constexpr float CloseDistance = 1.5f;
+constexpr float WallAllowance = 0.5f; ///< units above or below the target while the player runs on a wall
+
+/// The share of the usual allowance by which the camera may lag below a player in that state.
+float LagBelow(Name playerState) {
+    if (playerState == "Orca") return 0;
+    return playerState.IsAnyOf("Jump", "AfterHoming", "BoundAttack", "Homing", "Fly", "AerialTailSwipe") ? 0.15f : 1;
+}
+
+} // namespace
+
+ENGINE_REGISTER(PlayerCamera);
+
+void PlayerCamera::Register(ClassTable<PlayerCamera>& table) {
+    table.Priority(100);
+    table.Field("StateMachine", &PlayerCamera::StateMachine);
+    table.Field("Camera", &PlayerCamera::Camera);
+    table.Field("SkyboxCamera", &PlayerCamera::SkyboxCamera);
+    table.Field("OutlineCamera", &PlayerCamera::OutlineCamera);
+    table.Field("CameraEffects", &PlayerCamera::CameraEffects);
+    table.Field("Animator", &PlayerCamera::Animator);
+    table.Field("layerMask", &PlayerCamera::layerMask);
+
+    table.ReadOnly("CameraState", &PlayerCamera::CameraState);
+    table.ReadOnly("parameters", &PlayerCamera::parameters);
+    table.ReadOnly("IsOnEvent", &PlayerCamera::IsOnEvent);
+    table.ReadOnly("IsMachSpeed", &PlayerCamera::IsMachSpeed);
+    table.ReadOnly("MultDistance", &PlayerCamera::MultDistance);
+    table.ReadOnly("Distance", &PlayerCamera::Distance);
+    table.ReadOnly("DistanceToTarget", &PlayerCamera::DistanceToTarget);
+
+    table.Method("ResetCameraTouch", &PlayerCamera::ResetCameraTouch);
+    table.Method("StateNormalStart", &PlayerCamera::StateNormalStart);
+    table.Method("StateTalkStart", &PlayerCamera::StateTalkStart);
+    table.Method("StateFirstPersonStart", &PlayerCamera::StateFirstPersonStart);
+    table.Method("StateCinematicStart", &PlayerCamera::StateCinematicStart);
+    table.Method("StateCinematicEnd", &PlayerCamera::StateCinematicEnd);
+    table.Method("StateObjectEventStart", &PlayerCamera::StateObjectEventStart);
+    table.Method("StateObjectEventEnd", &PlayerCamera::StateObjectEventEnd);
+    table.Method("StateEventFadeInStart", &PlayerCamera::StateEventFadeInStart);
+    table.Method("StateEventBFadeInStart", &PlayerCamera::StateEventBFadeInStart);
+    table.Method("StateEventCFadeInStart", &PlayerCamera::StateEventCFadeInStart);
+    table.Method("StateEventStart", &PlayerCamera::StateEventStart);
+    table.Method("StateEventFadeOutStart", &PlayerCamera::StateEventFadeOutStart);
+    table.Method("StateEventCFadeOutStart", &PlayerCamera::StateEventCFadeOutStart);
+    table.Method("StateEventDFadeOutStart", &PlayerCamera::StateEventDFadeOutStart);
+    table.Method("StateDeathStart", &PlayerCamera::StateDeathStart);
+}
+
+void PlayerCamera::ChangeState(State next) {
+    // In the order of `State`.
+    const game::StateMachine::PlayerState steps[] = {
+        STATE(*this, StateNormal),       STATE(*this, StateTalk),          STATE(*this, StateFirstPerson),
+        STATE(*this, StateCinematic),    STATE(*this, StateObjectEvent),   STATE(*this, StateEventFadeIn),
+        STATE(*this, StateEventBFadeIn), STATE(*this, StateEventCFadeIn),  STATE(*this, StateEvent),
+        STATE(*this, StateEventFadeOut), STATE(*this, StateEventCFadeOut), STATE(*this, StateEventDFadeOut),
+        STATE(*this, StateDeath)};
+    StateMachine->ChangeState(steps[static_cast<int>(next)]);
+}
+
+void PlayerCamera::OnStarted() {
+    SetFieldOfView(CameraStyle::Chosen().FieldOfView);
+    SetDistance = CameraStyle::Chosen().Distance;
+    for (const FastSection& fast : FastSections) {
+        if (StageManager->_Stage != fast.Stage || StageManager->StageSection != fast.Section) continue;
+        SetDistance = fast.Distance;
+        IsMachSpeed = true;
+    }
+    Distance = SetDistance;
+    StateMachine->Initialize(STATE(*this, StateNormal));
+}
+
+void PlayerCamera::PhysicsTick() {
+    StateMachine->UpdateStateMachine();
+    ReadSticks();
+    IsOnEvent = CameraState == State::Talk || CameraState == State::FirstPerson || CameraState == State::Cinematic;
+    KeepOutOfWalls();
+}
+
+void PlayerCamera::FrameTick() {
+    UpdateCameraForward();
+    UpdateDistance();
+    UpdateAltitude();
+    if (FollowsFastCharacter()) UpdateFieldOfView();
+}
+
+void PlayerCamera::OnPlayerDeath() { ChangeState(State::Death); }
+
+void PlayerCamera::OnPlayerTalkEnd() { CutToFollow(); }
+
+void PlayerCamera::CutToFollow() {
+    ChangeState(State::Normal);
+    MoveBehindPlayer();
+}
+
+float PlayerCamera::CamDistance() const { return MultDistance ? 2 * SetDistance : SetDistance; }
+
+bool PlayerCamera::FollowsFastCharacter() const { return PlayerBase->GetPrefab("varko_fast"); }
+
+void PlayerCamera::MoveBehindPlayer() { SetPosition(Target->Position() - PlayerBase->Forward() * Distance); }
+
+void PlayerCamera::Face(Vector3 point) { Object().SetForward(Normalized(point - Position())); }
+
+void PlayerCamera::ResetCameraTouch() {
+    if (CameraState == State::Normal && !GameManager::IsPaused() && GameInput::Instance()->LeftTrigger.Pressed) {
+        MoveBehindPlayer();
+    }
+    if (CameraState == State::Normal || CameraState == State::FirstPerson) Face(Target->Position());
+}
+
+void PlayerCamera::UpdateCameraForward() {
+    if (CameraState == State::Event) UpdateEventLook();
+    else if (CameraState == State::Death) Face(Target->Position());
+    else ResetCameraTouch();
+}
+
+void PlayerCamera::UpdateDistance() {
+    float goal = CamDistance();
+    float rate = EaseRate;
+    if (FollowsFastCharacter()) {
+        const bool isRushing = PlayerBase->CurSpeed > RushSpeed;
+        goal = goal * (isRushing ? 0.1f : 1) + CloseDistance;
+        rate = isRushing ? SlowEaseRate : EaseRate;
+    } else if (PlayerBase->GetPrefab("snow_board")) {
+        goal = goal * (PlayerBase->IsGrounded() && CameraState == State::Normal ? 0.625f : 1) + CloseDistance;
+        rate = SlowEaseRate;
+    } else if (PlayerBase->IsShrunk()) {
+        goal = CloseDistance;
+    }
+    Distance = Lerp(Distance, goal, DeltaTime() * rate);
+}
+
+void PlayerCamera::UpdateAltitude() {
+    Altitude = CameraStyle::Chosen().Altitude;
+    const Name playerState = PlayerBase->GetState();
+    const float ease = DeltaTime() * EaseRate;
+    if (CameraState >= State::EventFadeIn && CameraState <= State::EventDFadeOut) {
+        UpAltitude = IsMachSpeed ? 1 : 2;
+        DownAltitude = 1;
+    } else if (IsMachSpeed) {
+        UpAltitude = Lerp(UpAltitude, 0, ease);
+        DownAltitude = 1;
+    } else {
+        UpAltitude = Lerp(UpAltitude, LagBelow(playerState), ease);
+        DownAltitude = Lerp(DownAltitude, playerState == "Orca" ? 0 : 1, ease);
+    }
+
+    if (!IsMachSpeed && PlayerBase->IsOnWall && playerState != "Path") {
+        AltitudeMultpUp = Lerp(AltitudeMultpUp, WallAllowance / Altitude, DeltaTime() * 0.5f);
+        AltitudeMultpDown = Lerp(AltitudeMultpDown, WallAllowance / Altitude, DeltaTime() * 0.5f);
+    } else {
+        AltitudeMultpUp = UpAltitude;
+        AltitudeMultpDown = DownAltitude;
+    }
+}
+
+void PlayerCamera::UpdateFieldOfView() {
+    const float base = CameraStyle::Chosen().FieldOfView;
+    if (StageManager->StageState == game::StageManager::State::Result) return SetFieldOfView(base);
+    const bool isRushing = PlayerBase->CurSpeed > RushSpeed;
+    const float goal = isRushing ? base + RushWidening : base;
+    SetFieldOfView(Lerp(Camera->FieldOfView, goal, DeltaTime() * (isRushing ? SlowEaseRate : EaseRate)));
+}
+
+void PlayerCamera::SetFieldOfView(float degrees) {
+    for (const auto& lens : {Camera, SkyboxCamera, OutlineCamera}) {
+        if (lens) lens->FieldOfView = degrees;
+    }
+}
+
+} // namespace game

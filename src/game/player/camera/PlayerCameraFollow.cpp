@@ -1,0 +1,158 @@
+#include "game/player/camera/PlayerCamera.h"
+
+#include "game/core/helpers/Helper.h"
+#include "game/core/input/GameInput.h"
+#include "game/player/PlayerBase.h"
+#include "game/player/camera/CameraStyle.h"
+
+namespace game {
+namespace {
+
+// Degrees per second at full tilt.
+constexpr float OrbitSpeed = 125;
+constexpr float AimSpeed = 70;
+
+// Shares of the way to a stick's value, per step.
+constexpr float AimSmoothing = StepLength * 15;
+constexpr float OrbitSmoothing = StepLength * 10;
+
+/// The stick stops raising a camera whose view points down more than this.
+constexpr float SteepestView = -0.75f;
+
+constexpr float AimDistance = 2;
+constexpr float AimAllowance = 0.75f; ///< units above or below the target
+
+constexpr float ProbeRadius = 0.25f;
+constexpr int MostSlides = 50;
+
+float InvertSign(int option) { return option == 1 ? 1.0f : -1.0f; }
+
+/// How far up a camera that is `depth` below its target must move to come within the allowances.
+float OutsideBand(float depth, float above, float below) {
+    return depth + above < 0 ? depth + above : Max(depth - below, 0.0f);
+}
+
+} // namespace
+
+void PlayerCamera::ReadSticks() {
+    const GameInput& input = *GameInput::Instance();
+    const Settings::GameSettings& options = Settings::Options();
+    LeftStickX = Lerp(LeftStickX, input.LeftStick.X, AimSmoothing);
+    LeftStickY = Lerp(LeftStickY, -input.LeftStick.Y, AimSmoothing);
+    if (!input.LeftBumper.Holding && !input.RightBumper.Holding) {
+        RightStickX = Lerp(RightStickX, -input.RightStick.X * InvertSign(options.InvertCamX), OrbitSmoothing);
+    }
+    RightStickY = Lerp(RightStickY, -input.RightStick.Y * InvertSign(options.InvertCamY), OrbitSmoothing);
+}
+
+/// A bumper stands in for the right stick held fully to that side.
+void PlayerCamera::ReadBumpers() {
+    const GameInput& input = *GameInput::Instance();
+    const float leftward = InvertSign(Settings::Options().InvertCamX);
+    if (input.LeftBumper.Holding) RightStickX = Lerp(RightStickX, leftward, OrbitSmoothing);
+    else if (input.RightBumper.Holding) RightStickX = Lerp(RightStickX, -leftward, OrbitSmoothing);
+}
+
+void PlayerCamera::StateNormalStart() { CameraState = State::Normal; }
+
+void PlayerCamera::StateNormal() {
+    CameraState = State::Normal;
+    CameraNormalUpdate();
+}
+
+void PlayerCamera::CameraNormalUpdate() {
+    const Vector3 view = Normalized(Target->Position() - Position());
+    Orbit(Vector3::Up, RightStickX * OrbitSpeed);
+    if (MultDistance) Orbit(Right(), 0.5f * OrbitSpeed);
+    else if (view.y >= SteepestView || RightStickY <= 0.2f) Orbit(Right(), RightStickY * OrbitSpeed);
+    ReadBumpers();
+
+    MeasureDistance();
+    const CameraStyle style = CameraStyle::Chosen();
+    const Vector3 correction = view * (DistanceToTarget - Distance) + HeightCorrection();
+    Object().Translate(correction * (FollowsFastCharacter() ? style.FastSpring : style.Spring));
+}
+
+void PlayerCamera::Orbit(Vector3 axis, float degreesPerSecond) {
+    Object().RotateAround(Target->Position(), axis, degreesPerSecond * StepLength);
+}
+
+void PlayerCamera::MeasureDistance() { DistanceToTarget = engine::Distance(Position(), Target->Position()); }
+
+Vector3 PlayerCamera::HeightCorrection() {
+    const bool usesTargetFrame = PlayerBase->GetState() == "Grinding" || !PlayerBase->IsGrounded();
+    const Vector3 up = usesTargetFrame ? Target->Up() : Vector3::Up;
+    const float depth = Dot(Target->Position() - Position(), up);
+    if (PlayerBase->IsShrunk()) return up * OutsideBand(depth, 1, 1);
+    return up * OutsideBand(depth, Altitude * AltitudeMultpDown, Altitude * AltitudeMultpUp);
+}
+
+void PlayerCamera::KeepOutOfWalls() {
+    const bool slides =
+        CameraState == State::Normal || CameraState == State::EventFadeOut || CameraState == State::EventCFadeOut;
+    const bool isPushed =
+        CameraState == State::EventFadeIn || (CameraState == State::Event && EventMode() == CameraMode::TrailFadeIn);
+    const float length = engine::Distance(Target->Position(), Position());
+    if (slides) CameraCollision(length);
+    if (slides || isPushed) CameraPush(length);
+}
+
+/// Casts a sphere from the target toward the camera.
+bool PlayerCamera::Probe(float length, RaycastHit& hit) const {
+    const Vector3 origin = Target->Position();
+    return SphereCast(origin, ProbeRadius, Position() - origin, hit, length, layerMask, TriggerQuery::Ignore);
+}
+
+/// Slides the camera along whatever hides the target, a little at a time.
+void PlayerCamera::CameraCollision(float length) {
+    RaycastHit hit;
+    for (int slide = 0; slide < MostSlides && Probe(length, hit); ++slide) {
+        const Vector3 outward = Normalized(Position() - Target->Position());
+        const Vector3 across = Normalized(Cross(outward, -hit.Normal));
+        const Vector3 alongWall = Normalized(Cross(across, hit.Normal));
+        const Vector3 axis = Normalized(Cross(outward, -alongWall));
+        Object().Translate(Normalized(Cross(axis, Forward())) * StepLength);
+    }
+}
+
+/// Brings the camera in to this side of whatever still hides the target.
+void PlayerCamera::CameraPush(float length) {
+    RaycastHit hit;
+    if (Probe(length, hit)) Object().Translate(Normalized(Target->Position() - Position()) * (length - hit.Distance));
+}
+
+void PlayerCamera::StateTalkStart() {
+    CameraState = State::Talk;
+    const bool isTall = PlayerBase->GetPrefab("ironel");
+    TalkCamHeight = isTall ? 0.95f : PlayerBase->GetPrefab("pemmo") ? 0.375f : 0.45f;
+    TalkCamDist = isTall ? 1.5f : 1;
+}
+
+void PlayerCamera::StateTalk() {
+    CameraState = State::Talk;
+    Object().SetForward(-PlayerBase->Forward());
+    SetPosition(PlayerBase->Position() + PlayerBase->Up() * TalkCamHeight + PlayerBase->Forward() * TalkCamDist);
+}
+
+void PlayerCamera::StateFirstPersonStart() {
+    CameraState = State::FirstPerson;
+    SetPosition(Target->Position() - Helper::MakePlanar(Forward()) * AimDistance);
+}
+
+void PlayerCamera::StateFirstPerson() {
+    CameraState = State::FirstPerson;
+    const Vector3 view = Normalized(Target->Position() - Position());
+    Orbit(Vector3::Up, LeftStickX * AimSpeed);
+    Orbit(Right(), LeftStickY * AimSpeed);
+
+    MeasureDistance();
+    const float rise = OutsideBand(Target->Position().y - Position().y, AimAllowance, AimAllowance);
+    Object().Translate((view * (DistanceToTarget - AimDistance) + Target->Up() * rise) * DefaultSpringK);
+    Face(Target->Position());
+}
+
+void PlayerCamera::StateDeathStart() { CameraState = State::Death; }
+
+void PlayerCamera::StateDeath() { CameraState = State::Death; }
+
+} // namespace game
