@@ -1,0 +1,219 @@
+#include "tests/engine/scene/Probe.h"
+
+namespace engine {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class LifeCycleTest : public WorldTest {
+public:
+    static std::vector<std::string> Events() { return Service<Journal>().Take(); }
+
+    Ref<Probe> SpawnProbe() {
+        const auto probe = Spawn(R"({"name": "A", "components": [{"type": "Probe"}]})")->GetComponent<Probe>();
+        RunFrames(1);
+        Events();
+        return probe;
+    }
+};
+
+TEST_F(LifeCycleTest, AFrameRunsInOrderOfPhaseThenPriority) {
+    LoadObjects(R"([{"name": "A", "components": [{"type": "Probe"}]},
+                    {"name": "B", "components": [{"type": "EarlyProbe"}]}])");
+    EXPECT_THAT(Events(), ElementsAre("B.Created", "B.Enabled", "A.Created", "A.Enabled", "B.Started", "A.Started"));
+    RunFrames(1);
+    EXPECT_THAT(Events(), ElementsAre("B.Step", "A.Step", "B.Frame", "A.Frame", "B.Late", "A.Late"));
+}
+
+TEST_F(LifeCycleTest, StepsFollowScaledTimeAtEveryFrameRate) {
+    SpawnProbe();
+    for (const int rate : {30, 60, 120}) {
+        FramesPerSecond = rate;
+        RunSeconds(2);
+        EXPECT_EQ(std::ranges::count(Events(), "A.Step"), 120) << rate;
+    }
+    SetTimeScale(0);
+    RunFrames(1);
+    EXPECT_THAT(Events(), ElementsAre("A.Frame", "A.Late"));
+
+    SetTimeScale(1);
+    TheWorld->RunFrame(60);
+    EXPECT_LT(std::ranges::count(Events(), "A.Step"), 30);
+}
+
+TEST_F(LifeCycleTest, DisabledComponentsAreCreatedAndInactiveObjectsWait) {
+    LoadObjects(R"([{"name": "A", "components": [{"type": "Probe", "Enabled": false, "Target": "B"}]},
+                    {"name": "B", "active": false, "components": [{"type": "Probe"}]}])");
+    RunFrames(1);
+    EXPECT_THAT(Events(), ElementsAre("A.Created"));
+    EXPECT_FALSE(FindObject("B"));
+
+    ProbeOn("A")->Target->SetActive(true);
+    EXPECT_THAT(Events(), ElementsAre("B.Created", "B.Enabled"));
+    RunFrames(1);
+    EXPECT_THAT(Events(), ElementsAre("B.Started", "B.Step", "B.Frame", "B.Late"));
+}
+
+TEST_F(LifeCycleTest, DestructionWaitsTakesChildrenAndTheEarliestWins) {
+    LoadObjects(R"([{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe"}]}]}])");
+    const auto child = ProbeOn("A/B");
+    for (const float delay : {5.0f, 1.0f, 3.0f}) Destroy(FindObject("A"), delay);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(child);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(child);
+    EXPECT_THAT(Events(), Contains("B.Destroyed").Times(1));
+}
+
+TEST_F(LifeCycleTest, AStaleReferenceIsALoggedErrorAndPlayGoesOn) {
+    const auto probe = SpawnProbe();
+    probe->Target = CreateObject("Gone");
+    DestroyImmediately(probe->Target);
+    CreateObject("Heir");
+    Service<Journal>().Reaction = [](Probe& self, std::string_view event) {
+        if (event == "Frame") self.Target->Translate(Vector3::Up);
+    };
+    RunFrames(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("A"), HasSubstr("Probe"))));
+    EXPECT_THAT(Events(), Contains("A.Late"));
+}
+
+TEST_F(LifeCycleTest, MessagesReachOverridesAndDisabledComponents) {
+    const auto object =
+        Spawn(R"({"name": "A", "components": [{"type": "Probe", "Enabled": false}, {"type": "EarlyProbe"}]})");
+    Events();
+    EXPECT_TRUE(object->Send("Ping", 12));
+    EXPECT_THAT(Events(), ElementsAre("A.Ping", "A.EarlyPing"));
+    object->Send("Add", 3);
+    EXPECT_EQ(object->GetComponent<EarlyProbe>()->Number, 3);
+
+    object->Send("Unheard");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    object->Send("Unheard", {}, Receiver::Required);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unheard")));
+    object->Send("Add", "three");
+    EXPECT_EQ(TakeErrors().size(), 2u);
+
+    object->SetActive(false);
+    EXPECT_FALSE(object->Send("Ping"));
+}
+
+TEST_F(LifeCycleTest, RoutinesResumeAtTheirMomentAndDieWithDeactivation) {
+    const auto probe = SpawnProbe();
+    const std::pair<Wait, std::vector<std::string>> cases[] = {
+        {NextStep(), {"A.Waiting", "A.Step", "A.Resumed", "A.Frame", "A.Late"}},
+        {EndOfFrame(), {"A.Waiting", "A.Step", "A.Frame", "A.Late", "A.Resumed"}},
+        {Seconds(0.01f), {"A.Waiting", "A.Step", "A.Frame", "A.Resumed", "A.Late"}},
+    };
+    for (const auto& [wait, expected] : cases) {
+        probe->StartRoutine(probe->NoteAfter(wait));
+        RunFrames(1);
+        EXPECT_EQ(Events(), expected);
+    }
+
+    probe->StartRoutine(probe->NoteAfter(Seconds(0.5f)));
+    probe->Object().SetActive(false);
+    probe->Object().SetActive(true);
+    RunSeconds(1);
+    EXPECT_THAT(Events(), Not(Contains("A.Resumed")));
+}
+
+TEST_F(LifeCycleTest, DelayedCallsStackAndUseScaledTime) {
+    const auto probe = SpawnProbe();
+    probe->Invoke("Count", 0.4f);
+    probe->InvokeRepeating("Count", 0.4f, 1);
+    SetTimeScale(0.5f);
+    RunSeconds(0.7f);
+    EXPECT_EQ(probe->Number, 0);
+    RunSeconds(2.3f);
+    EXPECT_EQ(probe->Number, 3);
+    probe->CancelInvoke();
+    RunSeconds(3);
+    EXPECT_EQ(probe->Number, 3);
+}
+
+TEST_F(LifeCycleTest, ReparentingKeepsThePoseThatIsAskedFor) {
+    const auto parent = Spawn(R"({"position": [10, 0, 0], "rotation": [0, 90, 0], "scale": 2})");
+    const auto child = Spawn(R"({"position": [0, 0, 1]})");
+    child->SetParent(parent, Keep::LocalPose);
+    EXPECT_THAT(child->Position(), IsNear({12, 0, 0}));
+    child->SetParent(nullptr);
+    EXPECT_THAT(child->LocalPosition(), IsNear({12, 0, 0}));
+    EXPECT_THAT(child->Forward(), IsNear(Vector3::Right));
+    child->SetParent(parent);
+    EXPECT_THROW(parent->SetParent(child), Error);
+}
+
+TEST_F(LifeCycleTest, LoadsAreDeferredAndSurvivorsStay) {
+    ExtraData.Write("scenes/One.json", R"({"objects": []})");
+    ExtraData.Write("scenes/Two.json", R"({"objects": []})");
+    const auto survivor = CreateObject("Survivor"), mortal = CreateObject("Mortal");
+    survivor->SurviveSceneLoads();
+
+    const auto held = Scenes().LoadInBackground("One");
+    held->AllowActivation = false;
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(held->Progress, 0.9f);
+
+    Scenes().Load("Two");
+    held->AllowActivation = true;
+    EXPECT_TRUE(mortal);
+    RunFrames(5);
+    EXPECT_EQ(Scenes().ActiveScene(), Name("Two"));
+    EXPECT_TRUE(survivor);
+    EXPECT_FALSE(mortal);
+}
+
+TEST_F(LifeCycleTest, AnyHookMayChangeAnything) {
+    const std::string family =
+        R"({"name": "A", "tag": "Probe", "components": [{"type": "Probe"}, {"type": "EarlyProbe"}],
+        "children": [{"name": "B", "tag": "Probe", "components": [{"type": "Probe"}], "row": {"count": 2}}]})";
+    ExtraData.Write("resources/Family.json", family);
+    ExtraData.Write("scenes/Crowd.json", R"({"objects": [{"template": "Family", "row": {"count": 4}}]})");
+    Scenes().LoadNow("Crowd");
+
+    int mischiefLeft = 0;
+    Service<Journal>().Reaction = [&](Probe& self, std::string_view) {
+        const auto crowd = FindComponents<Probe>();
+        if (crowd.empty() || Random().Value() > 0.3f || mischiefLeft-- <= 0) return;
+        const Ref<Probe> victim = Random().Value() < 0.5f ? self : crowd[Random().Range(0, int(crowd.size()))];
+        if (!victim) return;
+        SceneObject& object = victim->Object();
+        switch (Random().Range(0, 13)) {
+        case 0: return Destroy(object);
+        case 1: return DestroyImmediately(object);
+        case 2: return DestroyImmediately(victim);
+        case 3: return object.SetActive(false);
+        case 4: return object.Root().SetActive(true);
+        case 5: return victim->SetEnabled(!victim->IsEnabled());
+        case 6: return object.SetParent(crowd[0]->Object().IsUnder(object) ? nullptr : &crowd[0]->Object());
+        case 7: Instantiate(Load<Template>("Family"), object); return;
+        case 8: object.AddComponent<Probe>(); return;
+        case 9: object.Send("Ping"); return;
+        case 10: victim->StartRoutine(victim->NoteAfter(NextStep())); return;
+        case 11: return victim->Invoke("Ping", 0);
+        default: return Scenes().Load("Crowd");
+        }
+    };
+    for (int frame = 0; frame < 3000; ++frame) {
+        mischiefLeft = 6;
+        if (!FindComponent<Probe>()) Scenes().Load("Crowd");
+        RunFrames(1);
+        for (const SceneObject* object : ObjectsWithTag("Probe"))
+            ASSERT_TRUE(object->IsActive() && !object->IsDestroyed());
+    }
+    Service<Journal>().Reaction = nullptr;
+    TakeErrors(); // Some of this is refused, such as a routine on an inactive object.
+
+    Scenes().LoadNow("Crowd");
+    Events();
+    RunFrames(1);
+    EXPECT_EQ(Events().size(), 4u * 4 * 3) << "only the new scene's probes tick, each once in each phase";
+}
+
+} // namespace
+} // namespace engine
