@@ -27,6 +27,9 @@ public:
     Asset<engine::Mesh> SourceMesh() const override { return Mesh; }
 
     static void Register(ClassTable<MeshRenderer>& table);
+
+private:
+    engine::Material DefaultMaterial() const override { return engine::Material(); }
 };
 
 } // namespace engine

@@ -25,7 +25,11 @@ public:
     Image ReadPixels();
 
 private:
+    struct WindowTag {};
+
+    RenderTexture(PixelSize size, WindowTag);
     void Create() override;
+    void CreateFramebuffer();
 
     TargetFormat Contents;
     bool IsWindow = false;

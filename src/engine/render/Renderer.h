@@ -30,6 +30,9 @@ public:
     static void Register(ClassTable<Renderer>& table);
 
 protected:
+    /// What `OwnMaterial` starts from when there is no material.
+    virtual engine::Material DefaultMaterial() const;
+
     PropertyBlock Block;
 
 private:

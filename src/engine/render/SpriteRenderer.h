@@ -13,6 +13,8 @@ public:
     Vector2 Size{1, 1}; ///< units
     bool FaceCamera = false;
 
+    SpriteRenderer() { CastShadows = false; }
+
     Bounds WorldBounds() const override;
     void Draw(DrawList& list) const override;
 

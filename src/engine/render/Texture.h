@@ -45,6 +45,7 @@ protected:
 
     PixelSize Dimensions;
     GlObject Handle;
+    bool CanRepeat = true;
 
 private:
     struct Sampling {
@@ -55,6 +56,7 @@ private:
     };
 
     void ReadFile();
+    void Store(PixelSize size, PixelFormat format, const void* pixels);
     void BindWith(int unit, const Sampling& sampling);
 
     std::filesystem::path SourceFile;

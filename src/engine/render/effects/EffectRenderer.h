@@ -21,6 +21,8 @@ public:
     EffectSprite Sprite = EffectSprite::Dot;
     EffectBlend Blend = EffectBlend::Additive;
 
+    EffectRenderer() { CastShadows = false; }
+
     static void Register(ClassTable<EffectRenderer>& table);
 
 protected:

@@ -1,0 +1,1 @@
+#include "Copy.glsl"

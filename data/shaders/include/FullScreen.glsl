@@ -1,0 +1,19 @@
+// The vertex stage of a pass that covers its target, and the picture that the pass reads.
+
+uniform sampler2D _MainTex;
+uniform vec4 TexelSize; // 1 / width, 1 / height, width and height of _MainTex
+
+#ifdef VERTEX
+layout(location = 0) in vec2 Corner;
+out vec2 Uv;
+
+void main() {
+    Uv = Corner * 0.5 + 0.5;
+    gl_Position = vec4(Corner, 0.0, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+in vec2 Uv;
+out vec4 Result;
+#endif

@@ -1,0 +1,86 @@
+#include "engine/render/Image.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Format.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace engine {
+namespace {
+
+constexpr int PixelBytes = 4;
+constexpr float Brightest = 255;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Checked(SDL_Surface* surface, const std::filesystem::path& file) {
+    if (!surface) throw Error(Format("{}: not a usable image: {}", file.string(), SDL_GetError()));
+    return {surface, &SDL_FreeSurface};
+}
+
+SDL_Surface* Read(const std::filesystem::path& file, PixelSize svgSize) {
+    if (file.extension() != ".svg") return IMG_Load(file.c_str());
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    if (!stream) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, svgSize.Width, svgSize.Height);
+    SDL_RWclose(stream);
+    return surface;
+}
+
+/// A surface keeps its top row first.
+std::uint8_t* RowFromBottom(const SDL_Surface& surface, int y) {
+    return static_cast<std::uint8_t*>(surface.pixels) + std::ptrdiff_t{surface.h - 1 - y} * surface.pitch;
+}
+
+std::size_t OffsetOf(PixelSize size, int x, int y) { return (static_cast<std::size_t>(y) * size.Width + x) * PixelBytes; }
+
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(RoundToInt(Clamp01(value) * Brightest)); }
+
+} // namespace
+
+Image::Image(PixelSize size, Color fill) : Size(size), Bytes(OffsetOf(size, 0, size.Height)) {
+    const std::array pixel{ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    for (std::size_t index = 0; index < Bytes.size(); ++index) Bytes[index] = pixel[index % PixelBytes];
+}
+
+Image Image::Load(const std::filesystem::path& file, PixelSize svgSize) {
+    const Surface read = Checked(Read(file, svgSize), file);
+    if (read->w < 1 || read->h < 1) throw Error(Format("{}: the image is empty", file.string()));
+    const Surface rgba = Checked(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), file);
+    Image image({rgba->w, rgba->h});
+    for (int y = 0; y < rgba->h; ++y) {
+        std::copy_n(RowFromBottom(*rgba, y), rgba->w * PixelBytes, &image.Bytes[OffsetOf(image.Size, 0, y)]);
+    }
+    return image;
+}
+
+void Image::SavePng(const std::filesystem::path& file) const {
+    const Surface surface =
+        Checked(SDL_CreateRGBSurfaceWithFormat(0, Size.Width, Size.Height, 0, SDL_PIXELFORMAT_RGBA32), file);
+    for (int y = 0; y < Size.Height; ++y) {
+        std::copy_n(&Bytes[OffsetOf(Size, 0, y)], Size.Width * PixelBytes, RowFromBottom(*surface, y));
+    }
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw Error(Format("{}: cannot be written: {}", file.string(), SDL_GetError()));
+    }
+}
+
+Color Image::At(int x, int y) const {
+    if (x < 0 || x >= Size.Width) ThrowOutOfRange(x, Size.Width);
+    if (y < 0 || y >= Size.Height) ThrowOutOfRange(y, Size.Height);
+    const std::uint8_t* pixel = &Bytes[OffsetOf(Size, x, y)];
+    return {pixel[0] / Brightest, pixel[1] / Brightest, pixel[2] / Brightest, pixel[3] / Brightest};
+}
+
+void Image::Premultiply() {
+    for (std::size_t pixel = 0; pixel < Bytes.size(); pixel += PixelBytes) {
+        for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
+            Bytes[channel] = static_cast<std::uint8_t>((Bytes[channel] * Bytes[pixel + 3] + 127) / 255);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/PropertyBlock.h"
+
+namespace engine {
+
+/// The text of a shader, with its includes in place and its keywords defined.
+struct ShaderSource {
+    /// Reads "shaders/<name>.glsl". Throws when a file is missing.
+    ShaderSource(Name name, std::span<const Name> keywords);
+
+    std::string Text;
+    PropertyBlock Defaults; ///< from lines such as `uniform vec2 _Tiling; // = 1 1`
+
+private:
+    void Append(const std::string& file);
+    void NoteDefault(const std::string& line);
+
+    std::vector<std::string> Included;
+};
+
+} // namespace engine
