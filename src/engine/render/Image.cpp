@@ -35,7 +35,9 @@ std::uint8_t* RowFromBottom(const SDL_Surface& surface, int y) {
     return static_cast<std::uint8_t*>(surface.pixels) + std::ptrdiff_t{surface.h - 1 - y} * surface.pitch;
 }
 
-std::size_t OffsetOf(PixelSize size, int x, int y) { return (static_cast<std::size_t>(y) * size.Width + x) * PixelBytes; }
+std::size_t OffsetOf(PixelSize size, int x, int y) {
+    return (static_cast<std::size_t>(y) * size.Width + x) * PixelBytes;
+}
 
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(RoundToInt(Clamp01(value) * Brightest)); }
 

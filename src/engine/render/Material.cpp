@@ -6,8 +6,9 @@ namespace engine {
 namespace {
 
 /// Each has a function in data/shaders/include/Patterns.glsl.
-constexpr std::array<std::string_view, 13> Patterns{"Planks", "Tiles",   "Bricks", "Checker", "Grid",  "Stripes", "Chevrons",
-                                                    "Plates", "Ripples", "Strata", "Snow",    "Grass", "Cracks"};
+constexpr std::array<std::string_view, 13> Patterns{"Planks",  "Tiles",    "Bricks", "Checker", "Grid",
+                                                    "Stripes", "Chevrons", "Plates", "Ripples", "Strata",
+                                                    "Snow",    "Grass",    "Cracks"};
 constexpr std::array<std::string_view, 2> Mappings{"Uv", "World"};
 
 Name DecodeShader(const Data& data) {
@@ -24,7 +25,8 @@ void LoadKey(Material& material, Name key, const Data& value) {
     else if (key == "Tag") Decode(value, material.Tag);
     else if (key == "Pattern") material.SetKeyword(Name("PATTERN ") + Patterns[DecodeChoice(value, Patterns)], true);
     else if (key == "Mapping") material.SetKeyword("WORLD_MAPPING", Mappings[DecodeChoice(value, Mappings)] == "World");
-    else if (key == "Keywords") std::ranges::for_each(Decoded<List<Name>>(value), [&](Name word) { material.SetKeyword(word, true); });
+    else if (key == "Keywords")
+        std::ranges::for_each(Decoded<List<Name>>(value), [&](Name word) { material.SetKeyword(word, true); });
     else material.Load(key, value);
 }
 

@@ -99,7 +99,8 @@ Image RenderTexture::ReadPixels() {
     return image;
 }
 
-TemporaryTexture::TemporaryTexture(PixelSize size, TargetFormat format) : Loan(Service<TexturePool>().Lend(size / 1, format)) {}
+TemporaryTexture::TemporaryTexture(PixelSize size, TargetFormat format)
+    : Loan(Service<TexturePool>().Lend(size / 1, format)) {}
 
 void Blit(Texture& source, RenderTexture& destination) { Blit(source, destination, Service<BlitState>().Copy); }
 

@@ -8,7 +8,8 @@ PropertyBlock& Renderer::Properties(int) { return Block; }
 
 Material& Renderer::OwnMaterial() {
     if (!Copy || Material != Copy) {
-        Copy = Material ? std::make_shared<engine::Material>(*Material) : std::make_shared<engine::Material>(DefaultMaterial());
+        Copy = Material ? std::make_shared<engine::Material>(*Material)
+                        : std::make_shared<engine::Material>(DefaultMaterial());
         Material = Copy;
     }
     return *Copy;

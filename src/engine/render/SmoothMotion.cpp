@@ -4,9 +4,7 @@
 
 namespace engine {
 
-void SmoothMotion::Register(ClassTable<SmoothMotion>& table) {
-    table.Field("Follows", &SmoothMotion::Follows);
-}
+void SmoothMotion::Register(ClassTable<SmoothMotion>& table) { table.Field("Follows", &SmoothMotion::Follows); }
 ENGINE_REGISTER(SmoothMotion);
 
 } // namespace engine

@@ -86,7 +86,8 @@ void Texture::BindForSurface(int unit) {
     if (!HasMips) return BindWith(unit, {.Repeats = CanRepeat});
     const Quality& quality = Service<Quality>();
     const int lastLevel = std::bit_width(static_cast<unsigned>(Max(Dimensions.Width, Dimensions.Height))) - 1;
-    BindWith(unit, {true, Clamp(quality.TextureMipLimit, 0, Min(MostHalvings, lastLevel)), AnisotropyOf(quality.Anisotropic)});
+    BindWith(unit, {true, Clamp(quality.TextureMipLimit, 0, Min(MostHalvings, lastLevel)),
+                    AnisotropyOf(quality.Anisotropic)});
 }
 
 void Texture::BindWith(int unit, const Sampling& sampling) {

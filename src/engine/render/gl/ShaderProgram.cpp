@@ -34,7 +34,8 @@ template <class Reader> std::string InfoLog(GLuint object, Reader read) {
 }
 
 void AttachStage(GLuint program, GLenum stage, const std::string& text) {
-    const std::array parts{Preamble, stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n", text.c_str()};
+    const std::array parts{Preamble, stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n",
+                           text.c_str()};
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, parts.size(), parts.data(), nullptr);
     glCompileShader(shader);
@@ -132,7 +133,8 @@ void ShaderProgram::Set(Name name, std::span<const Vector4> values) const {
 }
 
 void ShaderProgram::Set(Name name, const Matrix4& value) const {
-    if (const Uniform* uniform = FindUniform(name)) glUniformMatrix4fv(uniform->Location, 1, GL_FALSE, value.Elements.data());
+    if (const Uniform* uniform = FindUniform(name))
+        glUniformMatrix4fv(uniform->Location, 1, GL_FALSE, value.Elements.data());
 }
 
 void ShaderProgram::SetTexture(Name name, Texture& texture) const {
