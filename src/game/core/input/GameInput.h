@@ -18,7 +18,7 @@ public:
         bool Released = false; ///< came up this frame
 
         /// Reads the pad; ignored under the touch feed.
-        void AssignButton(Name buttonName);
+        void AssignButton(std::string_view buttonName);
 
         /// Takes the overlay's values; ignored under the pad feed.
         void Override(bool pressed, bool held, bool released);
@@ -31,8 +31,8 @@ public:
         float Y = 0;              ///< -1 to 1, upward
         GameInput::Button Button; ///< the stick's click
 
-        void AssignAxis(Name axisXName, Name axisYName);
-        void AssignAxisAndButton(Name axisXName, Name axisYName, Name buttonName);
+        void AssignAxis(std::string_view axisXName, std::string_view axisYName);
+        void AssignAxisAndButton(std::string_view axisXName, std::string_view axisYName, std::string_view buttonName);
         void Override(float x, float y);
 
         static void Register(ClassTable<Axis>& table);

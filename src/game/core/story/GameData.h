@@ -28,6 +28,8 @@ public:
         bool HasFlag(std::string_view flag);
         void ActivateFlag(std::string_view flag);
 
+        static void Register(ClassTable<StoryData>& table);
+
     private:
         FlagSet& GetFlags();
     };

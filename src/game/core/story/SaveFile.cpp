@@ -1,0 +1,73 @@
+#include "game/core/story/SaveFile.h"
+
+#include "game/core/story/Nrbf.h"
+
+namespace game {
+namespace {
+
+using nrbf::Graph;
+using nrbf::Value;
+using StoryData = GameData::StoryData;
+
+/// Play adds to the counts and takes from them, so they must lie well inside the range of an `int`.
+constexpr int CountLimit = 1'000'000'000;
+
+Value Expect(const Graph& graph, Value instance, std::string_view className) {
+    if (graph.ClassName(instance) != className) throw nrbf::Malformed("an object is of the wrong class");
+    return instance;
+}
+
+int ReadCount(Value count) { return Clamp(Graph::Int(count), -CountLimit, CountLimit); }
+
+/// A stored list is an array with room to spare, and the number of its items that are in use.
+List<int> ReadGems(const Graph& graph, Value list) {
+    if (list.IsNull()) return {};
+    const auto items = graph.Items(graph.Member(list, "_items"));
+    const int size = Graph::Int(graph.Member(list, "_size"));
+    if (size < 0 || size > std::ssize(items)) throw nrbf::Malformed("a list is longer than its array");
+
+    List<int> gems;
+    for (const Value item : items.first(static_cast<std::size_t>(size))) {
+        const int id = Graph::Int(item);
+        if (id >= 0 && id <= StoryData::LastGemId) gems.push_back(id);
+    }
+    return gems;
+}
+
+std::shared_ptr<GameData::FlagSet> ReadFlags(const Graph& graph, Value set) {
+    if (set.IsNull()) return nullptr;
+    auto flags = std::make_shared<GameData::FlagSet>();
+
+    // A set that never held anything is stored without its array.
+    if (!graph.HasMember(set, "Elements") && Graph::Int(graph.Member(set, "Capacity")) == 0) return flags;
+    const Value elements = graph.Member(set, "Elements");
+    if (elements.IsNull()) return flags;
+    for (const Value element : graph.Items(elements)) {
+        if (!element.IsNull()) flags->insert(graph.Text(element));
+    }
+    return flags;
+}
+
+StoryData ReadStory(const Graph& graph) {
+    const Value root = Expect(graph, graph.Root(), "GameData+SaveData");
+    const Value record = Expect(graph, graph.Member(root, "varko"), "GameData+StoryData");
+
+    StoryData story;
+    story.Lives = ReadCount(graph.Member(record, "Lives"));
+    *story.ObtainedGems = ReadGems(graph, graph.Member(record, "ObtainedGems"));
+    story.Flags = ReadFlags(graph, graph.Member(record, "Flags"));
+    story.StoryGoldMedals = ReadCount(graph.Member(record, "StoryGoldMedals"));
+    return story;
+}
+
+} // namespace
+
+std::optional<StoryData> ParseSaveFile(std::string_view bytes) {
+    try {
+        return ReadStory(Graph::Read(bytes));
+    } catch (const nrbf::Malformed&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace game
