@@ -36,6 +36,6 @@ constexpr Vector3 AbsVector3(Vector3 vector) { return {Abs(vector.x), Abs(vector
 Vector3 Vector3Maxamize(Vector3 vector);
 
 /// Keeps the pieces under `source` from colliding with what broke them, `target`.
-void SetBrokenColFix(const SceneObject& source, const SceneObject& target);
+void SetBrokenColFix(SceneObject& source, SceneObject& target);
 
 } // namespace game::ExtensionMethods

@@ -3,6 +3,21 @@
 #include <charconv>
 
 namespace game::Helper {
+namespace {
+
+/// Moves the letters of the alphabet that starts at `from` into the one that starts at `to`.
+std::string ChangeCase(std::string_view text, char from, char to) {
+    std::string changed(text);
+    for (char& letter : changed) {
+        if (letter >= from && letter <= from + ('z' - 'a')) letter = static_cast<char>(letter - from + to);
+    }
+    return changed;
+}
+
+} // namespace
+
+std::string ToLower(std::string_view text) { return ChangeCase(text, 'A', 'a'); }
+std::string ToUpper(std::string_view text) { return ChangeCase(text, 'a', 'A'); }
 
 int ToInt(std::string_view text) {
     constexpr std::string_view WhiteSpace = " \t\n\v\f\r";

@@ -11,6 +11,10 @@ inline Vector3 MakePlanar(Vector3 direction) { return Normalized(direction.WithY
 /// The integer that the whole text denotes, or -1.
 int ToInt(std::string_view text);
 
+// These change the letters A to Z only.
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+
 /// The first child of that name. A recursive search prefers a direct child to a deeper one.
 Ref<SceneObject> FindInChildren(const SceneObject& parent, Name name, bool recursive = false);
 

@@ -67,10 +67,13 @@ bool GameInput::IsPS3Style(std::string_view padName) {
 
 bool GameInput::HasPS3StylePad() const { return std::ranges::any_of(JoystickName, IsPS3Style); }
 
-void GameInput::Button::AssignButton(std::string_view buttonName) {
-    if (!PadFeeds()) return;
+GameInput::Button GameInput::Button::OfPad(std::string_view buttonName) {
     const Input& pad = Inputs();
-    *this = {pad.WentDown(buttonName), pad.IsDown(buttonName), pad.WentUp(buttonName)};
+    return {pad.WentDown(buttonName), pad.IsDown(buttonName), pad.WentUp(buttonName)};
+}
+
+void GameInput::Button::AssignButton(std::string_view buttonName) {
+    if (PadFeeds()) *this = OfPad(buttonName);
 }
 
 void GameInput::Button::Override(bool pressed, bool held, bool released) {

@@ -17,6 +17,8 @@ public:
         bool Holding = false;
         bool Released = false; ///< came up this frame
 
+        static Button OfPad(std::string_view buttonName);
+
         /// Reads the pad; ignored under the touch feed.
         void AssignButton(std::string_view buttonName);
 

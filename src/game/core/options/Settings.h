@@ -94,6 +94,8 @@ public:
     static void Register(ClassTable<Settings>& table);
 
 private:
+    void ApplyShadowsAndTextures() const;
+    void ApplyFrameCap() const;
     void ApplyResolution() const;
     void ApplyTouchOverlay() const;
 

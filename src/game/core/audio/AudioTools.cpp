@@ -1,0 +1,45 @@
+#include "game/core/audio/AudioTools.h"
+
+
+namespace game {
+
+ENGINE_REGISTER(AudioTools);
+
+void AudioTools::Register(ClassTable<AudioTools>& table) {
+    table.Field("ToolKit", &AudioTools::ToolKit);
+    table.Field("Audio", &AudioTools::Audio);
+    table.Field("Intro", &AudioTools::Intro);
+    table.Field("Loop", &AudioTools::Loop);
+    table.Field("End", &AudioTools::End);
+    table.Field("PitchRanges", &AudioTools::PitchRanges);
+}
+
+void AudioTools::OnStarted() {
+    constexpr float EarliestStart = 0.1f; // seconds
+    switch (ToolKit) {
+    case Kit::IntroLoop: Audio->SetClip(Intro); break;
+    case Kit::Pitch: Audio->Pitch = Random().Range(PitchRanges.x, PitchRanges.y); break;
+    case Kit::RandomTime: Audio->SetTime(Random().Range(EarliestStart, Audio->Clip()->Length())); break;
+    case Kit::Delete: return;
+    }
+    Audio->Play();
+}
+
+void AudioTools::FrameTick() {
+    if (!Audio || Audio->IsPlaying()) return;
+    if (ToolKit == Kit::IntroLoop) PlayNextPart();
+    if (ToolKit == Kit::Delete) Destroy(Object());
+}
+
+void AudioTools::PlayNextPart() {
+    if (!std::exchange(PlayedLoop, true)) {
+        Audio->Loop = !End;
+        Audio->SetClip(Loop);
+        Audio->Play();
+    } else if (End && !std::exchange(PlayedEnd, true)) {
+        Audio->SetClip(End);
+        Audio->Play();
+    }
+}
+
+} // namespace game
