@@ -1,6 +1,5 @@
 #include "game/core/audio/AudioTools.h"
 
-
 namespace game {
 
 ENGINE_REGISTER(AudioTools);

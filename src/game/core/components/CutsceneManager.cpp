@@ -1,6 +1,5 @@
 #include "game/core/components/CutsceneManager.h"
 
-
 namespace game {
 
 ENGINE_REGISTER(CutsceneManager);

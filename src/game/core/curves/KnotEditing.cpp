@@ -41,8 +41,8 @@ void AddKnot(List<Knot>& knots) {
 void InsertKnot(List<Knot>& knots, int index) {
     if (index >= knots.Count()) return AddKnot(knots);
 
-    Knot knot = index == 0 ? KnotBeyond(knots[0].position, knots[1].position)
-                           : KnotBetween(knots[index - 1], knots[index]);
+    Knot knot =
+        index == 0 ? KnotBeyond(knots[0].position, knots[1].position) : KnotBetween(knots[index - 1], knots[index]);
     if (index == 0) std::swap(knot.ctrl1, knot.ctrl2);
     knots.insert(knots.begin() + index, knot);
 }

@@ -1,6 +1,5 @@
 #include "game/core/touch/TouchAxis.h"
 
-
 namespace game {
 
 ENGINE_REGISTER(TouchAxis);

@@ -1,6 +1,5 @@
 #include "game/core/touch/TouchLayout.h"
 
-
 namespace game {
 namespace {
 
