@@ -14,13 +14,19 @@ void PlayTest::Play(std::string_view objects, const StageSetup& setup) {
     // What follows the list's opening bracket.
     const std::string_view rest = objects.substr(objects.find('[') + 1);
     const bool isEmpty = rest.find('{') == std::string_view::npos;
-    LoadObjects(Format(R"([{}
+    const Vector3 start = setup.Start + Vector3::Up * PlayerBase::StandingHeight;
+    const std::string scene = Format(R"({{"objects": [{}
         {{"name": "Stage", "components": [
             {{"type": "StageManager", "_Stage": "{}", "StageSection": "{}", "FirstSection": true}}]}},
         {{"name": "Start", "position": [{}, {}, {}], "components": [{{"type": "PlayerStart", "Player_Name": "{}"}}]}}
-        {}{})",
-                       setup.HasFloor ? Floor : "", setup.Stage, setup.Section, setup.Start.x, setup.Start.y,
-                       setup.Start.z, setup.Character, isEmpty ? "" : ",", rest));
+        {}{}}})",
+                                     setup.HasFloor ? Floor : "", setup.Stage, setup.Section, start.x, start.y, start.z,
+                                     setup.Character, isEmpty ? "" : ",", rest);
+
+    // From a file, so that a death can load it again.
+    const std::string name = Format("test_stage_{}", ++StagesPlayed);
+    ExtraData.Write("scenes/" + name + ".json", scene);
+    Scenes().LoadNow(name);
     RunSeconds(0.1f);
 }
 

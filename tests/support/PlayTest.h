@@ -49,6 +49,9 @@ public:
 
     /// Rings, score and time.
     GameManager::PlayerData& Attempt() const { return GameManager::Instance()->_PlayerData; }
+
+private:
+    int StagesPlayed = 0;
 };
 
 /// Runs each `TEST_P` at every frame rate: `INSTANTIATE_TEST_SUITE_P(, MySuite, EveryFrameRate)`.
