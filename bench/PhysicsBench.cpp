@@ -46,7 +46,8 @@ double TimeEngine() {
         trigger->SetTrigger(true);
         trigger->Object().AddComponent<BenchSpinner>();
     }
-    for (int index = 0; index < CrateCount; ++index) Place<BoxCollider>(CratePlace(index))->Object().AddComponent<RigidBody>();
+    for (int index = 0; index < CrateCount; ++index)
+        Place<BoxCollider>(CratePlace(index))->Object().AddComponent<RigidBody>();
 
     const auto capsule = Place<CapsuleCollider>(RunnerPlace);
     capsule->SetRadius(0.25f);
@@ -116,6 +117,19 @@ void FrameAgainstBareBullet(benchmark::State& state) {
     state.counters["ratio"] = engine / bare;
 }
 BENCHMARK(FrameAgainstBareBullet)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+/// Should not grow with the number of crates.
+void FrameOfSleepingCrates(benchmark::State& state) {
+    World world({.DataFolders = InstalledDataFolders()});
+    Place<BoxCollider>(FloorPlace)->SetSize(FloorSize);
+    for (int index = 0; index < state.range(0); ++index) {
+        Place<BoxCollider>(CratePlace(index))->Object().AddComponent<RigidBody>();
+        Place<SphereCollider>(CratePlace(index).WithY(1))->SetTrigger(true);
+    }
+    for (int step = 0; step < StepCount; ++step) world.RunFrame();
+    for ([[maybe_unused]] auto iteration : state) world.RunFrame();
+}
+BENCHMARK(FrameOfSleepingCrates)->Arg(10)->Arg(2000);
 
 } // namespace
 } // namespace engine

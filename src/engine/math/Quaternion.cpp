@@ -27,8 +27,14 @@ Quaternion Normalized(Quaternion q) {
 
 Quaternion Euler(Vector3 degrees) {
     const Vector3 half = degrees * (DegreesToRadians / 2);
-    return Quaternion{0, Sin(half.y), 0, Cos(half.y)} * Quaternion{Sin(half.x), 0, 0, Cos(half.x)} *
-           Quaternion{0, 0, Sin(half.z), Cos(half.z)};
+
+    // Most turns are about one axis, and the sines are the whole cost.
+    const auto about = [](float angle) { return angle == 0 ? Vector2{0, 1} : Vector2{Sin(angle), Cos(angle)}; };
+    const auto [sx, cx] = about(half.x);
+    const auto [sy, cy] = about(half.y);
+    const auto [sz, cz] = about(half.z);
+    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+            cy * cx * cz + sy * sx * sz};
 }
 
 Vector3 EulerAngles(Quaternion q) {

@@ -48,6 +48,7 @@ void Collider::OnObjectChanged(ObjectChange change) {
 }
 
 void Collider::Invalidate() {
+    HeedsTurning = !IsBall() || Offset != Vector3::Zero; // keeps thousands of spinning pickups out of the step
     if (Simulated->Home) Simulated->Home->Fixtures.NoteAltered(*Simulated);
 }
 

@@ -36,8 +36,6 @@ public:
     Vector3 ClosestPoint(Vector3 point) const;
     Vector3 ClosestPointOnBounds(Vector3 point) const;
 
-    void OnEnabled() override { Invalidate(); }
-    void OnDisabled() override { Invalidate(); }
     void OnEnterWorld() override;
     void OnLeaveWorld() override;
     void OnObjectChanged(ObjectChange change) override;
@@ -50,6 +48,9 @@ public:
 protected:
     /// The shape or the settings have changed.
     void Invalidate();
+
+    /// Whether turning about its centre leaves the shape as it was.
+    virtual bool IsBall() const { return false; }
 
 private:
     friend void IgnoreCollision(Collider& first, Collider& second, bool ignore);

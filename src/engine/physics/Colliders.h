@@ -30,6 +30,8 @@ public:
     static void Register(ClassTable<SphereCollider>& table);
 
 private:
+    bool IsBall() const override { return true; }
+
     float OwnRadius = 0.5f;
 };
 

@@ -13,7 +13,8 @@ class SceneObject;
 struct Contact;
 template <class T> class ClassTable;
 
-enum class ObjectChange { Moved, Reparented, Layer };
+/// `StayListener`: the object, or one above it, has gained a component with a contact or volume stay hook.
+enum class ObjectChange { Moved, Reparented, Layer, StayListener };
 
 /// One behaviour of a scene object. Overridden hooks must be public, where registration can see them.
 class Component : public Entity {
@@ -97,6 +98,10 @@ public:
     bool IsInWorld() const { return InWorld; }
 
     static void Register(ClassTable<Component>& table);
+
+protected:
+    /// Cleared by a component that needs no `Moved` when its object only turns on the spot.
+    bool HeedsTurning = true;
 
 private:
     friend class SceneGraph;

@@ -46,7 +46,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
         SetPose(before.At.Position, before.At.Rotation);
     }
     MarkMoved();
-    AnnounceReparented();
+    AnnounceBelow(ObjectChange::Reparented);
     Graph.UpdateActivity(*this);
 }
 
@@ -99,6 +99,7 @@ Component& SceneObject::ComponentAt(int index) const {
 
 Component& SceneObject::AddComponent(const ClassInfo& type) {
     Component& component = Graph.NewComponent(*this, type);
+    if (type.Has(Hook::ContactStay) || type.Has(Hook::VolumeStay)) AnnounceBelow(ObjectChange::StayListener);
     Graph.Awaken(component);
     return component;
 }
@@ -142,13 +143,15 @@ bool SceneObject::Send(Name method, const Argument& argument, Receiver receiver)
 void SceneObject::Announce(ObjectChange change) {
     if (!HasChangeListener) return;
     for (const auto& component : OwnComponents) {
-        if (component->InWorld && component->Class().Has(Hook::Change)) component->OnObjectChanged(change);
+        if (!component->InWorld || !component->Class().Has(Hook::Change)) continue;
+        if (change != ObjectChange::Moved || AllKnowOfMove || component->HeedsTurning)
+            component->OnObjectChanged(change);
     }
 }
 
-void SceneObject::AnnounceReparented() {
-    Announce(ObjectChange::Reparented);
-    for (SceneObject* child : ChildObjects) child->AnnounceReparented();
+void SceneObject::AnnounceBelow(ObjectChange change) {
+    Announce(change);
+    for (SceneObject* child : ChildObjects) child->AnnounceBelow(change);
 }
 
 } // namespace engine

@@ -160,8 +160,9 @@ private:
     }
     void UpdatePlacement() const;
     void MarkMoved();
+    void MarkTurned();
     void Announce(ObjectChange change);
-    void AnnounceReparented();
+    void AnnounceBelow(ObjectChange change);
     Component* FindAbove(const ClassInfo& type) const;
     Component* FindBelow(const ClassInfo& type, Search search) const;
 
@@ -190,6 +191,7 @@ private:
     bool Dying = false;
     bool HasChangeListener = false;
     mutable bool PlacementIsStale = true;
+    mutable bool AllKnowOfMove = true; ///< since the pose was last read; a mere turn is not told to all
 
     SceneObject* ParentObject = nullptr;
     std::vector<SceneObject*> ChildObjects;

@@ -24,7 +24,7 @@ void SceneObject::SetLocalPosition(Vector3 position) {
 void SceneObject::SetLocalRotation(Quaternion rotation) {
     if (Identical(rotation, Local.Rotation)) return;
     Local.Rotation = Normalized(rotation);
-    MarkMoved();
+    MarkTurned();
 }
 
 void SceneObject::SetLocalScale(Vector3 scale) {
@@ -73,11 +73,18 @@ void SceneObject::UpdatePlacement() const {
         placement.Scale = Scale(parent.Scale, OwnScale);
     }
     ++placement.Version;
-    PlacementIsStale = false;
+    PlacementIsStale = AllKnowOfMove = false;
 }
 
 void SceneObject::MarkMoved() {
     // Everything below a stale object is stale too, and has been told.
+    if (std::exchange(AllKnowOfMove, true)) return;
+    PlacementIsStale = true;
+    for (SceneObject* child : ChildObjects) child->MarkMoved();
+    Announce(ObjectChange::Moved);
+}
+
+void SceneObject::MarkTurned() {
     if (std::exchange(PlacementIsStale, true)) return;
     for (SceneObject* child : ChildObjects) child->MarkMoved();
     Announce(ObjectChange::Moved);

@@ -54,6 +54,21 @@ TEST_F(HooksTest, TriggersNoticeTeleportedKinematicAndNewlyEnabledColliders) {
     EXPECT_EQ(step(), "-Crate ");
 }
 
+TEST_F(HooksTest, TouchesThatNobodyHeardOfStillStayAndEnd) {
+    const auto floor = AddFloor(), zone = AddBox("Zone", {}, {4, 4, 4}, true);
+    const auto crate = AddCrate({0, 0.5f, 0});
+    RunSeconds(1);
+    ASSERT_TRUE(crate->IsSleeping());
+    const TouchLog &floorLog = LogOf(floor), &zoneLog = LogOf(zone);
+    RunFrames(3);
+    crate->SetPosition({0, 9, 0});
+    RunFrames(1);
+    for (const TouchLog* log : {&floorLog, &zoneLog}) {
+        EXPECT_EQ(log->Stays, 3);
+        EXPECT_EQ(log->Events, "-Crate ");
+    }
+}
+
 TEST_F(HooksTest, LayersAndIgnoredPairsKeepThingsApart) {
     const auto floor = AddFloor();
     floor->SetLayer("Object/PlayerOnlyCol");
@@ -71,6 +86,7 @@ TEST_F(HooksTest, LayersAndIgnoredPairsKeepThingsApart) {
 }
 
 TEST_F(HooksTest, AHookMayChangeAnything) {
+    ExtraData.Write("scenes/Empty.json", R"({"objects": []})");
     const std::function<void(SceneObject&)> deeds[] = {
         [](SceneObject& object) { Destroy(object); },
         [](SceneObject& object) { DestroyImmediately(object); },
@@ -78,15 +94,19 @@ TEST_F(HooksTest, AHookMayChangeAnything) {
         [](SceneObject& object) { DestroyImmediately(object.GetComponent<Collider>()); },
         [](SceneObject& object) { object.SetActive(false); },
         [](SceneObject& object) { object.SetParent(CreateObject("Holder")); },
+        [&](SceneObject&) { TheWorld->Scenes.Load("Empty"); },
         [&](SceneObject& object) { AddCrate(object.Position() + Vector3::Up * 9); },
-        [](SceneObject& object) { object.Translate({0, OverlapSphere({}, 9).Count() * 1.0f, 0}); },
+        [](SceneObject& object) {
+            object.Translate({0, OverlapSphere({}, 9).Count() * 1.0f, 0});
+        },
     };
     for (const auto& deed : deeds) {
         for (const bool toItself : {false, true}) {
             Relaunch();
             int calls = 0;
-            for (const auto& object : {AddFloor(), AddBox("Zone", {}, {4, 4, 4}, true), Ref<SceneObject>(&AddCrate({0, 0.5f, 0})->Object()),
-                                       Ref<SceneObject>(&AddRunner({0.7f, RunnerRadius, 0})->Object())}) {
+            for (const auto& object :
+                 {AddFloor(), AddBox("Zone", {}, {4, 4, 4}, true), Ref<SceneObject>(&AddCrate({0, 0.5f, 0})->Object()),
+                  Ref<SceneObject>(&AddRunner({0.7f, RunnerRadius, 0})->Object())}) {
                 LogOf(object).OnEnter = [&, object](Collider& other) {
                     ++calls;
                     deed(toItself ? *object : other.Object());

@@ -97,9 +97,23 @@ TEST_F(QueriesTest, TheVeryNextQuerySeesEveryChange) {
     EXPECT_FALSE(isAt(9));
 }
 
+TEST_F(QueriesTest, ASpinningSphereIsFoundWhereItIs) {
+    const auto ball = Spawn(R"({"components": [{"type": "SphereCollider"}]})");
+    const auto isAt = [](Vector3 point) { return !OverlapSphere(point, 0.1f).IsEmpty(); };
+    EXPECT_TRUE(isAt({}));
+    ball->Rotate({0, 90, 0});
+    ball->SetPosition({0, 5, 0});
+    EXPECT_TRUE(isAt({0, 5, 0}));
+    ball->GetComponent<Collider>()->SetCenter({0, 0, 3});
+    EXPECT_TRUE(isAt({3, 5, 0}));
+    ball->Rotate({0, 90, 0});
+    EXPECT_TRUE(isAt({0, 5, -3}));
+}
+
 TEST_F(QueriesTest, OverlapsAreExactAndOldestFirstInAChangingCrowd) {
     List<Ref<Collider>> posts;
-    for (int index = 0; index < 300; ++index) posts.push_back(AddBox("Post", {}, Vector3::Zero)->GetComponent<Collider>());
+    for (int index = 0; index < 300; ++index)
+        posts.push_back(AddBox("Post", {}, Vector3::Zero)->GetComponent<Collider>());
     const Quaternion turn = Euler(20, 45, 0);
     for (int round = 0; round < 5; ++round) {
         List<Ref<Collider>> inBox, inCapsule;
@@ -112,7 +126,8 @@ TEST_F(QueriesTest, OverlapsAreExactAndOldestFirstInAChangingCrowd) {
             if (Distance(local, {Clamp(local.x, -5.0f, 5.0f), 0, 0}) < 3) inCapsule.push_back(post);
         }
         EXPECT_TRUE(std::ranges::equal(OverlapBox({}, {8, 5, 4}, turn), inBox));
-        EXPECT_TRUE(std::ranges::equal(OverlapCapsule(turn * Vector3{-5, 0, 0}, turn * Vector3{5, 0, 0}, 3), inCapsule));
+        EXPECT_TRUE(
+            std::ranges::equal(OverlapCapsule(turn * Vector3{-5, 0, 0}, turn * Vector3{5, 0, 0}, 3), inCapsule));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/Joint.h"
 #include "tests/engine/physics/PhysicsTest.h"
+#include "tests/support/Allocations.h"
 
 namespace engine {
 namespace {
@@ -9,7 +10,8 @@ using RigidBodyTest = PhysicsTest;
 TEST_F(RigidBodyTest, AStackComesToRestAndFallsWhenItsFloorGoes) {
     for (const bool onMesh : {false, true}) {
         Relaunch();
-        const auto floor = onMesh ? AddSheet(20, 20, [](int x, int z) { return Vector3(x - 10, 0, z - 10); }) : AddFloor();
+        const auto floor =
+            onMesh ? AddSheet(20, 20, [](int x, int z) { return Vector3(x - 10, 0, z - 10); }) : AddFloor();
         List<Ref<RigidBody>> crates;
         for (int level = 0; level < 3; ++level) crates.push_back(AddCrate({0.1f * level, 0.7f + 1.1f * level, 0.2f}));
         RunSeconds(3);
@@ -55,8 +57,9 @@ TEST_F(RigidBodyTest, ForcesHeedTheirModes) {
         ForceMode Mode;
         float Speed;
     };
-    for (const auto& [mode, speed] : {Case{ForceMode::Force, 3 * StepLength}, Case{ForceMode::Acceleration, 6 * StepLength},
-                                      Case{ForceMode::Impulse, 3}, Case{ForceMode::VelocityChange, 6}}) {
+    for (const auto& [mode, speed] :
+         {Case{ForceMode::Force, 3 * StepLength}, Case{ForceMode::Acceleration, 6 * StepLength},
+          Case{ForceMode::Impulse, 3}, Case{ForceMode::VelocityChange, 6}}) {
         Relaunch();
         const auto crate = AddCrate({});
         crate->SetMass(2);
@@ -82,7 +85,8 @@ TEST_F(RigidBodyTest, ABouncyBallReturnsWithItsShareOfTheSpeed) {
     AddFloor();
     for (const bool continuous : {false, true}) {
         const auto ball = Spawn(R"({"position": [0, 1, 0], "components": [{"type": "SphereCollider", "Bounciness": 0.5},
-            {"type": "RigidBody", "UseGravity": false, "Velocity": [0, -8, 0]}]})")->GetComponent<RigidBody>();
+            {"type": "RigidBody", "UseGravity": false, "Velocity": [0, -8, 0]}]})")
+                              ->GetComponent<RigidBody>();
         ball->Continuous = continuous;
         RunFrames(10);
         EXPECT_THAT(ball->Velocity(), IsNear({0, 4, 0}, 0.05f));
@@ -168,7 +172,8 @@ TEST_F(RigidBodyTest, JoinedBodiesStayTogetherWithoutColliding) {
     const TouchLog& log = LogOf(head->Object());
     chest->SetVelocity({6, 3, 1});
     RunSeconds(3);
-    EXPECT_THAT(head->Object().TransformPoint(neck->Anchor), IsNear(chest->Object().TransformPoint({0.2f, 0.4f, 0}), 0.05f));
+    EXPECT_THAT(head->Object().TransformPoint(neck->Anchor),
+                IsNear(chest->Object().TransformPoint({0.2f, 0.4f, 0}), 0.05f));
     EXPECT_THAT(log.Events, testing::Not(testing::HasSubstr("Crate")));
 
     Destroy(chest->Object());
@@ -176,12 +181,64 @@ TEST_F(RigidBodyTest, JoinedBodiesStayTogetherWithoutColliding) {
     EXPECT_NEAR(head->Position().y, 0.5f, 0.05f);
 }
 
+TEST_F(RigidBodyTest, ARagdollLandsInOnePieceAndSleeps) {
+    AddSheet(40, 40, [](int x, int z) { return Vector3(x - 20, 0, z - 20); });
+    const auto chest = AddCrate({0, 4, 0});
+    chest->SetMass(4);
+    List<Ref<Joint>> joints;
+    for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        Ref<RigidBody> inner = chest;
+        for (const float reach : {1.0f, 2.0f}) {
+            const auto limb = Spawn(R"({"components": [{"type": "CapsuleCollider", "Radius": 0.15, "Height": 1,
+                "Direction": "X"}, {"type": "RigidBody"}, {"type": "Joint", "Anchor": [-0.5, 0, 0], "Twist": [-20, 20]}]})");
+            limb->SetPose(chest->Position() + Euler(0, heading, 0) * Vector3::Right * reach, Euler(0, heading, 0));
+            joints.push_back(limb->GetComponent<Joint>());
+            joints.back()->ConnectedBody = std::exchange(inner, limb->GetComponent<RigidBody>());
+        }
+    }
+    chest->AddExplosionForce(40, {-1, 3, -0.5f}, 10, 0, ForceMode::Impulse);
+    ASSERT_TRUE(RunUntil([&] { return chest->IsSleeping(); }));
+    EXPECT_GT(chest->Position().y, 0.45f);
+
+    // One sleeper among joined bodies is woken by the rest.
+    joints[1]->GetComponent<RigidBody>()->AddForce({0, 5, 0}, ForceMode::Impulse);
+    RunFrames(1);
+    chest->Sleep();
+    RunFrames(1);
+    EXPECT_FALSE(chest->IsSleeping());
+    for (const auto& joint : joints) {
+        const Vector3 pivot = joint->Object().TransformPoint(joint->Anchor);
+        EXPECT_NEAR(Distance(pivot, joint->ConnectedBody->Position()), 0.5f, 0.05f);
+    }
+}
+
+TEST_F(RigidBodyTest, AStepAllocatesNothingOnceItsListsHaveGrown) {
+    AddSheet(40, 40, [](int x, int z) { return Vector3(x - 20, 0, z - 20); });
+    LogOf(AddBox("Gate", {}, {1, 4, 4}, true));
+    const auto crate = AddCrate({}), runner = AddRunner({});
+    AddCrate({9, 5, 9})->Object().AddComponent<Joint>();
+    const auto lap = [&] {
+        crate->Object().SetPose({4, 0.6f, 0}, {});
+        runner->SetPosition({-5, RunnerRadius, 0});
+        for (int step = 0; step < 60; ++step) {
+            runner->SetVelocity({17, -1, 0});
+            Raycast(runner->Position(), Vector3::Down);
+            OverlapSphere(runner->Position(), 2);
+            RunFrames(1);
+        }
+    };
+    for (int warming = 0; warming < 3; ++warming) lap();
+    LogOf(FindObject("Gate")).Events.reserve(1000);
+    EXPECT_EQ(CountAllocations(lap), 0);
+}
+
 TEST_F(RigidBodyTest, APileFallsTheSameWayEveryTime) {
     const auto tumble = [&] {
         Relaunch();
         AddFloor();
         List<Ref<RigidBody>> crates;
-        for (int index = 0; index < 20; ++index) crates.push_back(AddCrate(Random().InsideUnitSphere() + Vector3(0, 2 + index, 0)));
+        for (int index = 0; index < 20; ++index)
+            crates.push_back(AddCrate(Random().InsideUnitSphere() + Vector3(0, 2 + index, 0)));
         RunSeconds(3);
         List<float> places;
         for (const auto& crate : crates) places.insert(places.end(), {crate->Position().x, crate->Position().y});

@@ -18,7 +18,8 @@ public:
             RunFrames(1);
             kick = Max(kick, runner->Velocity().y);
         }
-        EXPECT_THAT(runner->Position(), IsNear(start + Vector3::Up * RunnerRadius + heading * (Speed * steps * StepLength), 0.1f));
+        EXPECT_THAT(runner->Position(),
+                    IsNear(start + Vector3::Up * RunnerRadius + heading * (Speed * steps * StepLength), 0.1f));
         DestroyImmediately(runner->Object());
         return kick;
     }
@@ -31,7 +32,42 @@ TEST_P(RunningTest, SeamsOfAMeshNeitherKickNorBrake) {
     for (const float pressure : {0.0f, 0.4f, 10.0f}) EXPECT_LT(WorstKick(farOut, pressure), 0.05f) << pressure;
 }
 
-TEST_P(RunningTest, NorDoSeamsBetweenColliders) {
+TEST_P(RunningTest, SeamsOfASlopeDoNotKick) {
+    const Quaternion tilt = Euler(-25, 30, 10);
+    const Vector3 start{-700, 150, 1200}, normal = tilt * Vector3::Up;
+    AddSheet(8, 160, [&](int x, int z) { return start + tilt * Vector3(x - 2, 0, z - 2); });
+    const auto runner = AddRunner(start + normal * RunnerRadius);
+    runner->SetRotation(tilt);
+    for (float covered = 0; covered < 150; covered += Speed * StepLength) {
+        runner->SetVelocity(tilt * Vector3{0.02f * Speed, -0.4f, Speed});
+        RunFrames(1);
+        ASSERT_LT(Dot(runner->Velocity(), normal), 0.5f) << covered;
+        ASSERT_NEAR(Dot(runner->Position() - start, normal), RunnerRadius, 0.03f) << covered;
+    }
+}
+
+TEST_P(RunningTest, ThereIsNoWayOutOfAClosedRoom) {
+    // A lopsided ball of thin triangles, facing inward and full of sharp corners.
+    constexpr int Around = 9, Rows = 6;
+    List<float> radii;
+    for (int index = 0; index < Around * (Rows + 1); ++index) radii.push_back(Random().Range(2.0f, 7.0f));
+    AddSheet(Around, Rows, [&](int x, int y) {
+        const float radius = y % Rows == 0 ? 5 : radii[y * Around + x % Around];
+        return Euler(180.0f * y / Rows, -360.0f * (x % Around) / Around, 0) * Vector3::Up * radius;
+    });
+    const auto runner = AddRunner({});
+    for (int dash = 0; dash < 150; ++dash) {
+        const Vector3 heading = Random().OnUnitSphere();
+        runner->SetRotation(LookRotation(heading)); // often sticks its head through a wall
+        for (int step = 0; step < 20; ++step) {
+            runner->SetVelocity(heading * Speed);
+            RunFrames(1);
+            ASSERT_LT(Length(runner->Position()), 7.5f) << dash;
+        }
+    }
+}
+
+TEST_P(RunningTest, SeamsBetweenCollidersNeitherKickNorBrake) {
     for (int slab = 0; slab < 60; ++slab) AddBox("Slab", {0, -0.5f, slab * 3.0f}, {20, 1, 3});
     for (const float pressure : {0.0f, 0.4f, 10.0f}) EXPECT_LT(WorstKick({}, pressure), 0.05f) << pressure;
 }
@@ -75,13 +111,13 @@ TEST_P(RunningTest, ALoopIsRunAtFullPaceWithTheGroundInReach) {
 }
 
 TEST_P(RunningTest, ACrateIsPushedAndNotPassed) {
-    AddFloor();
+    AddFloor()->GetComponent<Collider>()->Friction = 0;
     const auto crate = AddCrate({0, 0.5f, 5});
     const auto runner = AddRunner({0, RunnerRadius, 0});
     runner->SetVelocity({0, 0, Speed});
     ASSERT_TRUE(RunUntil([&] { return crate->Velocity().z > 1; }, 1));
     EXPECT_LT(runner->Position().z, crate->Position().z);
-    EXPECT_NEAR(runner->Velocity().z + crate->Velocity().z, Speed, Speed * 0.1f);
+    EXPECT_NEAR(runner->Velocity().z + crate->Velocity().z, Speed, Speed * 0.01f);
 }
 
 } // namespace

@@ -61,10 +61,18 @@ Gap MeasureDepth(const Convex& piece, const Convex& other) {
     return {-Length(wayOut), piece.Center + FromBullet(found.witnesses[1]), wayOut / Length(wayOut)};
 }
 
+/// A round piece that a turn or a teleport has stuck through a triangle leaves by the front, however far that is:
+/// the shortest way out may lead under the floor.
+Gap MeasureDepthBehind(const Convex& piece, const Convex& triangle, Vector3 crossing) {
+    const Vector3 front = triangle.Front();
+    return {Dot(piece.Center + piece.FarthestOffset(-front) - crossing, front) - piece.Radius, crossing, front};
+}
+
 Convex Rounded(const Shape& shape) {
     Convex piece = shape.Whole();
     if (shape.IsRound()) return piece;
-    if (shape.IsBox()) piece = Convex::Box(shape.GetPose(), Max(shape.LocalBounds().High - Vector3::One * Rounding, {}));
+    if (shape.IsBox())
+        piece = Convex::Box(shape.GetPose(), Max(shape.LocalBounds().High - Vector3::One * Rounding, {}));
     piece.Radius = Rounding;
     return piece;
 }
@@ -131,7 +139,10 @@ void FindContacts(const Shape& shape, const Shape& other, std::vector<Gap>& cont
     const Convex piece = Rounded(shape);
     other.ForEachPiece(Grown(shape.WorldBounds(), ContactMargin), [&](const Convex& otherPiece) {
         Gap gap = MeasureGap(piece, otherPiece);
-        if (gap.CoresMeet()) gap = MeasureDepth(piece, otherPiece);
+        if (gap.CoresMeet()) {
+            const bool pierces = shape.IsRound() && otherPiece.Front() != Vector3::Zero;
+            gap = pierces ? MeasureDepthBehind(piece, otherPiece, gap.Point) : MeasureDepth(piece, otherPiece);
+        }
         if (gap.Distance > ContactMargin) return;
         contacts.push_back(gap);
         if (!shape.IsSphere()) AddCornerContacts(piece, otherPiece, gap, contacts);

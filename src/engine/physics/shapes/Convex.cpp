@@ -78,6 +78,11 @@ Bounds Convex::WorldBounds() const {
     return Grown(box, Radius);
 }
 
+Vector3 Convex::Front() const {
+    if (Points.size() != 3) return Vector3::Zero;
+    return Normalized(Cross(Reach(Points[1] - Points[0]), Reach(Points[2] - Points[0])));
+}
+
 Vector3 Convex::FarthestOffset(Vector3 direction) const { return Narrowed(Support(*this, Widened(direction))); }
 
 Gap MeasureGap(const Convex& piece, const Convex& other) { return MeasureShifted(piece, Precise(0), other); }
@@ -85,7 +90,8 @@ Gap MeasureGap(const Convex& piece, const Convex& other) { return MeasureShifted
 // Nothing can be hit before the plane that separates the two, so the piece advances from one such plane to the next.
 std::optional<Impact> Cast(const Convex& piece, Vector3 motion, const Convex& other) {
     Gap gap = MeasureGap(piece, other);
-    if (gap.Distance < 0 || gap.CoresMeet()) return Impact{0, gap.Point, gap.Normal, true};
+    if (gap.CoresMeet()) return Impact{0, gap.Point, other.Front(), true};
+    if (gap.Distance < 0) return Impact{0, gap.Point, gap.Normal, true};
 
     double fraction = 0;
     for (int iteration = 0; iteration < MaxIterations; ++iteration) {

@@ -25,6 +25,9 @@ struct Convex {
     Convex Shifted(Vector3 offset) const { return {Center + offset, Axes, Points, Radius}; }
     Bounds WorldBounds() const;
 
+    /// The way that a triangle faces; zero for any other piece.
+    Vector3 Front() const;
+
     /// From the centre to the corner of the core that lies farthest along a direction.
     Vector3 FarthestOffset(Vector3 direction) const;
 
@@ -44,7 +47,7 @@ struct Gap {
 struct Impact {
     float Fraction = 0; ///< of the motion
     Vector3 Point;      ///< on what was hit
-    Vector3 Normal;     ///< away from what was hit
+    Vector3 Normal;     ///< away from what was hit; zero from deep inside a solid
     bool StartedInside = false;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/physics/shapes/Shape.h"
 
-#include "engine/physics/shapes/Boxes.h"
-
 namespace engine::physics {
 namespace {
 
@@ -88,7 +86,8 @@ Bounds Shape::ToMeshSpace(const Bounds& box) const {
 
 bool Shape::Overlaps(const Convex& piece) const {
     bool found = false;
-    ForEachPiece(piece.WorldBounds(), [&](const Convex& own) { found = found || MeasureGap(piece, own).Distance <= 0; });
+    ForEachPiece(piece.WorldBounds(),
+                 [&](const Convex& own) { found = found || MeasureGap(piece, own).Distance <= 0; });
     return found;
 }
 
@@ -103,7 +102,7 @@ Vector3 Shape::ClosestPoint(Vector3 point) const {
 
 std::optional<Impact> Shape::Cast(const Convex& piece, Vector3 motion) const {
     std::optional<Impact> first;
-    ForEachPiece(Swept(piece.WorldBounds(), motion), [&](const Convex& own) {
+    ForEachPieceAlong(piece.WorldBounds(), motion, [&](const Convex& own) {
         const auto impact = physics::Cast(piece, motion, own);
         if (impact && (!first || impact->StartedInside || impact->Fraction < first->Fraction)) first = impact;
     });

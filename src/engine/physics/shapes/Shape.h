@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/shapes/Boxes.h"
 #include "engine/physics/shapes/CollisionMesh.h"
 #include "engine/physics/shapes/Convex.h"
 
@@ -36,9 +37,20 @@ public:
     /// Calls `action` for the convex pieces that may reach into a box: the whole shape, or some triangles.
     template <class Action> void ForEachPiece(const Bounds& box, Action&& action) const {
         if (Type != Kind::Triangles) return action(Piece);
+        const bool mirrored = Measures.x * Measures.y * Measures.z < 0;
         Triangles->ForEachIn(ToMeshSpace(box), [&](const Triangle& triangle) {
-            const Triangle offsets{Piece.Reach(triangle[0]), Piece.Reach(triangle[1]), Piece.Reach(triangle[2])};
+            Triangle offsets{Piece.Reach(triangle[0]), Piece.Reach(triangle[1]), Piece.Reach(triangle[2])};
+            if (mirrored) std::swap(offsets[1], offsets[2]);
             action(Convex::Hull(At.Position, offsets));
+        });
+    }
+
+    /// The same for a box that moves in a straight line. Most of what lies beside a slanting way is left out.
+    template <class Action> void ForEachPieceAlong(const Bounds& box, Vector3 motion, Action&& action) const {
+        const Vector3 center = box.Center(), reach = Grown(box, CastSlack).Extents();
+        ForEachPiece(Swept(box, motion), [&](const Convex& piece) {
+            const Bounds own = piece.WorldBounds();
+            if (BoxCrossing({own.Low - reach, own.High + reach}, center, motion)) action(piece);
         });
     }
 
@@ -53,6 +65,9 @@ public:
 
 private:
     enum class Kind { Empty, Sphere, Capsule, Box, Hull, Triangles };
+
+    /// More than the rounding of a position at the far end of a stage.
+    static constexpr float CastSlack = 1e-3f;
 
     Bounds ToMeshSpace(const Bounds& box) const;
     Vector3 ToMeshSpace(Vector3 vector) const;

@@ -7,6 +7,8 @@
 
 namespace engine::physics {
 
+class Link;
+
 /// The simulation's side of a `RigidBody`. Between steps the scene object holds the pose and the component holds the
 /// velocities; the solver's copy is loaded afresh for each step.
 class Body {
@@ -76,12 +78,14 @@ public:
     std::optional<Pose> Target;       ///< of a kinematic move
     std::vector<Leg> Path;            ///< since volumes were last checked; kept by continuous bodies only
 
+    std::vector<Link*> Links; ///< the joints that hold it, its own and those of others
+
     // Valid during a step.
     Pose Start, End;
     Vector3 ApproachVelocity; ///< before contacts changed it
     float Depth = 0;          ///< of its deepest contact
     int Island = 0;
-    int Nesting = 0; ///< the number of objects above it
+    int Nesting = 0;     ///< the number of objects above it
     bool Listed = false; ///< among the simulation's active bodies
 
 private:

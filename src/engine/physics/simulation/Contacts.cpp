@@ -22,6 +22,7 @@ Vector3 ApproachVelocity(const Fixture& fixture) {
 } // namespace
 
 void Contacts::Disturb(Fixture& fixture, float reach) {
+    Pairs.Resume(fixture);
     if (fixture.Is(Role::Dynamic)) return Rouse(fixture);
     if (fixture.Is(Role::Solid)) {
         Home.ForEachPartner(fixture, Grown(fixture.Form.WorldBounds(), reach + ContactMargin), Role::Dynamic, Rouse);
@@ -34,12 +35,14 @@ void Contacts::Disturb(Fixture& fixture, float reach) {
 
 void Contacts::ForgetPointsOf(const Fixture& fixture) {
     if (fixture.TouchCount == 0) return;
+    Pairs.Resume(fixture);
     for (const Pair& pair : Pairs) {
         if (pair.Involves(fixture)) pair.Manifold->clearManifold();
     }
 }
 
 void Contacts::Find(Fixture& fixture) {
+    Pairs.Resume(fixture);
     Gather(fixture);
     for (const Candidate& candidate : Candidates) {
         const auto hides = [&](const Candidate& other) {
@@ -113,19 +116,23 @@ void Contacts::AddPoint(Pair& pair, const Gap& point) {
 
 void Contacts::Report() {
     Pairs.RemoveIf([&](const Pair& pair) { return HasEnded(pair); }, [&](Pair& pair) { Farewell(pair); });
-    for (Pair& pair : Pairs) {
-        if (const auto phase = HookQueue::Advance(pair, Hook::ContactStay)) {
-            Points.clear();
-            if (pair.Struck) Points.push_back(*pair.Struck);
-            for (int index = 0; index < pair.Manifold->getNumContacts(); ++index) {
-                const btManifoldPoint& point = pair.Manifold->getContactPoint(index);
-                Points.push_back({point.m_distance1, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB)});
-            }
-            Home.Hooks.AddContact(*phase, pair, pair.RelativeVelocity, Points);
-        }
+    Pairs.KeepIf([&](Pair& pair) {
+        const auto phase = HookQueue::Advance(pair, Hook::ContactStay);
+        if (phase) Announce(*phase, pair);
         pair.Struck.reset();
         pair.RelativeVelocity = Vector3::Zero;
+        return phase || pair.SeenStep == Home.StepNumber();
+    });
+}
+
+void Contacts::Announce(HookQueue::Phase phase, const Pair& pair) {
+    Points.clear();
+    if (pair.Struck) Points.push_back(*pair.Struck);
+    for (int index = 0; index < pair.Manifold->getNumContacts(); ++index) {
+        const btManifoldPoint& point = pair.Manifold->getContactPoint(index);
+        Points.push_back({point.m_distance1, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB)});
     }
+    Home.Hooks.AddContact(phase, pair, pair.RelativeVelocity, Points);
 }
 
 // A pair that nobody looked for in this step is asleep, and lasts.
@@ -137,6 +144,7 @@ bool Contacts::HasEnded(const Pair& pair) const {
 }
 
 void Contacts::EndTouchesOf(const Fixture& fixture) {
+    Pairs.Resume(fixture);
     Pairs.RemoveIf([&](const Pair& pair) { return pair.Involves(fixture); }, [&](Pair& pair) { Farewell(pair); });
 }
 

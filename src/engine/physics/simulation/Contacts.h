@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/simulation/TouchTable.h"
+#include "engine/physics/simulation/HookQueue.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <deque>
@@ -46,6 +46,7 @@ private:
     void Gather(Fixture& fixture);
     Pair& Renew(Fixture& a, Fixture& b);
     static void AddPoint(Pair& pair, const Gap& point);
+    void Announce(HookQueue::Phase phase, const Pair& pair);
     bool HasEnded(const Pair& pair) const;
     void Farewell(Pair& pair);
 

@@ -31,13 +31,14 @@ struct Fixture {
     int PendingSlot = Unlisted; ///< its place among those that await a refresh
     int ChangedSlot = Unlisted; ///< its place among those that changed since the last step
     bool NeedsRebuild = false;  ///< more than its pose has changed
-    unsigned Plays = 0;         ///< its role; none while it is disabled or has no shape
+    unsigned Plays = 0;         ///< its role; none outside the world or without a shape
     Vector3 Scale;              ///< that the shape was made for
     Shape Form;
     Layer OnLayer;
     Body* Carrier = nullptr;
     int Leaf = Unlisted;
     int TouchCount = 0;
+    int ParkedCount = 0; ///< of its touches
     std::vector<Ref<Collider>> Ignored;
 };
 

@@ -24,8 +24,7 @@ unsigned RoleOf(const Collider& collider, const Body* carrier) {
     return carrier->IsDynamic() ? Role::Dynamic : Role::Kinematic;
 }
 
-/// Whether a shape covers the same space at that pose. Turning means nothing to a sphere, which keeps the
-/// thousands of spinning pickups out of the simulation.
+/// Whether a shape covers the same space at that pose.
 bool StandsAt(const Shape& shape, const Pose& pose) {
     const Quaternion a = shape.GetPose().Rotation, b = pose.Rotation;
     return shape.GetPose().Position == pose.Position &&
@@ -79,7 +78,6 @@ void FixtureIndex::Rebuild(Fixture& fixture) {
     const Collider& collider = fixture.Owner;
     fixture.NeedsRebuild = false;
     fixture.Scale = collider.Object().WorldScale();
-    if (!collider.IsEnabled()) return;
 
     const Ref<RigidBody> body = collider.AttachedBody();
     Body* carrier = body && body->Simulated().IsInWorld() ? &body->Simulated() : nullptr;

@@ -20,7 +20,8 @@ public:
     void ForgetChanges();
 
     template <class Action> void ForEachIn(const Bounds& box, LayerMask layers, unsigned roles, Action&& action) const {
-        Search(layers, roles, [&](const Bounds& other) { return Intersect(box, other); }, action);
+        Search(
+            layers, roles, [&](const Bounds& other) { return Intersect(box, other); }, action);
     }
 
     /// Visits the fixtures whose bounds, grown by `radius`, a segment crosses. The action may shorten `motion`.
@@ -35,10 +36,10 @@ public:
     }
 
 private:
-    template <class Test, class Action> void Search(LayerMask layers, unsigned roles, Test reaches, Action& action) const {
+    template <class Test, class Action>
+    void Search(LayerMask layers, unsigned roles, Test reaches, Action& action) const {
         Tree.Search({layers.Bits, roles}, reaches, [&](Fixture& fixture) {
-            // A collider that is disabled before its `OnEnabled` has run gives no notice.
-            if (fixture.Owner.IsEnabled() && reaches(fixture.Form.WorldBounds())) action(fixture);
+            if (reaches(fixture.Form.WorldBounds())) action(fixture);
         });
     }
 

@@ -26,11 +26,26 @@ btTransform AboutCenterOfMass(const Pose& frame, const Body* body) {
 Link::Link(Joint& owner) : Owner(owner) {}
 Link::~Link() = default;
 
-void Link::Bind(btRigidBody& ground) {
-    if (Constraint) return;
+bool Link::Bind(btRigidBody& ground) {
+    if (!Constraint && !Construct(ground)) return false;
+    for (const Ref<RigidBody>& body : {OwnBody, OtherBody}) {
+        if (body) body->Simulated().Links.push_back(this);
+    }
+    WakeBodies();
+    return true;
+}
+
+void Link::Release() {
+    for (const Ref<RigidBody>& body : {OwnBody, OtherBody}) {
+        if (body) std::erase(body->Simulated().Links, this);
+    }
+    WakeBodies();
+}
+
+bool Link::Construct(btRigidBody& ground) {
     OwnBody = Owner.GetComponent<RigidBody>();
     OtherBody = Owner.ConnectedBody;
-    if (!OwnBody || OwnBody == OtherBody) return;
+    if (!OwnBody || OwnBody == OtherBody) return false;
 
     TiedToWorld = !OtherBody;
     const Pose pivot{Owner.Object().TransformPoint(Owner.Anchor),
@@ -39,7 +54,7 @@ void Link::Bind(btRigidBody& ground) {
     OtherFrame = TiedToWorld ? pivot : RelativeTo(*OtherBody, pivot);
     Constraint = std::make_unique<btGeneric6DofSpring2Constraint>(TiedToWorld ? ground : Other()->Solved, Own().Solved,
                                                                   ToBullet(OtherFrame), ToBullet(OwnFrame));
-    WakeBodies();
+    return true;
 }
 
 bool Link::Holds() const {

@@ -16,8 +16,10 @@ public:
     explicit Link(Joint& owner);
     ~Link();
 
-    /// Takes hold of its bodies as they stand, unless it has already. `ground` stands in for the world.
-    void Bind(btRigidBody& ground);
+    /// Takes hold of its bodies, the first time as they stand. `ground` stands in for the world. False while it
+    /// lacks a body.
+    bool Bind(btRigidBody& ground);
+    void Release();
 
     /// Bound, with its bodies in the world.
     bool Holds() const;
@@ -36,8 +38,10 @@ public:
 
     Joint& Owner;
     Simulation* Home = nullptr;
+    long long SolvedStep = -1;
 
 private:
+    bool Construct(btRigidBody& ground);
     void SetLimits();
 
     Ref<RigidBody> OwnBody, OtherBody;

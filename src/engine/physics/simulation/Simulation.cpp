@@ -9,7 +9,9 @@ namespace {
 
 int CountAncestors(const SceneObject& object) { return object.Parent() ? 1 + CountAncestors(*object.Parent()) : 0; }
 
-bool IsSimulated(const Body* body) { return body && body->IsDynamic() && body->IsAwake(); }
+void WakeJoined(const Body& body) {
+    for (const Link* link : body.Links) link->WakeBodies();
+}
 
 } // namespace
 
@@ -43,27 +45,23 @@ void Simulation::Remove(Fixture& fixture) {
 
 void Simulation::Activate(Body& body) {
     if (!std::exchange(body.Listed, true)) Active.push_back(&body);
-    for (const Link* link : Links) {
-        if (link->Involves(body)) link->WakeBodies();
-    }
 }
 
 void Simulation::Deactivate(Body& body) {
     if (std::exchange(body.Listed, false)) std::erase(Active, &body);
-    for (const Link* link : Links) {
-        if (link->Involves(body)) link->WakeBodies();
-    }
+    WakeJoined(body);
 }
 
 void Simulation::Remove(Link& link) {
-    std::erase(Links, &link);
-    link.WakeBodies();
+    std::erase(UnboundLinks, &link);
+    std::erase(SolvedLinks, &link);
+    link.Release();
 }
 
 bool Simulation::MayMeet(const Fixture& a, const Fixture& b) const {
-    if (a.Carrier == b.Carrier || !a.Owner.IsEnabled() || std::ranges::count(a.Ignored, Ref<Collider>(b.Owner))) return false;
+    if (a.Carrier == b.Carrier || std::ranges::count(a.Ignored, Ref<Collider>(b.Owner))) return false;
     if (!a.Carrier || !b.Carrier || a.Is(Role::Trigger) || b.Is(Role::Trigger)) return true;
-    return std::ranges::none_of(Links, [&](const Link* link) { return link->Involves(*a.Carrier) && link->Involves(*b.Carrier); });
+    return std::ranges::none_of(a.Carrier->Links, [&](const Link* link) { return link->Involves(*b.Carrier); });
 }
 
 // A dynamic body follows its parent. Were a kinematic parent to travel during the step, it would also push the rider.
@@ -75,7 +73,7 @@ void Simulation::CarryRiders() {
 
 void Simulation::TakeUpChanges() {
     Fixtures.Refresh();
-    for (Link* link : Links) link->Bind(Ground);
+    std::erase_if(UnboundLinks, [&](Link* link) { return link->Bind(Ground); });
     for (Fixture* fixture : Fixtures.Changed()) {
         if (!fixture) continue;
         if (!fixture->Is(Role::Dynamic)) Touching.ForgetPointsOf(*fixture);
@@ -88,6 +86,7 @@ void Simulation::FindContacts() {
     for (std::size_t index = 0; index < Active.size(); ++index) {
         Body& body = *Active[index];
         body.Prepare();
+        WakeJoined(body);
         for (Fixture* fixture : body.Fixtures()) {
             if (fixture->Is(Role::Dynamic)) Touching.Find(*fixture);
             else if (body.Target) Touching.Disturb(*fixture, Length(body.ApproachVelocity) * StepLength);
@@ -100,11 +99,19 @@ void Simulation::Solve() {
     for (const Contacts::Pair& pair : Touching) {
         if (pair.SeenStep == Steps) Islands.Add(pair.First->Carrier, pair.Second->Carrier, *pair.Manifold);
     }
-    for (Link* link : Links) {
-        if (!link->Holds() || (!IsSimulated(&link->Own()) && !IsSimulated(link->Other()))) continue;
-        Islands.Add(&link->Own(), link->Other(), link->Prepare());
+    SolvedLinks.clear();
+    for (const Body* body : Active) {
+        if (body->IsDynamic()) AddJointsOf(*body);
     }
     Islands.Solve();
+}
+
+void Simulation::AddJointsOf(const Body& body) {
+    for (Link* link : body.Links) {
+        if (!link->Holds() || std::exchange(link->SolvedStep, Steps) == Steps) continue;
+        SolvedLinks.push_back(link);
+        Islands.Add(&link->Own(), link->Other(), link->Prepare());
+    }
 }
 
 void Simulation::MoveBodies() {
@@ -115,7 +122,8 @@ void Simulation::MoveBodies() {
     }
 
     // Parents first, since moving one drags its children off their places.
-    std::ranges::sort(Moving, {}, [](const Body* body) { return std::pair(body->Nesting, body->Owner.CreationIndex()); });
+    std::ranges::sort(Moving, {},
+                      [](const Body* body) { return std::pair(body->Nesting, body->Owner.CreationIndex()); });
     for (Body* body : Moving) body->BeginCommit();
     for (Body* body : Moving) body->Commit();
 }
@@ -130,8 +138,8 @@ void Simulation::RetireSleepers() {
 void Simulation::BreakJoints() {
     // The message may add and remove joints, so each search starts afresh.
     for (;;) {
-        const auto broken = std::ranges::find_if(Links, &Link::IsBroken);
-        if (broken == Links.end()) return;
+        const auto broken = std::ranges::find_if(SolvedLinks, &Link::IsBroken);
+        if (broken == SolvedLinks.end()) return;
         const Ref<SceneObject> object = (*broken)->Owner.Object();
         DestroyImmediately((*broken)->Owner);
         object->Send("OnJointBreak");

@@ -20,7 +20,7 @@ public:
     void Remove(Fixture& fixture);
     void Activate(Body& body);
     void Deactivate(Body& body);
-    void Add(Link& link) { Links.push_back(&link); }
+    void Add(Link& link) { UnboundLinks.push_back(&link); }
     void Remove(Link& link);
 
     /// Visits the fixtures in a box that `fixture` is allowed to meet.
@@ -49,6 +49,7 @@ private:
     void TakeUpChanges();
     void FindContacts();
     void Solve();
+    void AddJointsOf(const Body& body);
     void MoveBodies();
     void RetireSleepers();
     void BreakJoints();
@@ -59,7 +60,8 @@ private:
     btRigidBody Ground{0, nullptr, nullptr}; ///< stands for all scenery
     std::vector<Body*> Active;               ///< in order of waking; it grows while it is walked
     std::vector<Body*> Moving;
-    std::vector<Link*> Links;
+    std::vector<Link*> UnboundLinks;
+    std::vector<Link*> SolvedLinks; ///< of this step
     long long Steps = 0;
     int SolverIndices = 0;
 };

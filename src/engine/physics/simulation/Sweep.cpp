@@ -13,6 +13,9 @@ constexpr float Skin = 0.02f;
 /// The most of its radius that a swept shape gives up.
 constexpr float ThickestSkin = 0.4f;
 
+/// Shorter moves are not worth a sweep.
+constexpr float ShortestSweep = Skin / 4;
+
 /// A body that has not found its way after this many impacts is wedged, and stays.
 constexpr int MaxImpacts = 12;
 
@@ -33,13 +36,12 @@ Vector3 VelocityOf(const Fixture& fixture) {
 /// The fixtures still stand where the step began, so all places here are offsets from there.
 class Slide {
 public:
-    Slide(Simulation& simulation, Body& body)
-        : Home(simulation), Mover(body), Velocity(body.Owner.Velocity()),
-          Offset(body.End.Position - body.Start.Position - Velocity * StepLength) {}
+    Slide(Simulation& simulation, Body& body) : Home(simulation), Mover(body), Velocity(body.Owner.Velocity()) {}
 
     void Run() {
+        Nudge(Mover.End.Position - Mover.Start.Position - Velocity * StepLength);
         for (int impacts = 0; impacts < MaxImpacts && TimeLeft > 0; ++impacts) {
-            const Obstacle obstacle = FindObstacle();
+            const Obstacle obstacle = FindObstacle(Velocity * TimeLeft, TimeLeft);
             Advance(Min(obstacle.Where.Fraction, 1.0f));
             if (obstacle.Other) Deflect(obstacle);
         }
@@ -47,35 +49,39 @@ public:
     }
 
 private:
-    Obstacle FindObstacle() const {
+    /// `seconds` is how long the move takes, and so how far other bodies get meanwhile.
+    Obstacle FindObstacle(Vector3 motion, float seconds) const {
         Obstacle first;
-        if (Length(Velocity) * TimeLeft < Skin) return first;
+        if (Length(motion) < ShortestSweep) return first;
         for (Fixture* own : Mover.Fixtures()) {
             if (!own->Is(Role::Solid)) continue;
             Convex core = own->Form.RoundCore().Shifted(Offset);
-            const Bounds covered = Swept(core.WorldBounds(), Velocity * TimeLeft);
+            const Bounds covered = Swept(core.WorldBounds(), motion);
             const float skin = Min(Skin + Mover.Depth, core.Radius * ThickestSkin);
             core.Radius -= skin;
             Home.ForEachPartner(*own, covered, Role::Solid, [&](Fixture& other) {
-                const Impact impact = FirstImpact(core, other);
-                if (impact.Fraction < first.Where.Fraction) first = {impact, own, &other, impact.StartedInside ? 0 : skin};
+                const Impact impact = FirstImpact(core, motion - VelocityOf(other) * seconds, other);
+                if (impact.Fraction < first.Where.Fraction)
+                    first = {impact, own, &other, impact.StartedInside ? 0 : skin};
             });
         }
         return first;
     }
 
     /// Seen from the other fixture, which may be moving too.
-    Impact FirstImpact(const Convex& core, const Fixture& other) const {
+    Impact FirstImpact(const Convex& core, Vector3 motion, const Fixture& other) const {
         const Convex start = core.Shifted(VelocityOf(other) * (TimeLeft - StepLength));
-        const Vector3 motion = (Velocity - VelocityOf(other)) * TimeLeft;
         Impact first{.Fraction = Infinity};
-        other.Form.ForEachPiece(Swept(start.WorldBounds(), motion), [&](const Convex& piece) {
+        other.Form.ForEachPieceAlong(start.WorldBounds(), motion, [&](const Convex& piece) {
             const auto impact = Cast(start, motion, piece);
             const bool closesIn = impact && Dot(motion, impact->Normal) < -Skin * Skin;
             if (closesIn && impact->Fraction < first.Fraction) first = *impact;
         });
         return first;
     }
+
+    /// Undoes an overlap, but not through something else, such as the other side of a narrow corner.
+    void Nudge(Vector3 push) { Offset += push * Min(FindObstacle(push, 0).Where.Fraction, 1.0f); }
 
     void Advance(float fraction) {
         const Vector3 from = Mover.Start.Position + Offset;
@@ -87,7 +93,7 @@ private:
     void Deflect(const Obstacle& obstacle) {
         const Vector3 normal = obstacle.Where.Normal;
         const float closing = Dot(VelocityOf(*obstacle.Other) - Velocity, normal);
-        Offset += normal * obstacle.Overlap;
+        Nudge(normal * obstacle.Overlap);
         Velocity += normal * closing;
         Home.Touching.AddImpact(*obstacle.Own, *obstacle.Other, obstacle.Where);
 

@@ -17,7 +17,8 @@ struct Touch {
     bool Involves(const Fixture& fixture) const { return First == &fixture || Second == &fixture; }
 };
 
-/// Touches in order of their colliders' age, which is the order of their hooks.
+/// Touches in order of their colliders' age, which is the order of their hooks. Those that are at rest with nobody
+/// listening are parked: nothing here sees them until one of their fixtures is resumed.
 template <std::derived_from<Touch> Entry> class TouchTable {
 public:
     auto begin() { return Entries.begin(); }
@@ -39,8 +40,7 @@ public:
         entry.Second = inOrder ? &b : &a;
         ++a.TouchCount;
         ++b.TouchCount;
-        const auto place = std::ranges::lower_bound(Entries, entry.Ages, {}, &Touch::Ages);
-        return *Entries.insert(place, std::move(entry));
+        return Insert(entry);
     }
 
     /// Removes the touches that pass a test, telling `farewell` of each.
@@ -54,13 +54,41 @@ public:
         });
     }
 
+    /// Calls `action` for each touch in order, and parks those for which it returns false.
+    template <class Action> void KeepIf(Action&& action) {
+        std::erase_if(Entries, [&](Entry& entry) {
+            if (action(entry)) return false;
+            ++entry.First->ParkedCount;
+            ++entry.Second->ParkedCount;
+            Parked.push_back(entry);
+            return true;
+        });
+    }
+
+    /// Due before a fixture's touches are looked for, or may have changed.
+    void Resume(const Fixture& fixture) {
+        if (fixture.ParkedCount == 0) return;
+        std::erase_if(Parked, [&](const Entry& entry) {
+            if (!entry.Involves(fixture)) return false;
+            --entry.First->ParkedCount;
+            --entry.Second->ParkedCount;
+            Insert(entry);
+            return true;
+        });
+    }
+
 private:
+    Entry& Insert(const Entry& entry) {
+        return *Entries.insert(std::ranges::lower_bound(Entries, entry.Ages, {}, &Touch::Ages), entry);
+    }
+
     static std::pair<std::uint64_t, std::uint64_t> AgesOf(const Fixture& a, const Fixture& b) {
         const std::uint64_t first = a.Owner.CreationIndex(), second = b.Owner.CreationIndex();
         return {std::min(first, second), std::max(first, second)};
     }
 
     std::vector<Entry> Entries;
+    std::vector<Entry> Parked;
 };
 
 } // namespace engine::physics

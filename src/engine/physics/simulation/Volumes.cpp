@@ -7,7 +7,8 @@ namespace {
 
 /// A pair needs a trigger and a body.
 unsigned PartnersOf(const Fixture& fixture) {
-    return (fixture.Is(Role::Trigger) ? Role::Any : Role::Trigger) & (fixture.Is(Role::Carried) ? Role::Any : Role::Carried);
+    return (fixture.Is(Role::Trigger) ? Role::Any : Role::Trigger) &
+           (fixture.Is(Role::Carried) ? Role::Any : Role::Carried);
 }
 
 bool Intersect(const Fixture& a, const Fixture& b) {
@@ -25,7 +26,9 @@ bool Crosses(const Fixture& mover, Vector3 offset, Vector3 motion, const Fixture
 
 void Volumes::Update() {
     for (Fixture* fixture : Home.Fixtures.Changed()) {
-        if (fixture && fixture->Plays) Examine(*fixture);
+        if (!fixture) continue;
+        Overlaps.Resume(*fixture);
+        if (fixture->Plays) Examine(*fixture);
     }
     for (Fixture* fixture : Home.Fixtures.Changed()) {
         if (fixture && fixture->Carrier) ExaminePath(*fixture);
@@ -34,12 +37,15 @@ void Volumes::Update() {
     // Exits come first, so that of two adjoining volumes the one entered has the last word.
     Overlaps.RemoveIf([&](const Overlap& overlap) { return HasEnded(overlap); },
                       [&](const Overlap& overlap) { Farewell(overlap); });
-    for (Overlap& overlap : Overlaps) {
-        if (const auto phase = HookQueue::Advance(overlap, Hook::VolumeStay)) Home.Hooks.AddVolume(*phase, overlap);
-    }
+    Overlaps.KeepIf([&](Overlap& overlap) {
+        const auto phase = HookQueue::Advance(overlap, Hook::VolumeStay);
+        if (phase) Home.Hooks.AddVolume(*phase, overlap);
+        return phase || overlap.SeenStep == Home.StepNumber();
+    });
 }
 
 void Volumes::EndTouchesOf(const Fixture& fixture) {
+    Overlaps.Resume(fixture);
     Overlaps.RemoveIf([&](const Overlap& overlap) { return overlap.Involves(fixture); },
                       [&](const Overlap& overlap) { Farewell(overlap); });
 }
