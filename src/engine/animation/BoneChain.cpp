@@ -6,8 +6,18 @@
 namespace engine {
 namespace {
 
+/// A long frame is split into swings of about a step, so that a chain moves alike at every frame rate.
+constexpr int MostSwingsPerFrame = 4;
+
 /// The share that remains after `seconds`, of something that loses `share` each step.
 float Remaining(float share, float seconds) { return std::pow(1 - Clamp01(share), seconds / StepLength); }
+
+/// The share of the way that a spring pulls in `seconds`, if it pulls `share` in a step. Like any acceleration, its
+/// effect grows with the square of the time.
+float SpringShare(float share, float seconds) {
+    const float pull = Clamp01(share) * Square(seconds / StepLength);
+    return pull / (pull + 1 - Clamp01(share));
+}
 
 /// Children without children of their own are a joint's meshes.
 SceneObject* NextJoint(const SceneObject& joint) {
@@ -47,27 +57,32 @@ void BoneChain::Advance() {
     if (!Root) return;
     const Vector3 travel = Root->Position() - LastRootPosition;
     LastRootPosition = Root->Position();
+    const int swings = DeltaTime() > 0 ? Clamp(RoundToInt(DeltaTime() / StepLength), 1, MostSwingsPerFrame) : 0;
+    const float share = 1 / static_cast<float>(Max(swings, 1));
     for (Bone& bone : Bones) {
         SceneObject* joint = bone.Joint.Get();
         if (!joint) continue;
         bone.Posed = joint->LocalRotation();
-        bone.Tip += travel * (1 - Inertia);
+        bone.Tip += travel;
         const Vector3 origin = joint->Position();
         const Vector3 goal = joint->TransformPoint(bone.LocalTip);
-        if (DeltaTime() > 0) Swing(bone, origin, goal, DeltaTime());
+        for (int swing = 0; swing < swings; ++swing)
+            Swing(bone, origin, goal, travel * Inertia * share, DeltaTime() * share);
         joint->SetRotation(FromToRotation(goal - origin, bone.Tip - origin) * joint->Rotation());
     }
     Bent = true;
 }
 
-void BoneChain::Swing(Bone& bone, Vector3 origin, Vector3 goal, float seconds) const {
+// `lag` is how far the root's travel leaves the tip behind in this time.
+void BoneChain::Swing(Bone& bone, Vector3 origin, Vector3 goal, Vector3 lag, float seconds) const {
     const float length = Distance(origin, goal);
-    Vector3 tip = bone.Tip + (bone.Velocity * Remaining(Damping, seconds) + Force * seconds) * seconds;
-    tip = Lerp(goal, tip, Remaining(Elasticity, seconds));
+    const Vector3 start = bone.Tip - lag;
+    Vector3 tip = start + (bone.Velocity * Remaining(Damping, seconds) + Force * seconds) * seconds;
+    tip = Lerp(tip, goal, SpringShare(Elasticity, seconds));
     tip = goal + ClampLength(tip - goal, 2 * length * (1 - Clamp01(Stiffness)));
     tip = origin + Normalized(tip - origin) * length;
     // A teleport must not fling the bone: it never moves by more than its own length.
-    bone.Velocity = ClampLength(tip - bone.Tip, length) / seconds;
+    bone.Velocity = ClampLength(tip - start, length) / seconds;
     bone.Tip = tip;
 }
 

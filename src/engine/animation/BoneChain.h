@@ -33,7 +33,7 @@ private:
 
     void Unbend();
     void Advance();
-    void Swing(Bone& bone, Vector3 origin, Vector3 goal, float seconds) const;
+    void Swing(Bone& bone, Vector3 origin, Vector3 goal, Vector3 lag, float seconds) const;
 
     std::vector<Bone> Bones;
     Vector3 LastRootPosition;

@@ -90,21 +90,33 @@ LayerPlayer::Blend LayerPlayer::CurrentBlend(const ParameterValues& parameters) 
 }
 
 void LayerPlayer::Advance(float seconds, const ParameterValues& parameters, PoseBuffer& pose) {
-    const auto& [first, second, share] = CurrentBlend(parameters);
+    const Blend blend = CurrentBlend(parameters);
+    const auto& [first, second, share] = blend;
     const auto& rule = State().Speed;
     const float speed = Clamp(parameters.Get(rule.Parameter) * rule.Times + rule.Plus, rule.Lowest, rule.Highest);
     if (Leading) EventsSentUpTo = Played;
     Played += static_cast<double>(seconds) * speed / Lerp(first.Clip.Length, second.Clip.Length, share);
     Leading = share < 0.5f ? &first.Clip : &second.Clip;
 
-    Sample(first, Current);
-    if (share > 0) {
-        Sample(second, Scratch);
-        CrossFadePose(Current, Scratch, share, Targets);
-    }
-    FadeIn(Abs(seconds));
+    UpdatePose(blend, Abs(seconds));
     HasPosed = true;
     LayPose(pose, Current, Layer.Weight, Layer.Additive, Targets);
+}
+
+// Most objects spend most of their time at the end of a clip, which need not be sampled again.
+void LayerPlayer::UpdatePose(const Blend& blend, float seconds) {
+    FadeTime = Min(FadeTime + seconds, FadeLength);
+    const bool fading = FadeTime < FadeLength;
+    const bool mixed = fading || blend.Share > 0;
+    const std::pair wanted(mixed ? nullptr : &blend.First, blend.First.Clip.Phase(Played));
+    if (std::exchange(Held, wanted) == wanted && !mixed) return;
+
+    Sample(blend.First, Current);
+    if (blend.Share > 0) {
+        Sample(blend.Second, Scratch);
+        CrossFadePose(Current, Scratch, blend.Share, Targets);
+    }
+    if (fading) CrossFadePose(Current, FadedFrom, 1 - FadeTime / FadeLength, Targets);
 }
 
 void LayerPlayer::Sample(const Motion& motion, PoseBuffer& into) const {
@@ -113,11 +125,6 @@ void LayerPlayer::Sample(const Motion& motion, PoseBuffer& into) const {
     for (std::size_t index = 0; index < motion.Slots.size(); ++index) {
         into[motion.Slots[index]] = PoseSlot::Sampled(motion.Clip.Channels[index], phase);
     }
-}
-
-void LayerPlayer::FadeIn(float seconds) {
-    FadeTime = Min(FadeTime + seconds, FadeLength);
-    if (FadeTime < FadeLength) CrossFadePose(Current, FadedFrom, 1 - FadeTime / FadeLength, Targets);
 }
 
 void LayerPlayer::SendEvents(SceneObject& animated) {

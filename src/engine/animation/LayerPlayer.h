@@ -42,8 +42,8 @@ private:
     const Transition* FindOldestTriggered(const ParameterValues& parameters) const;
     const Transition* FindUntriggeredExit(const ParameterValues& parameters) const;
     Blend CurrentBlend(const ParameterValues& parameters) const;
+    void UpdatePose(const Blend& blend, float seconds);
     void Sample(const Motion& motion, PoseBuffer& into) const;
-    void FadeIn(float seconds);
 
     const AnimatorGraph::Layer& Layer;
     std::span<const AnimationTarget> Targets;
@@ -54,7 +54,8 @@ private:
     float FadeLength = 0;
     float FadeTime = 0;
     bool HasPosed = false;
-    std::vector<bool> ChangeHeld; ///< for each of the layer's `OnChange`
+    std::pair<const Motion*, float> Held; ///< the motion and phase that `Current` shows unmixed, if it does
+    std::vector<bool> ChangeHeld;         ///< for each of the layer's `OnChange`
     PoseBuffer Current;
     PoseBuffer FadedFrom; ///< the pose at the moment of entry, so that a fade can itself be interrupted smoothly
     PoseBuffer Scratch;

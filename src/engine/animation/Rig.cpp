@@ -78,7 +78,7 @@ void Rig::Write(std::size_t index, const PoseSlot& slot) {
 void Rig::WriteField(Binding& binding, const PoseSlot& slot) {
     Component* holder = binding.Holder.Get();
     if (!holder || slot.Weight <= 0) return;
-    for (; binding.Width <= slot.Value.size(); ++binding.Width) {
+    for (; binding.Width > 0; --binding.Width) {
         if (binding.Target.Field->Animate(holder, std::span(slot.Value).first(binding.Width))) return;
     }
     binding.Holder = nullptr;

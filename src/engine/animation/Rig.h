@@ -23,7 +23,7 @@ private:
         Vector3 RestVector;
         Quaternion RestRotation;
         bool RestActive = true;
-        std::size_t Width = 1; ///< how many numbers the field takes, found by the first write
+        std::size_t Width = ChannelValue().size(); ///< the first write narrows it to the numbers that the field takes
     };
 
     static Binding Bind(SceneObject& root, const AnimationTarget& target);

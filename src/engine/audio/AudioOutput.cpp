@@ -5,6 +5,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -20,6 +22,20 @@ constexpr ALCint LoopbackAttributes[]{ALC_OUTPUT_LIMITER_SOFT,
                                       ALC_FREQUENCY,
                                       LoopbackSampleRate,
                                       0};
+
+/// Sound drivers print a screenful when they find no card; the game's one warning says enough.
+/// Setting the library's own ALSOFT_LOGLEVEL lets them speak.
+ALCdevice* OpenLoudspeakerQuietly() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return alcOpenDevice(nullptr);
+    const int log = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (log >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(log, STDERR_FILENO);
+    close(nowhere);
+    close(log);
+    return device;
+}
 
 } // namespace
 
@@ -43,7 +59,7 @@ std::unique_ptr<AudioOutput> AudioOutput::Open(Kind kind) {
     std::unique_ptr<AudioOutput> output(new AudioOutput());
     Device& device = *output->Opened;
     const bool loopback = kind == Kind::Loopback;
-    device.Handle = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    device.Handle = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenLoudspeakerQuietly();
     if (!device.Handle) return nullptr;
     device.Context = alcCreateContext(device.Handle, loopback ? LoopbackAttributes : LoudspeakerAttributes);
     if (!device.Context || !alcMakeContextCurrent(device.Context)) return nullptr;

@@ -46,6 +46,7 @@ void VoicePool::Follow(std::span<Sound> sounds) {
             if (voice.FadeFrames > 0 && --voice.FadeFrames == 0) Free(voice);
         } else if (const auto sound = std::ranges::find(sounds, voice.Take, &Sound::Take); sound != sounds.end()) {
             Adjust(voice, *sound);
+            if (voice.WaitingAt) PlayIfDecoded(voice, *sound);
         } else {
             Release(voice);
         }
@@ -56,16 +57,23 @@ void VoicePool::Follow(std::span<Sound> sounds) {
 }
 
 void VoicePool::Start(const Sound& sound) {
-    const ALuint buffer = Samples.BufferOf(*sound.Clip);
-    if (buffer == 0) return;
     Voice& voice = *std::ranges::min_element(
         Voices, {}, [](const Voice& candidate) { return std::pair(candidate.Take, candidate.FadeFrames); });
     Free(voice);
     voice.Take = sound.Take;
-    alSourcei(voice.Source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(voice.Source, AL_SAMPLE_OFFSET, sound.Position);
+    voice.WaitingAt = sound.Position;
     Adjust(voice, sound);
+    PlayIfDecoded(voice, sound);
+}
+
+// A tune that takes a few frames to decode runs that much late, rather than lose its first note.
+void VoicePool::PlayIfDecoded(Voice& voice, const Sound& sound) {
+    const ALuint buffer = Samples.BufferOf(*sound.Clip);
+    if (buffer == 0) return;
+    alSourcei(voice.Source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(voice.Source, AL_SAMPLE_OFFSET, *voice.WaitingAt);
     alSourcePlay(voice.Source);
+    voice.WaitingAt.reset();
 }
 
 void VoicePool::Adjust(const Voice& voice, const Sound& sound) {

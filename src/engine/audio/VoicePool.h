@@ -20,11 +20,13 @@ public:
 private:
     struct Voice {
         ALuint Source = 0;
-        std::uint64_t Take = 0; ///< 0 while it plays nothing
-        int FadeFrames = 0;     ///< left until a released voice is free
+        std::uint64_t Take = 0;       ///< 0 while it plays nothing
+        int FadeFrames = 0;           ///< left until a released voice is free
+        std::optional<int> WaitingAt; ///< the sample from which it will play once its clip is decoded
     };
 
     void Start(const Sound& sound);
+    void PlayIfDecoded(Voice& voice, const Sound& sound);
     static void Adjust(const Voice& voice, const Sound& sound);
     static void Release(Voice& voice);
     static void Free(Voice& voice);
