@@ -1,6 +1,6 @@
 #include "game/characters/Character.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "game/core/flow/GameManager.h"
@@ -142,10 +142,6 @@ void Character::SetMachineState(Name stateName) {
 }
 
 const GameInput& Character::Controls() { return *GameInput::Instance(); }
-
-void Character::PlaySound(const Asset<AudioClip>& clip, float multiplier) const {
-    Audio->PlayOneShot(clip, Audio->Volume * multiplier);
-}
 
 void Character::Shout(int voiceGroup) const { PlayerVoice->PlayRandom(voiceGroup, true, false); }
 

@@ -135,7 +135,6 @@ protected:
     static float Since(float stamp) { return Now() - stamp; }
     void Enter(game::StateMachine::PlayerState state) { StateMachine->ChangeState(state); }
     bool HasState(Name stateName) const;
-    void PlaySound(const Asset<AudioClip>& clip, float multiplier = 1) const;
 
     /// One of the group's clips, or by chance none.
     void Shout(int voiceGroup) const;

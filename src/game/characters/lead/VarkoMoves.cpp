@@ -95,7 +95,7 @@ bool VarkoNew::CanAttackFromBound() const { return BoundState == BoundPhase::Bou
 
 void VarkoNew::StartDive() {
     BoundState = BoundPhase::Diving;
-    PlaySound(BoundStart, DiveVolume);
+    Audio->PlayOneShot(BoundStart, Audio->Volume * DiveVolume);
 }
 
 void VarkoNew::Dive() {

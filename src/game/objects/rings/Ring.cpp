@@ -1,12 +1,14 @@
 #include "game/objects/rings/Ring.h"
 
+#include "game/core/curves/BezierCurve.h"
 #include "game/player/PlayerBase.h"
 
 namespace game {
 namespace {
 
 constexpr int RingScore = 10;
-constexpr float PullRate = 80; ///< per second, reached one second into the flight
+constexpr float PullRate = 80;     ///< per second, reached one second into the flight
+constexpr float PlacesPerUnit = 8; ///< tried along a line, to find the ring's own
 
 struct RingPitch {
     bool PitchLow = false;
@@ -33,6 +35,12 @@ void Ring::SetParameters(bool groundLightDash, float splineTime, std::string spl
 }
 
 void Ring::SpawnFX() { Instantiate(AppearFX, Object()); }
+
+void Ring::OnStarted() {
+    if (SplineTime >= 0) return;
+    const auto line = PlayerBase::GetSpline(SplineName);
+    SplineTime = line ? line->FindNearestPointToProgress(Position(), line->Length() * PlacesPerUnit) : 0;
+}
 
 void Ring::OnVolumeEnter(Collider& other) {
     const auto player = GetPlayer(other);

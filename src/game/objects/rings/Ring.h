@@ -8,7 +8,7 @@ namespace game {
 class Ring : public RingPickup {
 public:
     bool GroundLightDash = false; ///< a dash that starts here keeps to the ground
-    float SplineTime = 0;         ///< 0 to 1 along the line
+    float SplineTime = -1;        ///< 0 to 1 along the line; when left out, the place nearest to the ring
     std::string SplineName;       ///< under "Stage/Splines/"; empty for a ring on no line
     Asset<Template> AppearFX;
 
@@ -19,6 +19,8 @@ public:
 
     /// The sparkle of a ring that appears during play.
     void SpawnFX();
+
+    void OnStarted() override;
     void OnVolumeEnter(Collider& other) override;
 
     static void Register(ClassTable<Ring>& table);
