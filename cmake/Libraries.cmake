@@ -19,3 +19,8 @@ function(varko_fence_off_libraries target)
   endforeach()
   target_include_directories(${target} BEFORE PRIVATE ${fence})
 endfunction()
+
+# The interface's typeface lies with the baked media, so that the game need not know where the system keeps fonts.
+find_file(VARKO_FONT LeagueSpartan-Bold.otf PATH_SUFFIXES share/fonts/opentype/league-spartan
+          NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+configure_file(${VARKO_FONT} ${CMAKE_BINARY_DIR}/baked/fonts/Interface.otf COPYONLY)

@@ -19,13 +19,16 @@ public:
     Area LocalArea() const override;
 
     /// Lays everything out for the screen as it is now.
-    void FitScreen() { PlaceWithChildren(); }
+    void FitScreen();
 
     void OnEnterWorld() override;
+    void OnCreated() override;
     static void Register(ClassTable<Canvas>& table);
 
 private:
     void Place() override;
+
+    Vector2 FittedSize; ///< canvas units for which the children have been laid out
 };
 
 /// Fades all that is drawn on its object and below it.

@@ -31,6 +31,10 @@ public:
 
     void Paint(Painter& painter) override;
     static void Register(ClassTable<CanvasImage>& table);
+
+private:
+    void PaintWhole(Painter& painter, const Area& area) const;
+    void PaintSector(Painter& painter, const Area& area) const;
 };
 
 } // namespace engine

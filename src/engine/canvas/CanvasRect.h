@@ -35,6 +35,10 @@ public:
     Area Anchors() const { return AnchorFractions; }
     void SetAnchors(Area fractions);
 
+    /// The point about which it turns and scales, in fractions from its bottom left.
+    Vector2 Pivot() const;
+    void SetPivot(Vector2 fractions);
+
     /// The rectangle as laid out, in the object's own space: the pivot is at the origin.
     virtual Area LocalArea() const;
 
@@ -60,12 +64,15 @@ private:
     static void PlaceBelow(const SceneObject& object);
     const CanvasRect& Leader() const;
     Area AnchoredArea() const;
-    Vector2 Pivot() const { return OwnPivot.value_or(AnchorFractions.Center()); }
+
+    /// Follows up a change of shape, unless the fields are still being loaded.
+    void Rearrange();
 
     Area AnchorFractions{{0.5f, 0.5f}, {0.5f, 0.5f}};
     std::optional<Vector2> OwnPivot;
     Vector2 OwnSize;
     Vector2 AnchorPoint; ///< the share of the object's local position that comes from the anchor
+    bool IsPlaced = false;
 };
 
 } // namespace engine

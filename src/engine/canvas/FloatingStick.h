@@ -19,7 +19,7 @@ public:
     void OnPointerDown(int finger, Vector2 place) override;
     void OnPointerMoved(int finger, Vector2 place) override;
     void OnPointerUp(int finger) override;
-    void OnStarted() override { Rest(); }
+    void OnCreated() override { Rest(); }
     static void Register(ClassTable<FloatingStick>& table);
 
 private:

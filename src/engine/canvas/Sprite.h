@@ -5,13 +5,13 @@
 
 namespace engine {
 
-class Picture;
-
 /// What an image shows: an SVG or PNG picture, a caption, or a caption on a picture.
 struct Sprite {
+    static constexpr std::string_view Extension = ".sprite.json";
+
     std::string SpriteName; ///< the last part of its path
-    std::shared_ptr<Picture> Art;
-    Color Tint; ///< of the picture
+    std::string Picture;    ///< the file; empty for none
+    Color Tint;             ///< of the picture
 
     std::string Caption;
     Color CaptionColor;

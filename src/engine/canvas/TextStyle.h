@@ -18,7 +18,20 @@ struct TextStyle {
     bool Wrap = true;    ///< breaks lines at spaces to keep within the rectangle's width, if it has one
     bool Shrink = false; ///< makes text smaller that would not fit its rectangle
 
-    static void Register(ClassTable<TextStyle>& table);
+    /// Serves the record, and a component that derives from it.
+    template <class T> static void Register(ClassTable<T>& table) {
+        table.Field("FontSize", &TextStyle::FontSize);
+        table.Field("Align", &TextStyle::Align);
+        table.Field("LetterSpacing", &TextStyle::LetterSpacing);
+        table.Field("LineSpacing", &TextStyle::LineSpacing);
+        table.Field("Slant", &TextStyle::Slant);
+        table.Field("Outline", &TextStyle::Outline);
+        table.Field("OutlineColor", &TextStyle::OutlineColor);
+        table.Field("Shadow", &TextStyle::Shadow);
+        table.Field("ShadowColor", &TextStyle::ShadowColor);
+        table.Field("Wrap", &TextStyle::Wrap);
+        table.Field("Shrink", &TextStyle::Shrink);
+    }
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class TheoraFile;
 class VideoScreen;
 
 /// A silent Theora film, "resources/<path>.ogv". A broken one is logged, and has no length.
@@ -12,8 +13,8 @@ struct VideoClip {
     static std::shared_ptr<VideoClip> FromResource(Resources& resources, std::string_view path);
 
     std::string Path;
-    std::filesystem::path File;
-    float Length = 0; ///< seconds
+    std::shared_ptr<const TheoraFile> Film; ///< null when broken
+    float Length = 0;                       ///< seconds
 };
 
 /// Plays a film that covers its rectangle, cropped to keep its shape. Runs on unscaled time, and decodes only what

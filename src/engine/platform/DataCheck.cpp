@@ -1,0 +1,87 @@
+#include "engine/platform/DataCheck.h"
+
+#include "engine/Scene.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorGraph.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/canvas/drawing/Typesetter.h"
+#include "engine/data/Xml.h"
+#include "engine/geometry/Mesh.h"
+#include "engine/input/Input.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/SceneGraph.h"
+
+namespace engine {
+namespace {
+
+const Data& Parsed(const std::string& file) {
+    const Document* document = Resources::Current().FindDocument(file);
+    if (!document) throw DataError("cannot be read");
+    return document->Root();
+}
+
+void CheckObjects(const std::string& file, bool isScene) {
+    ObjectBuilder builder(World::Current().Graph());
+    if (isScene) builder.AddScene(Parsed(file));
+    else builder.AddOne(Parsed(file), nullptr);
+    builder.CreateComponents();
+    builder.Reveal();
+}
+
+template <class T> void CheckAsset(const std::string& file) { AssetKind<T>::FromData(Parsed(file)); }
+void CheckPicture(const std::string& file) { Image::Load(*Resources::Current().FindFile(file)); }
+void CheckXml(const std::string& file) {
+    XmlElement::Parse({file, ReadFile(*Resources::Current().FindFile(file)).value_or("")});
+}
+
+/// A second extension marks JSON that is no template, such as a recipe for the baker.
+void CheckOtherJson(const std::string& file) {
+    const bool isTemplate = file.starts_with("resources/") && !std::filesystem::path(file).stem().has_extension();
+    if (isTemplate || file.starts_with("scenes/")) CheckObjects(file, !isTemplate);
+    else Parsed(file);
+}
+
+struct FileKind {
+    std::string_view Ending;
+    void (*Check)(const std::string& file);
+};
+
+template <class T> constexpr FileKind AssetFiles{T::Extension, CheckAsset<T>};
+
+/// The first that fits counts.
+constexpr FileKind FileKinds[]{AssetFiles<AnimationClip>,
+                               AssetFiles<AnimatorGraph>,
+                               AssetFiles<AudioMixer>,
+                               AssetFiles<Material>,
+                               AssetFiles<Mesh>,
+                               AssetFiles<Sprite>,
+                               {".track.json", CheckAsset<Track>},
+                               {"settings/keyboard.json", [](const std::string&) { Input(); }},
+                               {"settings/text.json", [](const std::string&) { InlineSprites(); }},
+                               {".json", CheckOtherJson},
+                               {".xml", CheckXml},
+                               {".svg", CheckPicture},
+                               {".png", CheckPicture}};
+
+} // namespace
+
+int CheckData(World& world) {
+    int checked = 0;
+    for (const std::string& file : world.Assets.ListFiles("", "")) {
+        const auto kind = std::ranges::find_if(FileKinds, [&](auto& known) { return file.ends_with(known.Ending); });
+        if (kind == std::end(FileKinds)) continue;
+        ++checked;
+        try {
+            kind->Check(file);
+        } catch (const std::exception& fault) {
+            const bool namesFile = std::string_view(fault.what()).find(file) != std::string_view::npos;
+            LogError("{}{}", namesFile ? "" : Format("data/{}: ", file), fault.what());
+        }
+        world.Graph().FreeDestroyed();
+    }
+    return checked;
+}
+
+} // namespace engine

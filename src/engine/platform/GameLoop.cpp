@@ -1,0 +1,119 @@
+#include "engine/platform/GameLoop.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/canvas/DrawFrame.h"
+#include "engine/core/Log.h"
+#include "engine/input/Devices.h"
+#include "engine/input/Input.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Render.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <random>
+
+namespace engine {
+namespace {
+
+constexpr int StepsPerSecond = 60;
+
+std::filesystem::path DefaultUserFolder(const std::string& title) {
+    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", title.c_str()), SDL_free);
+    if (!folder) LogWarning("There is no user folder, so options will not be kept: {}", SDL_GetError());
+    return folder ? folder.get() : "";
+}
+
+WorldOptions WorldOptionsFor(const GameProfile& game, const LaunchOptions& options) {
+    return {.DataFolders = InstalledDataFolders(),
+            .UserFolder = options.UserFolder.empty() ? DefaultUserFolder(game.Title).string() : options.UserFolder,
+            .Seed = options.Seed.value_or(options.Headless ? 0 : std::random_device()())};
+}
+
+InputScript ReadInputScript(const std::string& file) {
+    const auto text = ReadFile(file);
+    if (!text) throw DataError(Format("{}: cannot be read", file));
+    return InputScript::Parse(*text, file);
+}
+
+} // namespace
+
+GameLoop::GameLoop(const GameProfile& game, const LaunchOptions& options)
+    : Options(options), Tracer(options.TraceItems), ScreenshotIsDue(!options.ScreenshotFile.empty()),
+      TheWorld(WorldOptionsFor(game, options)) {
+    SetPreferences(game);
+    Inputs().Play(options.InputFile.empty() ? InputScript() : ReadInputScript(options.InputFile));
+    if (!Scenes().Exists(options.Scene)) throw DataError(Format("--scene {}: there is no such scene", options.Scene));
+
+    if (!options.Headless) {
+        TheWindow.emplace(game.Title, options.Size);
+        OpenAudioDevice();
+    } else if (ScreenshotIsDue) {
+        HeadlessContext.emplace();
+    }
+    Service<Screen>().Window = TheWindow ? TheWindow->Size() : options.Size;
+    Scenes().LoadNow(options.Scene);
+    TheWorld.Draw = [this] { Draw(); };
+}
+
+void GameLoop::SetPreferences(const GameProfile& game) {
+    auto& preferences = Service<Preferences>();
+    for (const auto& [key, value] : Options.Preferences) preferences.Override(key, value);
+    if (Options.Touch) return;
+    for (const auto& [key, value] : game.DesktopDefaults) preferences.SetDefault(key, value);
+}
+
+void GameLoop::Run() {
+    TheWindow ? RunInWindow() : RunHeadless();
+    if (ScreenshotIsDue) SaveScreenshot(); // the run ended without notice
+    if (Options.Stats) std::fprintf(stderr, "%s\n", Stats.Report().c_str());
+}
+
+void GameLoop::RunHeadless() {
+    const double seconds = double{StepLength} * StepsPerSecond / Options.FramesPerSecond;
+    while (!EndsAfter(TheWorld.Time.Frame())) RunFrame(seconds);
+}
+
+void GameLoop::RunInWindow() {
+    Devices devices(Inputs());
+    FramePacer pacer;
+    while (!EndsAfter(TheWorld.Time.Frame())) {
+        const double seconds = pacer.WaitForFrame(TheWorld.TargetFrameRate);
+        if (!TheWindow->PollEvents(devices)) return;
+        Service<Screen>().Window = TheWindow->Size();
+        RunFrame(seconds);
+    }
+}
+
+void GameLoop::RunFrame(double seconds) {
+    if (Options.Stats) Stats.BeginFrame();
+    TheWorld.RunFrame(seconds);
+    if (Options.Stats) Stats.EndFrame();
+    if (!Tracer.IsEmpty()) std::puts(Tracer.Line().c_str());
+}
+
+void GameLoop::Draw() {
+    if (ScreenshotIsDue && EndsAfter(TheWorld.Time.Frame() + 1)) {
+        SaveScreenshot();
+    } else if (TheWindow) {
+        RenderTexture picture = RenderTexture::OfWindow(Service<Screen>().Window);
+        DrawFrame(picture);
+        TheWindow->Present();
+    } else {
+        return;
+    }
+    if (Options.Stats) Stats.NoteDrawing();
+}
+
+void GameLoop::SaveScreenshot() {
+    ScreenshotIsDue = false;
+    RenderTexture picture(Service<Screen>().Window);
+    DrawFrame(picture);
+    picture.ReadPixels().SavePng(Options.ScreenshotFile);
+}
+
+bool GameLoop::EndsAfter(int frames) const {
+    return TheWorld.QuitRequested || (Options.Frames && frames >= *Options.Frames);
+}
+
+} // namespace engine
