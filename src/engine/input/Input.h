@@ -19,6 +19,15 @@ public:
     bool WentDown(std::string_view name) const { return Named[InputIndex(name)].WentDown; }
     bool WentUp(std::string_view name) const { return Named[InputIndex(name)].WentUp; }
 
+    /// The first key that stands for a named input; `Key::None` when there is none.
+    Key KeyFor(std::string_view name) const {
+        const auto binding = std::ranges::find(Bindings, InputIndex(name), &Binding::Index);
+        return binding == Bindings.end() ? Key::None : binding->Which;
+    }
+
+    /// A pad has been used since the keyboard last was. Before either, whether one is connected.
+    bool PadIsInUse() const { return PadUsedLast.value_or(!PadNames.empty()); }
+
     // Raw keys, mouse and fingers
 
     bool IsDown(Key key) const { return StateOf(key).Value != 0; }
@@ -90,6 +99,7 @@ private:
     Vector2 MouseDistance;
     std::vector<TouchChange> FrameTouches;
     bool HasEdges = false;
+    std::optional<bool> PadUsedLast;
 
     std::vector<InputChange> Pending;
     InputScript Script;

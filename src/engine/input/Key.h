@@ -19,6 +19,8 @@ enum class Key {
     L = 15,
     S = 22,
     W = 26,
+    Return = 40,
+    Escape = 41,
     Space = 44,
     F9 = 66,
     LeftShift = 225,

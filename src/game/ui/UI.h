@@ -51,6 +51,7 @@ public:
     float GaugeHeal = 0;         ///< refill per second
     float GaugeHealDelay = 0;    ///< seconds without a drain before the refill begins
     float GaugeWaitToRefill = 0; ///< the time of the last drain
+    Ref<GaugeDisplay> Gauge;
 
     void OpenGauge(Name moduleType, float maxGauge, float healAmount, float healDelay);
     void CloseGauge();
@@ -106,9 +107,9 @@ public:
 private:
     Ref<SceneObject> Place(const Asset<Template>& source);
     void PlaceReticles();
-    void ChooseTouchLayout();
     void OpenPauseMenuOnRequest();
     void RunGauge();
+    void FitTouchOverlayToGauge();
 
     List<Asset<Template>> PauseMenuPrefabs;  ///< by the PauseMenuType option
     List<Asset<Template>> MessageBoxPrefabs; ///< by the TextBoxType option
@@ -116,7 +117,6 @@ private:
     Asset<Template> HomingReticleObject, GemReticleObject;
     Ref<Animator> HudAnimator, FadeOutAnimator;
     Ref<HudCounters> Counters;
-    Ref<GaugeDisplay> Gauge;
     Ref<GemPanel> Gems;
     Ref<VehiclePanel> Vehicle;
 };

@@ -1,0 +1,44 @@
+#include "game/ui/hud/GaugeDisplay.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/player/PlayerBase.h"
+#include "game/player/PlayerManager.h"
+#include "game/ui/UI.h"
+
+namespace game {
+
+void GaugeDisplay::Show(const UI& hud, const GaugeExtras& extras) {
+    ActionGauge->SetValue(FillShare(hud.ActionDisplay, hud.MaxActionGauge));
+    CueFullGauge(ActionGauge->Value() == 1, *hud.PM->Base);
+    GaugeBase->Sprite = GaugeType[extras.HasLevels ? 0 : 1];
+    maturityGauge->SetEnabled(extras.ShowsMaturity);
+    maturityGauge->FillAmount = FillShare(hud.MaturityDisplay, hud.MaxActionGauge);
+    for (int pip = 0; pip < LevelIndicator.Count(); ++pip) LevelIndicator[pip]->SetEnabled(pip < extras.Pips);
+}
+
+void GaugeDisplay::CueFullGauge(bool isFull, const PlayerBase& player) {
+    if (isFull == PlayActionGaugeMaxSound) return;
+    PlayActionGaugeMaxSound = isFull;
+    FullGaugeAnimator->SetTrigger(isFull ? "On Full" : "On Not Full");
+    if (isFull) player.Audio->PlayOneShot(actionGaugeMax, player.Audio->Volume);
+}
+
+void GaugeDisplay::PlayLevelUp(const PlayerBase& player) {
+    player.Audio->PlayOneShot(LevelUpSound, player.Audio->Volume / 3);
+    levelUpAnimation->Play();
+}
+
+void GaugeDisplay::Register(ClassTable<GaugeDisplay>& table) {
+    table.Field("ActionGauge", &GaugeDisplay::ActionGauge);
+    table.Field("GaugeBase", &GaugeDisplay::GaugeBase);
+    table.Field("GaugeType", &GaugeDisplay::GaugeType);
+    table.Field("maturityGauge", &GaugeDisplay::maturityGauge);
+    table.Field("LevelIndicator", &GaugeDisplay::LevelIndicator);
+    table.Field("FullGaugeAnimator", &GaugeDisplay::FullGaugeAnimator);
+    table.Field("levelUpAnimation", &GaugeDisplay::levelUpAnimation);
+    table.Field("actionGaugeMax", &GaugeDisplay::actionGaugeMax);
+    table.Field("LevelUpSound", &GaugeDisplay::LevelUpSound);
+}
+ENGINE_REGISTER(GaugeDisplay);
+
+} // namespace game

@@ -1,0 +1,44 @@
+#include "game/ui/hud/Icon.h"
+
+#include "engine/input/Input.h"
+#include "game/core/options/Settings.h"
+
+namespace game {
+namespace {
+
+struct Glyph {
+    std::string_view Picture;
+    std::string_view Letter;
+    std::string_view Input;
+
+    std::string_view Markup() const { return Settings::Options().TextBoxType == 0 ? Picture : Letter; }
+};
+
+/// In the order of `Icon::Type`, without `None`.
+constexpr std::array<Glyph, 6> Glyphs{{
+    {"<sprite=0>", "<color=#28DD00>A</color>", "Button A"},
+    {"<sprite=1>", "<color=#DA0008>B</color>", "Button B"},
+    {"<sprite=2>", "<color=#0020DD>X</color>", "Button X"},
+    {"<sprite=3>", "<color=#FFC000>Y</color>", "Button Y"},
+    {"<sprite=4>", "<color=#FFC000>R</color>", "Right Trigger"},
+    {"<sprite=5>", "<color=#FFC000>L</color>", "Left Trigger"},
+}};
+
+} // namespace
+
+std::string Icon::ButtonText() const {
+    return std::string(Button == Type::None ? "$" : Glyphs.at(static_cast<std::size_t>(Button) - 1).Markup());
+}
+
+std::string Icon::WithKeyNames(std::string text) {
+    for (const Glyph& glyph : Glyphs) {
+        const std::string_view markup = glyph.Markup();
+        for (auto at = text.find(markup); at != std::string::npos; at = text.find(markup, at + 1)) {
+            text.replace(at, markup.size(),
+                         Format("<color=#FFB428>[{}]</color>", KeyName(Inputs().KeyFor(glyph.Input))));
+        }
+    }
+    return text;
+}
+
+} // namespace game

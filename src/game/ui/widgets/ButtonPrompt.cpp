@@ -1,0 +1,22 @@
+#include "game/ui/widgets/ButtonPrompt.h"
+
+#include "engine/input/Input.h"
+#include "game/core/options/Settings.h"
+
+namespace game {
+
+bool PlayerUsesKeyboard() { return Settings::Options().TouchControlUI != 1 && !Inputs().PadIsInUse(); }
+
+void ButtonPrompt::LateFrameTick() {
+    const bool showsKeys = PlayerUsesKeyboard();
+    Cap->SetActive(showsKeys);
+    Glyph->SetActive(!showsKeys);
+}
+
+void ButtonPrompt::Register(ClassTable<ButtonPrompt>& table) {
+    table.Field("Glyph", &ButtonPrompt::Glyph);
+    table.Field("Cap", &ButtonPrompt::Cap);
+}
+ENGINE_REGISTER(ButtonPrompt);
+
+} // namespace game

@@ -1,0 +1,19 @@
+#include "game/ui/widgets/Zoom.h"
+
+#include "engine/render/Renderer.h"
+
+namespace game {
+
+void Zoom::FrameTick() {
+    PropertyBlock& properties = GetComponent<Renderer>()->Properties();
+    properties.SetFloat("_ZoomDistance", distance);
+    properties.SetFloat("_ZoomScale", scale);
+}
+
+void Zoom::Register(ClassTable<Zoom>& table) {
+    table.Field("distance", &Zoom::distance);
+    table.Field("scale", &Zoom::scale);
+}
+ENGINE_REGISTER(Zoom);
+
+} // namespace game

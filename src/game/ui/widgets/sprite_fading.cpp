@@ -1,0 +1,21 @@
+#include "game/ui/widgets/sprite_fading.h"
+
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+void sprite_fading::OnStarted() {
+    spriteRenderer = GetComponent<SpriteRenderer>();
+    life = lifeSpan;
+}
+
+void sprite_fading::FrameTick() {
+    life -= DeltaTime();
+    if (life <= 0) Destroy(Object());
+    else spriteRenderer->Color.a = life / lifeSpan;
+}
+
+void sprite_fading::Register(ClassTable<sprite_fading>& table) { table.Field("lifeSpan", &sprite_fading::lifeSpan); }
+ENGINE_REGISTER(sprite_fading);
+
+} // namespace game
