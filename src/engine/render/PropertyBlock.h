@@ -15,6 +15,8 @@ public:
         Name Key;
         Vector4 Value;
         Asset<Texture> Picture;
+
+        bool operator==(const Entry&) const = default;
     };
 
     void SetFloat(Name name, float value) { SetVector(name, {value}); }

@@ -1,0 +1,99 @@
+#include "engine/render/pipeline/Collector.h"
+
+#include "engine/render/Enabled.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/pipeline/MotionHistory.h"
+
+namespace engine {
+namespace {
+
+/// A mesh that is fewer pixels across than this is left out.
+constexpr float SmallestMesh = 2;
+
+/// By how many pixels a simplified mesh may differ from the full one.
+constexpr float OutlineTolerance = 1.2f;
+
+const Material& PlainLit() {
+    static const Material material;
+    return material;
+}
+
+const Material& PlainUnlit() {
+    static const Material material("Unlit", BlendMode::Alpha);
+    return material;
+}
+
+const PropertyBlock* NullIfEmpty(const PropertyBlock& block) { return block.Entries().empty() ? nullptr : &block; }
+
+} // namespace
+
+Collector::Collector(const View& view, const Lighting& lighting, Queues& queues)
+    : Sight(view), Lights(lighting), Out(queues), Motion(Service<MotionHistory>()) {
+    Eye = view.Eye;
+}
+
+void Collector::CollectAll() {
+    Out.Opaque.Clear();
+    Out.Blended.Clear();
+    Out.Shadows.Begin(Sight, Lights);
+    for (const Renderer& renderer : AllEnabled<Renderer>()) {
+        if (!Sight.Source.CullingMask.Contains(renderer.Object().GetLayer())) continue;
+        Guarded(renderer, "drawing", [&] { Collect(renderer); });
+    }
+}
+
+void Collector::Collect(const Renderer& renderer) {
+    const Bounds box = renderer.WorldBounds();
+    if (box.IsEmpty() || SquaredLength(box.ClosestPoint(Eye.Position) - Eye.Position) > Square(renderer.DrawDistance)) return;
+    IsSeen = Sight.Volume.Touches(box);
+    IsCaster = renderer.CastShadows && Out.Shadows.Feels(box);
+    if (IsSeen || IsCaster) renderer.Draw(*this);
+}
+
+Matrix4 Collector::DrawnMatrix(const SceneObject& object) const { return Motion.AsDrawn(object, object.LocalToWorld()); }
+
+const Material* Collector::Replaced(const Material& material) const {
+    const Camera& camera = Sight.Source;
+    if (!camera.Replacement) return &material;
+    return camera.ReplacementTag.IsEmpty() || camera.ReplacementTag == material.Tag ? camera.Replacement.Get() : nullptr;
+}
+
+DrawQueue& Collector::QueueFor(const Material& material) const {
+    return material.Blend == BlendMode::Opaque ? Out.Opaque : Out.Blended;
+}
+
+void Collector::AddMesh(const Mesh& mesh, const Material* material, const PropertyBlock& properties, const Matrix4& placement) {
+    const Material* surface = Replaced(material ? *material : PlainLit());
+    const Bounds box = mesh.LocalBounds().Transformed(placement);
+    if (!surface || box.IsEmpty() || mesh.Indices.empty()) return;
+    const bool isOpaque = surface->Blend == BlendMode::Opaque;
+    if (IsCaster && isOpaque) Out.Shadows.AddCaster(mesh, placement, box, surface->TwoSided);
+
+    const float nearest = Distance(box.ClosestPoint(Eye.Position), Eye.Position), pixel = Sight.PixelSizeAt(nearest);
+    if (!IsSeen || Length(box.Size()) < SmallestMesh * pixel) return;
+    const GpuMesh& geometry = GpuMesh::Of(mesh);
+    const IndexRange range = geometry.Select(GpuMesh::Purpose::Picture, placement, Sight.Volume, OutlineTolerance * pixel);
+    if (range.Count == 0) return;
+    QueueFor(*surface).Add({.Geometry = &geometry,
+                            .Range = range,
+                            .Surface = surface,
+                            .Properties = NullIfEmpty(properties),
+                            .Placement = placement,
+                            .Distance = isOpaque ? nearest : Distance(box.Center(), Eye.Position),
+                            .Mirrored = Mirrors(placement),
+                            .NearPointLight = Lights.AnyPointLightReaches(box)});
+}
+
+std::span<Mesh::Vertex> Collector::AddQuads(int count, const Material* material, const PropertyBlock& properties,
+                                            Vector3 center, Texture* texture) {
+    const Material* surface = Replaced(material ? *material : PlainUnlit());
+    if (!IsSeen || !surface) {
+        Out.Unseen.resize(4 * static_cast<std::size_t>(count));
+        return Out.Unseen;
+    }
+    const DrawItem item{.Surface = surface, .Properties = NullIfEmpty(properties), .Picture = texture,
+                        .Distance = Distance(center, Eye.Position)};
+    return QueueFor(*surface).AddQuads(item, count);
+}
+
+} // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/render/pipeline/DrawQueue.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+/// After the five attributes of a vertex.
+constexpr GLuint FirstInstanceLocation = 5;
+
+/// Items that differ in any of these cannot share a call.
+auto StateOf(const DrawItem& item) {
+    return std::tuple(item.Geometry, item.Geometry ? item.Range : IndexRange{}, item.Surface, item.Picture, item.Mirrored,
+                      item.NearPointLight, item.Properties != nullptr);
+}
+
+bool CanJoin(const DrawItem& a, const DrawItem& b) {
+    return StateOf(a) == StateOf(b) && (!a.Properties || std::ranges::equal(a.Properties->Entries(), b.Properties->Entries()));
+}
+
+} // namespace
+
+void DrawQueue::Clear() {
+    Items.clear();
+    QuadVertices.clear();
+}
+
+std::span<Mesh::Vertex> DrawQueue::AddQuads(DrawItem item, int count) {
+    const std::size_t first = QuadVertices.size();
+    item.Range = {static_cast<int>(first / 4), count};
+    Add(item);
+    QuadVertices.resize(first + 4 * static_cast<std::size_t>(count));
+    return std::span(QuadVertices).subspan(first);
+}
+
+std::span<const DrawQueue::Batch> DrawQueue::Prepare() {
+    SortItems();
+    JoinItems();
+    if (Order == Sorting::NearestFirst) {
+        std::ranges::sort(Batches, {}, [](const Batch& batch) {
+            return std::tuple(batch.Item->Surface->Order, batch.Item->Distance, batch.Item);
+        });
+    }
+    if (!Batches.empty()) Upload();
+    return Batches;
+}
+
+// An item's address tells when it was added, and settles ties. Other addresses only bring equal items together.
+void DrawQueue::SortItems() {
+    Sorted.clear();
+    for (const DrawItem& item : Items) Sorted.push_back(&item);
+    if (Order == Sorting::FarthestFirst) {
+        std::ranges::sort(Sorted, {}, [](const DrawItem* item) { return std::tuple(item->Surface->Order, -item->Distance, item); });
+    } else {
+        std::ranges::sort(Sorted, {}, [](const DrawItem* item) { return std::tuple(StateOf(*item), item->Distance, item); });
+    }
+}
+
+void DrawQueue::JoinItems() {
+    Batches.clear();
+    Instances.clear();
+    QuadIndices.clear();
+    for (const DrawItem* item : Sorted) {
+        if (Batches.empty() || !CanJoin(*Batches.back().Item, *item)) {
+            const IndexRange range = item->Geometry ? item->Range : IndexRange{static_cast<int>(QuadIndices.size()), 0};
+            Batches.push_back({item, range, static_cast<int>(Instances.size()), 0});
+        }
+        Batch& batch = Batches.back();
+        if (item->Geometry || batch.Instances == 0) {
+            const Matrix4& m = item->Placement;
+            Instances.push_back({m.Column(0), m.Column(1), m.Column(2), m.Column(3)});
+            ++batch.Instances;
+        }
+        if (!item->Geometry) {
+            AddQuadIndices(item->Range);
+            batch.Range.Count = static_cast<int>(QuadIndices.size()) - batch.Range.First;
+        }
+    }
+}
+
+void DrawQueue::AddQuadIndices(IndexRange quads) {
+    for (int quad = quads.First; quad < quads.First + quads.Count; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) QuadIndices.push_back(4 * quad + corner);
+    }
+}
+
+void DrawQueue::Upload() {
+    glBindBuffer(GL_ARRAY_BUFFER, InstanceBuffer.Id());
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(Instances))), Instances.data(), GL_STREAM_DRAW);
+    if (QuadIndices.empty()) return;
+    Quads.SetVertices(std::as_bytes(std::span(QuadVertices)));
+    Quads.SetIndices(QuadIndices);
+}
+
+void DrawQueue::Draw(const Batch& batch, bool mirroredView) const {
+    const DrawItem& item = *batch.Item;
+    if (item.Geometry && !item.Surface->TwoSided) glEnable(GL_CULL_FACE);
+    else glDisable(GL_CULL_FACE);
+    glFrontFace(item.Mirrored != mirroredView ? GL_CCW : GL_CW);
+
+    const VertexArray& triangles = item.Geometry ? item.Geometry->Triangles() : Quads;
+    triangles.Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, InstanceBuffer.Id());
+    for (GLuint column = 0; column < std::tuple_size_v<Instance>; ++column) {
+        const GLuint location = FirstInstanceLocation + column;
+        const std::size_t offset = batch.FirstInstance * sizeof(Instance) + column * sizeof(Vector3);
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+        glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<const void*>(offset));
+    }
+    triangles.Draw(batch.Range.First, batch.Range.Count, batch.Instances);
+}
+
+} // namespace engine

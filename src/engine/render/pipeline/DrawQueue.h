@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/pipeline/GpuMesh.h"
+
+namespace engine {
+
+/// A mesh, or a run of quads, that is waiting to be drawn.
+struct DrawItem {
+    const GpuMesh* Geometry = nullptr; ///< null for quads
+    IndexRange Range;
+    const Material* Surface = nullptr;
+    const PropertyBlock* Properties = nullptr; ///< null when there are none
+    Texture* Picture = nullptr;                ///< in place of the material's "_MainTex"
+    Matrix4 Placement;
+    float Distance = 0;
+    bool Mirrored = false;
+    bool NearPointLight = false;
+};
+
+/// Gathers items, puts them in order, and joins those that one call can draw. It keeps its memory from frame to frame.
+class DrawQueue {
+public:
+    struct Batch {
+        const DrawItem* Item = nullptr; ///< the first of them
+        IndexRange Range;
+        int FirstInstance = 0, Instances = 1;
+    };
+
+    enum class Sorting { NearestFirst, FarthestFirst };
+
+    explicit DrawQueue(Sorting sorting = Sorting::NearestFirst) : Order(sorting) {}
+
+    void Clear();
+    void Add(const DrawItem& item) { Items.push_back(item); }
+
+    /// Returns the vertices of the quads, which hold until more are added.
+    std::span<Mesh::Vertex> AddQuads(DrawItem item, int count);
+
+    /// Sends what was gathered to GL, and returns the batches in the order in which to draw them.
+    std::span<const Batch> Prepare();
+
+    /// Draws with the program in use.
+    void Draw(const Batch& batch, bool mirroredView) const;
+
+private:
+    using Instance = std::array<Vector3, 4>; ///< the columns of a placement
+
+    void SortItems();
+    void JoinItems();
+    void AddQuadIndices(IndexRange quads);
+    void Upload();
+
+    Sorting Order;
+    std::vector<DrawItem> Items;
+    std::vector<const DrawItem*> Sorted;
+    std::vector<Batch> Batches;
+    std::vector<Instance> Instances;
+    std::vector<Mesh::Vertex> QuadVertices;
+    std::vector<std::uint32_t> QuadIndices;
+    GlObject InstanceBuffer{GlObject::Kind::Buffer};
+    VertexArray Quads = MakeSurfaceArray();
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/pipeline/View.h"
+
+namespace engine {
+
+/// The lights that count in one view.
+struct Lighting {
+    struct Directional {
+        Vector3 Toward = Vector3::Up; ///< from a surface to the light
+        Color Shine = Color::Black;
+        bool CastsShadows = false;
+    };
+    struct Point {
+        Vector3 Position;
+        float Range = 0;
+        Color Shine = Color::Black;
+        float Distance = Infinity; ///< from the eye
+    };
+
+    explicit Lighting(const View& view);
+
+    bool AnyPointLightReaches(const Bounds& box) const;
+
+    Directional Sun, Fill;
+    std::array<Point, 4> Points; ///< the nearest first; the unused ones have no range
+};
+
+} // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/render/pipeline/ScenePass.h"
+
+#include "engine/render/Enabled.h"
+#include "engine/render/Environment.h"
+#include "engine/render/gl/FullScreen.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/pipeline/Noise.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+void ClearFor(const Camera& camera, RenderTexture& target) {
+    if (camera.Clear == ClearMode::Color) return target.Clear(camera.Background);
+    target.BindAsTarget();
+    if (camera.Clear != ClearMode::Nothing) glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+bool HasTexture(const DrawItem& item) {
+    static const Name mainTexture = "_MainTex";
+    return item.Picture || item.Surface->GetTexture(mainTexture) || (item.Properties && item.Properties->GetTexture(mainTexture));
+}
+
+Vector4 AsVector4(Vector3 v) { return {v.x, v.y, v.z}; }
+
+} // namespace
+
+ScenePass::ScenePass() { PaintNoise(Noise); }
+
+void ScenePass::Draw(const Camera& camera, RenderTexture& target) {
+    const View view(camera, target.Size());
+    const Lighting lighting(view);
+    Collector(view, lighting, Queues).CollectAll();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    SetBlendMode(BlendMode::Opaque);
+    Queues.Shadows.Draw();
+
+    ClearFor(camera, target);
+    Uniforms.Publish(view, lighting, Queues.Shadows);
+    DrawSurfaces(Queues.Opaque, view);
+    glDepthMask(GL_FALSE);
+    if (camera.Clear == ClearMode::Sky) DrawSky(view);
+    DrawSurfaces(Queues.Blended, view);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    SetBlendMode(BlendMode::Opaque);
+}
+
+void ScenePass::DrawSurfaces(DrawQueue& queue, const View& view) {
+    for (const DrawQueue::Batch& batch : queue.Prepare()) {
+        if (UseMaterial(*batch.Item)) queue.Draw(batch, view.Mirrored);
+    }
+}
+
+// After the opaque surfaces, so that only the pixels which they left are paid for.
+void ScenePass::DrawSky(const View& view) {
+    static const Name shader = "Sky", right = "RayRight", up = "RayUp", stars = "STARS";
+    const bool hasStars = FirstEnabledOrDefault<Environment>().Stars > 0;
+    const ShaderProgram* program = ShaderProgram::Find(shader, std::span(&stars, hasStars ? 1 : 0));
+    if (!program) return;
+    program->Use();
+    program->Set(right, AsVector4(view.Eye.Right / view.Projection.At(0, 0)));
+    program->Set(up, AsVector4(view.Eye.Up / view.Projection.At(1, 1)));
+    BindSharedTextures(*program);
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    DrawFullScreen();
+}
+
+bool ScenePass::UseMaterial(const DrawItem& item) {
+    static const Name mainTexture = "_MainTex";
+    const Material& material = *item.Surface;
+    ChooseKeywords(item);
+    const ShaderProgram* program = ShaderProgram::Find(material.Shader, Keywords);
+    if (!program) return false;
+    program->Use();
+    program->SetProperties({item.Properties, &material, &Service<ShaderGlobals>()});
+    if (item.Picture) program->SetTexture(mainTexture, *item.Picture);
+    BindSharedTextures(*program);
+    SetBlendMode(material.Blend);
+    glDepthFunc(material.DepthTest ? GL_LEQUAL : GL_ALWAYS);
+    return true;
+}
+
+// A software renderer pays for both sides of a branch, so whatever is dear and optional is a keyword.
+void ScenePass::ChooseKeywords(const DrawItem& item) {
+    static const Name unlit = "Unlit", shadows = "SHADOWS", pointLights = "POINT_LIGHTS", textured = "TEXTURED",
+                      blended = "BLENDED", additive = "ADDITIVE", twoSided = "TWO_SIDED";
+    const Material& material = *item.Surface;
+    const List<Name>& globals = Service<ShaderGlobals>().Keywords();
+    Keywords.assign(material.Keywords().begin(), material.Keywords().end());
+    Keywords.insert(Keywords.end(), globals.begin(), globals.end());
+    if (HasTexture(item)) Keywords.push_back(textured);
+    if (material.Blend != BlendMode::Opaque) Keywords.push_back(blended);
+    if (material.Blend == BlendMode::Additive) Keywords.push_back(additive);
+    if (material.Shader == unlit) return;
+    if (material.TwoSided) Keywords.push_back(twoSided);
+    if (Queues.Shadows.IsOn()) Keywords.push_back(shadows);
+    if (item.NearPointLight) Keywords.push_back(pointLights);
+}
+
+void ScenePass::BindSharedTextures(const ShaderProgram& program) {
+    static const Name noise = "NoiseTexture", shadows = "ShadowDepths";
+    if (const int unit = program.UnitOf(noise); unit >= 0) Noise.BindForSurface(unit);
+    if (Queues.Shadows.IsOn()) program.SetTexture(shadows, Queues.Shadows.Depths());
+}
+
+} // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/render/pipeline/ShadowMap.h"
+
+#include "engine/render/Quality.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/scene/World.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+constexpr std::array TileSizes{512, 1024, 1536, 2048};
+
+/// For each count of cascades, where each ends as a share of the shadow distance. The first reaches past a
+/// character that the camera follows.
+constexpr float CascadeEnds[ShadowMap::MostCascades][ShadowMap::MostCascades]{
+    {1, 1, 1, 1}, {0.25f, 1, 1, 1}, {0.16f, 0.42f, 1, 1}, {0.13f, 0.28f, 0.55f, 1}};
+
+/// How far toward the sun a caster may stand from the shadowed part of the view, in units.
+constexpr float CasterReach = 150;
+
+/// A shadow smaller than this many texels would only flicker.
+constexpr float SmallestCaster = 3;
+
+// Casters are pushed away from the sun, by texels of slope and by steps of depth, so that none shadows itself.
+constexpr float SlopeBias = 2.2f;
+constexpr float ConstantBias = 3;
+
+const Material& CasterMaterial(bool twoSided) {
+    static const std::array<Material, 2> materials = [] {
+        std::array<Material, 2> both;
+        both[1].TwoSided = true;
+        return both;
+    }();
+    return materials[twoSided];
+}
+
+/// The part of the view between two depths, in light space.
+Bounds SliceBounds(const View& view, const Matrix4& lightView, float near, float far) {
+    Bounds box;
+    for (const float depth : {near, far}) {
+        const Vector2 half = view.HalfSizeAt(depth);
+        const Vector3 middle = view.Eye.Position + view.Eye.Forward * depth;
+        for (const Vector2 corner : {half, -half, Vector2{half.x, -half.y}, Vector2{-half.x, half.y}}) {
+            box.Include(lightView.TransformPoint(middle + view.Eye.Right * corner.x + view.Eye.Up * corner.y));
+        }
+    }
+    return box;
+}
+
+} // namespace
+
+void ShadowMap::Begin(const View& view, const Lighting& lighting) {
+    const Quality& quality = Service<Quality>();
+    const Camera& camera = view.Source;
+    const float distance = Min(quality.ShadowDistance, camera.FarClip);
+    const bool isOn = quality.Shadows && camera.DrawShadows && !camera.Replacement && lighting.Sun.CastsShadows && distance > 0;
+    CascadeCount = isOn ? Clamp(quality.ShadowCascades, 1, MostCascades) : 0;
+    if (!isOn) return;
+    TilePixels = TileSizes[Clamp(quality.ShadowResolution, 0, static_cast<int>(TileSizes.size()) - 1)];
+
+    const Matrix4 lightView = Matrix4::Compose({}, Inverse(LookRotation(-lighting.Sun.Toward)), Vector3::One);
+    const Bounds seen = SliceBounds(view, lightView, 0, distance);
+    DepthLow = seen.Low.z - CasterReach;
+    DepthHigh = seen.High.z;
+    const float perUnit = 1 / (DepthHigh - DepthLow);
+    Finder.ToLight = Matrix4::Compose({0, 0, -DepthLow * perUnit}, {}, {1, 1, perUnit}) * lightView;
+
+    const auto& ends = CascadeEnds[CascadeCount - 1];
+    Finder.Splits = {ends[0] * distance, ends[1] * distance, ends[2] * distance, distance};
+    for (int index = 0; index < CascadeCount; ++index) {
+        Fit(index, view, lightView, index > 0 ? ends[index - 1] * distance : 0, ends[index] * distance);
+    }
+}
+
+// A tile covers the sphere around its slice and moves by whole texels, so that edges hold still as the camera moves.
+void ShadowMap::Fit(int index, const View& view, const Matrix4& lightView, float near, float far) {
+    const float nearRim = SquaredLength(view.HalfSizeAt(near)), farRim = SquaredLength(view.HalfSizeAt(far));
+    const float depth = Clamp((near + far) / 2 + (farRim - nearRim) / (2 * (far - near)), near, far);
+    const float radius = std::ceil(Sqrt(Square(far - depth) + farRim) * (1 + 4.0f / TilePixels));
+    const Vector3 center = lightView.TransformPoint(view.Eye.Position + view.Eye.Forward * depth);
+
+    Cascade& cascade = Cascades[index];
+    cascade.TexelSize = 2 * radius / TilePixels;
+    const float left = Round(center.x / cascade.TexelSize) * cascade.TexelSize - radius;
+    const float bottom = Round(center.y / cascade.TexelSize) * cascade.TexelSize - radius;
+    cascade.ViewProjection =
+        Matrix4::Orthographic(left, left + 2 * radius, bottom, bottom + 2 * radius, DepthLow, DepthHigh) * lightView;
+
+    const Bounds slice = SliceBounds(view, lightView, near, far);
+    cascade.CasterVolume =
+        Frustum(Matrix4::Orthographic(slice.Low.x, slice.High.x, slice.Low.y, slice.High.y, DepthLow, slice.High.z) * lightView);
+    cascade.Casters.Clear();
+
+    const Vector2 grid = Grid().AsVector(), scale{1 / (2 * radius * grid.x), 1 / (2 * radius * grid.y)};
+    Finder.Tiles[index] = {scale.x, scale.y, index % 2 / grid.x - left * scale.x, index / 2 / grid.y - bottom * scale.y};
+}
+
+bool ShadowMap::Cascade::Feels(const Bounds& box) const {
+    return SquaredLength(box.Size()) > Square(SmallestCaster * TexelSize) && CasterVolume.Touches(box);
+}
+
+bool ShadowMap::Feels(const Bounds& box) const {
+    return std::ranges::any_of(std::span(Cascades).first(CascadeCount), [&](const Cascade& each) { return each.Feels(box); });
+}
+
+void ShadowMap::AddCaster(const Mesh& mesh, const Matrix4& placement, const Bounds& box, bool twoSided) {
+    for (Cascade& cascade : Active()) {
+        if (!cascade.Feels(box)) continue;
+        const GpuMesh& geometry = GpuMesh::Of(mesh);
+        const IndexRange range = geometry.Select(GpuMesh::Purpose::Shadow, placement, cascade.CasterVolume, cascade.TexelSize);
+        if (range.Count == 0) continue;
+        cascade.Casters.Add({.Geometry = &geometry, .Range = range, .Surface = &CasterMaterial(twoSided),
+                             .Placement = placement, .Mirrored = Mirrors(placement)});
+    }
+}
+
+void ShadowMap::MakeAtlas() {
+    const PixelSize size{Grid().Width * TilePixels, Grid().Height * TilePixels};
+    if (Atlas && Atlas->Size() == size) return;
+    Atlas = std::make_unique<RenderTexture>(size, TargetFormat::Depth);
+    Atlas->Bind(0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+void ShadowMap::Draw() {
+    static const Name shader = "ShadowCaster", matrix = "LightViewProjection";
+    if (!IsOn()) return;
+    MakeAtlas();
+    Atlas->Clear(Color::White);
+    const ShaderProgram* program = ShaderProgram::Find(shader);
+    if (!program) return;
+
+    program->Use();
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(SlopeBias, ConstantBias);
+    for (int index = 0; index < CascadeCount; ++index) {
+        Cascade& cascade = Cascades[index];
+        glViewport(index % 2 * TilePixels, index / 2 * TilePixels, TilePixels, TilePixels);
+        program->Set(matrix, cascade.ViewProjection);
+        for (const DrawQueue::Batch& batch : cascade.Casters.Prepare()) cascade.Casters.Draw(batch, false);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/pipeline/DrawQueue.h"
+#include "engine/render/pipeline/Lighting.h"
+
+namespace engine {
+
+/// The sun's shadows for one view: up to four cascades, side by side in one depth texture.
+class ShadowMap {
+public:
+    static constexpr int MostCascades = 4;
+
+    /// How a shader finds a point in the texture. Laid out as in "include/View.glsl".
+    struct Lookup {
+        Matrix4 ToLight;                         ///< x and y in units across the light, z as stored depth
+        Vector4 Splits;                          ///< the view depths at which three cascades end; w: where all do
+        std::array<Vector4, MostCascades> Tiles; ///< scale and offset from light space to the texture
+    };
+
+    /// Lays the cascades over the view and forgets the casters. Without shadows there are no cascades.
+    void Begin(const View& view, const Lighting& lighting);
+    bool IsOn() const { return CascadeCount > 0; }
+
+    /// Whether something within the box could darken what the view sees.
+    bool Feels(const Bounds& box) const;
+    void AddCaster(const Mesh& mesh, const Matrix4& placement, const Bounds& box, bool twoSided);
+
+    /// Draws the casters. Needs the depth test on.
+    void Draw();
+
+    const Lookup& GetLookup() const { return Finder; }
+
+    /// For a `sampler2DShadow`; valid after `Draw`.
+    Texture& Depths() const { return *Atlas; }
+
+private:
+    struct Cascade {
+        Matrix4 ViewProjection;
+        Frustum CasterVolume;
+        float TexelSize = 0; ///< units
+        DrawQueue Casters;
+
+        bool Feels(const Bounds& box) const;
+    };
+
+    void MakeAtlas();
+    void Fit(int index, const View& view, const Matrix4& lightView, float near, float far);
+    std::span<Cascade> Active() { return std::span(Cascades).first(CascadeCount); }
+    PixelSize Grid() const { return {Min(CascadeCount, 2), (CascadeCount + 1) / 2}; }
+
+    std::array<Cascade, MostCascades> Cascades;
+    int CascadeCount = 0;
+    int TilePixels = 0;
+    float DepthLow = 0, DepthHigh = 0; ///< along the light
+    Lookup Finder;
+    std::unique_ptr<RenderTexture> Atlas;
+};
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/render/pipeline/ViewUniforms.h"
+
+#include "engine/render/Enabled.h"
+#include "engine/render/Environment.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+/// Seconds after which the shaders' clock starts over, before a float grows too coarse for smooth motion.
+constexpr double ClockPeriod = 3600;
+
+/// Member for member as the shader declares it.
+struct Block {
+    Matrix4 ViewProjection;
+    Vector3 Eye;
+    float Time;
+    Vector3 EyeForward;
+    float Stars;
+    Vector3 ToSun;
+    float FogStart;
+    Vector3 ToFill;
+    float FogPerUnit;
+    Color SunColor, FillColor, AmbientSky, AmbientGround, RimColor, Zenith, Horizon;
+    Color Cloud; ///< alpha is the cover
+    ShadowMap::Lookup Shadow;
+    std::array<float, 4> PointX, PointY, PointZ, PointFalloff;
+    std::array<Color, 4> PointColors;
+};
+
+void SetAtmosphere(Block& block, const Environment& environment, float farClip) {
+    const float fogEnd = Min(environment.FogEnd, farClip);
+    block.FogStart = fogEnd < environment.FogEnd ? environment.FogStart * fogEnd / environment.FogEnd : environment.FogStart;
+    block.FogPerUnit = 1 / Max(fogEnd - block.FogStart, ShortestDirection);
+    block.Stars = environment.Stars;
+    block.AmbientSky = environment.AmbientSky;
+    block.AmbientGround = environment.AmbientGround;
+    block.RimColor = environment.RimColor;
+    block.Zenith = environment.Zenith;
+    block.Horizon = environment.Horizon;
+    block.Cloud = environment.CloudColor.WithAlpha(environment.CloudCover);
+}
+
+void SetLights(Block& block, const Lighting& lighting) {
+    block.ToSun = lighting.Sun.Toward;
+    block.SunColor = lighting.Sun.Shine;
+    block.ToFill = lighting.Fill.Toward;
+    block.FillColor = lighting.Fill.Shine;
+    for (std::size_t index = 0; index < lighting.Points.size(); ++index) {
+        const Lighting::Point& light = lighting.Points[index];
+        block.PointX[index] = light.Position.x;
+        block.PointY[index] = light.Position.y;
+        block.PointZ[index] = light.Position.z;
+        block.PointFalloff[index] = light.Range > 0 ? 1 / Square(light.Range) : 0;
+        block.PointColors[index] = light.Shine;
+    }
+}
+
+} // namespace
+
+void ViewUniforms::Publish(const View& view, const Lighting& lighting, const ShadowMap& shadows) {
+    Block block{.ViewProjection = view.ViewProjection,
+                .Eye = view.Eye.Position,
+                .Time = static_cast<float>(std::fmod(World::Current().Time.PreciseNow(), ClockPeriod)),
+                .EyeForward = view.Eye.Forward,
+                .Shadow = shadows.GetLookup()};
+
+    // Only under a sky does fog hide the far clip.
+    const Camera& camera = view.Source;
+    SetAtmosphere(block, FirstEnabledOrDefault<Environment>(), camera.Clear == ClearMode::Sky ? camera.FarClip : Infinity);
+    SetLights(block, lighting);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, Buffer.Id());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+} // namespace engine
