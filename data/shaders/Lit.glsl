@@ -1,1 +1,83 @@
-#include "Copy.glsl"
+// Two soft tones, a rim and a highlight: the look of painted wood. docs/drawing.md lists the properties.
+#include "include/Surface.glsl"
+
+VARYING vec4 Emission; // light added to the surface; alpha is how much its own colour shines
+
+#ifdef VERTEX
+uniform float _EmissionGain; // = 1
+uniform vec3 _GlowColor; // = 1 1 1
+uniform float _GlowInt;
+uniform vec3 _ExtFresColor; // = 1 1 1
+uniform float _ExtFresThre;
+uniform float _ExtFresPower; // = 1
+uniform vec3 _ExtGlowColor; // = 1 1 1
+uniform float _ExtPulseSpd;
+uniform vec3 _OutlineColor; // = 1 1 1
+uniform float _OutlineInt;
+
+vec3 Aura(float edge) {
+    float pulse = 0.5 - abs(fract(Time * _ExtPulseSpd) - 0.5);
+    float spread = edge / (edge + max(_ExtFresPower, 0.01) * (1.0 - edge));
+    vec3 outline = _OutlineColor / max(1.0, max(_OutlineColor.r, max(_OutlineColor.g, _OutlineColor.b)));
+    return mix(_ExtFresColor, _ExtGlowColor, pulse) * (_ExtFresThre * spread) + outline * (_OutlineInt * edge * edge * edge);
+}
+
+void main() {
+    PlaceVertex();
+    float edge = 1.0 - Saturate(abs(dot(Normal, normalize(Eye - Position))));
+    Emission = vec4(Aura(edge) + _GlowColor * (_GlowInt * 0.25), (VertexGlow + _Glow) * _Intensity * _EmissionGain);
+}
+#endif
+
+#ifdef FRAGMENT
+#include "include/Lighting.glsl"
+#ifdef PATTERN
+#include "include/Patterns.glsl"
+#endif
+
+uniform float _Gloss; // = 0.15
+uniform float _Rim; // = 1
+
+// 0 on a flat face, where a rim would wash out the whole of it, and 1 on anything that is round.
+float Roundness(float range) {
+    vec3 change = fwidth(Normal);
+    return Saturate((change.x + change.y + change.z) * 2500.0 / (range + 4.0));
+}
+
+// A broad, soft-edged spot where the surface mirrors the sun.
+float Highlight(vec3 normal, vec3 toEye) {
+    float alignment = dot(reflect(-ToSun, normal), toEye);
+    float spot = Saturate(alignment * 7.0 - 5.9);
+    return spot * spot * (3.0 - 2.0 * spot);
+}
+
+void main() {
+    Sight sight = SightOfFragment();
+    vec3 normal = Normal * inversesqrt(dot(Normal, Normal) + 1e-12);
+#ifdef TWO_SIDED
+    normal = gl_FrontFacing ? normal : -normal;
+#endif
+
+    vec4 paint = _Color;
+    float glow = Emission.a;
+#ifdef PATTERN
+    glow += ApplyPattern(paint, normal) * _PatternGlow * _Intensity;
+#endif
+    paint *= Tint;
+#ifdef TEXTURED
+    vec4 texel = texture(_MainTex, Uv);
+    paint *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
+#endif
+
+    float facing = dot(normal, ToSun);
+    float sun = smoothstep(0.02, 0.24, facing) * Sunshine(Position);
+    float edge = 1.0 - Saturate(dot(normal, sight.ToEye));
+    float rim = smoothstep(0.5, 0.85, edge) * Roundness(sight.Range) * _Rim * (0.7 + 0.3 * normal.y);
+
+    vec3 light = Illumination(Position, normal, sun * (0.68 + 0.32 * facing));
+    vec3 color = paint.rgb * (mix(light, vec3(1.0), Saturate(glow)) + 0.2 * glow);
+    color += RimColor * rim * (paint.rgb + 0.4) + SunColor * (Highlight(normal, sight.ToEye) * sun * _Gloss * 0.55);
+    glow += max(Emission.r, max(Emission.g, Emission.b));
+    Emit(color + Emission.rgb, paint.a * FresnelOpacity(edge), glow, sight);
+}
+#endif

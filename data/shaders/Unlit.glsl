@@ -1,1 +1,42 @@
-#include "Copy.glsl"
+// Colour that no light changes: effects, sprites, beams and signs. docs/drawing.md lists the properties.
+#include "include/Surface.glsl"
+
+VARYING float Glow;
+
+#ifdef VERTEX
+void main() {
+    PlaceVertex();
+    vec3 color = Tint.rgb * _Color.rgb;
+    Glow = VertexGlow + _Glow + max(max(color.r, max(color.g, color.b)) - 1.0, 0.0);
+}
+#endif
+
+#ifdef FRAGMENT
+#ifdef PATTERN
+#include "include/Patterns.glsl"
+#endif
+
+uniform float _Fill; // = 1
+
+void main() {
+    Sight sight = SightOfFragment();
+    vec4 paint = _Color;
+    float glow = Glow;
+#ifdef PATTERN
+    glow += ApplyPattern(paint, Normal) * _PatternGlow;
+#endif
+    paint *= Tint;
+#ifdef TEXTURED
+    vec4 texel = texture(_MainTex, Uv);
+    paint *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
+#endif
+
+#ifdef BLENDED
+    paint.a *= _Intensity * FresnelOpacity(1.0 - Saturate(abs(dot(Normal, sight.ToEye))));
+    paint.a *= _Fill < 1.0 ? step(Uv.x, _Fill) : 1.0;
+#else
+    paint.rgb *= _Intensity;
+#endif
+    Emit(paint.rgb, paint.a, glow, sight);
+}
+#endif

@@ -16,6 +16,11 @@ Name DecodeShader(const Data& data) {
     return data.AsName();
 }
 
+void SetPattern(Material& material, std::string_view pattern) {
+    material.SetKeyword(Name("PATTERN ") + pattern, true);
+    material.SetKeyword("LEVEL_PATTERN", pattern == "Strata");
+}
+
 void LoadKey(Material& material, Name key, const Data& value) {
     if (key == "Shader") material.Shader = DecodeShader(value);
     else if (key == "Blend") Decode(value, material.Blend);
@@ -23,7 +28,7 @@ void LoadKey(Material& material, Name key, const Data& value) {
     else if (key == "DepthTest") Decode(value, material.DepthTest);
     else if (key == "Order") Decode(value, material.Order);
     else if (key == "Tag") Decode(value, material.Tag);
-    else if (key == "Pattern") material.SetKeyword(Name("PATTERN ") + Patterns[DecodeChoice(value, Patterns)], true);
+    else if (key == "Pattern") SetPattern(material, Patterns[DecodeChoice(value, Patterns)]);
     else if (key == "Mapping") material.SetKeyword("WORLD_MAPPING", Mappings[DecodeChoice(value, Mappings)] == "World");
     else if (key == "Keywords")
         std::ranges::for_each(Decoded<List<Name>>(value), [&](Name word) { material.SetKeyword(word, true); });

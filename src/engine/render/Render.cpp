@@ -27,7 +27,8 @@ int NextImageEffect(const SceneObject& object, int index) {
 }
 
 void RunImageChain(const SceneObject& object, TemporaryTexture source, RenderTexture& target) {
-    for (int index = NextImageEffect(object, 0); index < object.ComponentCount(); index = NextImageEffect(object, index + 1)) {
+    for (int index = NextImageEffect(object, 0); index < object.ComponentCount();
+         index = NextImageEffect(object, index + 1)) {
         Component& effect = object.ComponentAt(index);
         const TemporaryTexture destination(target.Size());
 

@@ -44,25 +44,30 @@ void Collector::CollectAll() {
 
 void Collector::Collect(const Renderer& renderer) {
     const Bounds box = renderer.WorldBounds();
-    if (box.IsEmpty() || SquaredLength(box.ClosestPoint(Eye.Position) - Eye.Position) > Square(renderer.DrawDistance)) return;
+    if (box.IsEmpty() || SquaredLength(box.ClosestPoint(Eye.Position) - Eye.Position) > Square(renderer.DrawDistance))
+        return;
     IsSeen = Sight.Volume.Touches(box);
     IsCaster = renderer.CastShadows && Out.Shadows.Feels(box);
     if (IsSeen || IsCaster) renderer.Draw(*this);
 }
 
-Matrix4 Collector::DrawnMatrix(const SceneObject& object) const { return Motion.AsDrawn(object, object.LocalToWorld()); }
+Matrix4 Collector::DrawnMatrix(const SceneObject& object) const {
+    return Motion.AsDrawn(object, object.LocalToWorld());
+}
 
 const Material* Collector::Replaced(const Material& material) const {
     const Camera& camera = Sight.Source;
     if (!camera.Replacement) return &material;
-    return camera.ReplacementTag.IsEmpty() || camera.ReplacementTag == material.Tag ? camera.Replacement.Get() : nullptr;
+    return camera.ReplacementTag.IsEmpty() || camera.ReplacementTag == material.Tag ? camera.Replacement.Get()
+                                                                                    : nullptr;
 }
 
 DrawQueue& Collector::QueueFor(const Material& material) const {
     return material.Blend == BlendMode::Opaque ? Out.Opaque : Out.Blended;
 }
 
-void Collector::AddMesh(const Mesh& mesh, const Material* material, const PropertyBlock& properties, const Matrix4& placement) {
+void Collector::AddMesh(const Mesh& mesh, const Material* material, const PropertyBlock& properties,
+                        const Matrix4& placement) {
     const Material* surface = Replaced(material ? *material : PlainLit());
     const Bounds box = mesh.LocalBounds().Transformed(placement);
     if (!surface || box.IsEmpty() || mesh.Indices.empty()) return;
@@ -72,7 +77,8 @@ void Collector::AddMesh(const Mesh& mesh, const Material* material, const Proper
     const float nearest = Distance(box.ClosestPoint(Eye.Position), Eye.Position), pixel = Sight.PixelSizeAt(nearest);
     if (!IsSeen || Length(box.Size()) < SmallestMesh * pixel) return;
     const GpuMesh& geometry = GpuMesh::Of(mesh);
-    const IndexRange range = geometry.Select(GpuMesh::Purpose::Picture, placement, Sight.Volume, OutlineTolerance * pixel);
+    const IndexRange range =
+        geometry.Select(GpuMesh::Purpose::Picture, placement, Sight.Volume, OutlineTolerance * pixel);
     if (range.Count == 0) return;
     QueueFor(*surface).Add({.Geometry = &geometry,
                             .Range = range,
@@ -91,7 +97,9 @@ std::span<Mesh::Vertex> Collector::AddQuads(int count, const Material* material,
         Out.Unseen.resize(4 * static_cast<std::size_t>(count));
         return Out.Unseen;
     }
-    const DrawItem item{.Surface = surface, .Properties = NullIfEmpty(properties), .Picture = texture,
+    const DrawItem item{.Surface = surface,
+                        .Properties = NullIfEmpty(properties),
+                        .Picture = texture,
                         .Distance = Distance(center, Eye.Position)};
     return QueueFor(*surface).AddQuads(item, count);
 }

@@ -22,9 +22,10 @@ public:
     void CollectAll();
 
     Matrix4 DrawnMatrix(const SceneObject& object) const override;
-    void AddMesh(const Mesh& mesh, const Material* material, const PropertyBlock& properties, const Matrix4& placement) override;
-    std::span<Mesh::Vertex> AddQuads(int count, const Material* material, const PropertyBlock& properties, Vector3 center,
-                                     Texture* texture) override;
+    void AddMesh(const Mesh& mesh, const Material* material, const PropertyBlock& properties,
+                 const Matrix4& placement) override;
+    std::span<Mesh::Vertex> AddQuads(int count, const Material* material, const PropertyBlock& properties,
+                                     Vector3 center, Texture* texture) override;
 
 private:
     void Collect(const Renderer& renderer);

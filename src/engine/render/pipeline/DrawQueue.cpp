@@ -10,12 +10,13 @@ constexpr GLuint FirstInstanceLocation = 5;
 
 /// Items that differ in any of these cannot share a call.
 auto StateOf(const DrawItem& item) {
-    return std::tuple(item.Geometry, item.Geometry ? item.Range : IndexRange{}, item.Surface, item.Picture, item.Mirrored,
-                      item.NearPointLight, item.Properties != nullptr);
+    return std::tuple(item.Geometry, item.Geometry ? item.Range : IndexRange{}, item.Surface, item.Picture,
+                      item.Mirrored, item.NearPointLight, item.Properties != nullptr);
 }
 
 bool CanJoin(const DrawItem& a, const DrawItem& b) {
-    return StateOf(a) == StateOf(b) && (!a.Properties || std::ranges::equal(a.Properties->Entries(), b.Properties->Entries()));
+    return StateOf(a) == StateOf(b) &&
+           (!a.Properties || std::ranges::equal(a.Properties->Entries(), b.Properties->Entries()));
 }
 
 } // namespace
@@ -50,9 +51,11 @@ void DrawQueue::SortItems() {
     Sorted.clear();
     for (const DrawItem& item : Items) Sorted.push_back(&item);
     if (Order == Sorting::FarthestFirst) {
-        std::ranges::sort(Sorted, {}, [](const DrawItem* item) { return std::tuple(item->Surface->Order, -item->Distance, item); });
+        std::ranges::sort(Sorted, {},
+                          [](const DrawItem* item) { return std::tuple(item->Surface->Order, -item->Distance, item); });
     } else {
-        std::ranges::sort(Sorted, {}, [](const DrawItem* item) { return std::tuple(StateOf(*item), item->Distance, item); });
+        std::ranges::sort(Sorted, {},
+                          [](const DrawItem* item) { return std::tuple(StateOf(*item), item->Distance, item); });
     }
 }
 

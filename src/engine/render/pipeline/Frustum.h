@@ -10,7 +10,9 @@ public:
     Frustum() = default;
     explicit Frustum(const Matrix4& m) {
         for (int index = 0; index < 6; ++index) {
-            const auto term = [&](int column) { return m.At(3, column) + m.At(index / 2, column) * (index % 2 ? -1.0f : 1.0f); };
+            const auto term = [&](int column) {
+                return m.At(3, column) + m.At(index / 2, column) * (index % 2 ? -1.0f : 1.0f);
+            };
             Planes[index] = {{term(0), term(1), term(2)}, term(3)};
         }
     }

@@ -46,8 +46,11 @@ IndexRange Append(std::vector<std::uint32_t>& all, std::span<const std::uint32_t
 VertexArray MakeSurfaceArray() {
     using Vertex = Mesh::Vertex;
     return {sizeof(Vertex),
-            {{3, offsetof(Vertex, Position)}, {3, offsetof(Vertex, Normal)}, {2, offsetof(Vertex, Uv)},
-             {4, offsetof(Vertex, Tint)}, {1, offsetof(Vertex, Glow)}}};
+            {{3, offsetof(Vertex, Position)},
+             {3, offsetof(Vertex, Normal)},
+             {2, offsetof(Vertex, Uv)},
+             {4, offsetof(Vertex, Tint)},
+             {1, offsetof(Vertex, Glow)}}};
 }
 
 const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
@@ -101,8 +104,8 @@ std::vector<GpuMesh::Level> GpuMesh::AddLevels(const Mesh& mesh, std::span<const
 IndexRange GpuMesh::Select(Purpose purpose, const Matrix4& placement, const Frustum& volume, float tolerance) const {
     const std::vector<Level>& levels = purpose == Purpose::Picture ? PictureLevels : ShadowLevels;
     if (!Chunks.empty()) return VisibleChunks(levels.front().Range, placement, volume);
-    const float scale = Sqrt(Largest({SquaredLength(placement.Column(0)), SquaredLength(placement.Column(1)),
-                                      SquaredLength(placement.Column(2))}));
+    const float scale = Sqrt(Largest(
+        {SquaredLength(placement.Column(0)), SquaredLength(placement.Column(1)), SquaredLength(placement.Column(2))}));
     std::size_t level = levels.size() - 1;
     while (level > 0 && levels[level].Error * scale > tolerance) --level;
     return levels[level].Range;

@@ -36,7 +36,8 @@ private:
 
     void Upload(const Mesh& mesh);
     void MeasureChunks(const Mesh& mesh);
-    static std::vector<Level> AddLevels(const Mesh& mesh, std::span<const std::uint32_t> full, std::vector<std::uint32_t>& all);
+    static std::vector<Level> AddLevels(const Mesh& mesh, std::span<const std::uint32_t> full,
+                                        std::vector<std::uint32_t>& all);
     IndexRange VisibleChunks(IndexRange whole, const Matrix4& placement, const Frustum& volume) const;
 
     VertexArray Array = MakeSurfaceArray();

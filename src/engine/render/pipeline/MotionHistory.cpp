@@ -29,7 +29,8 @@ void MotionHistory::EndStep() {
         if (Distance(move.Before.Position, move.After.Position) > LongestStride) move.Before = move.After;
     }
     std::erase_if(Moves, [](const Move& move) {
-        return !move.Follows && move.Before.Position == move.After.Position && move.Before.Rotation == move.After.Rotation;
+        return !move.Follows && move.Before.Position == move.After.Position &&
+               move.Before.Rotation == move.After.Rotation;
     });
 }
 
@@ -50,8 +51,9 @@ Matrix4 MotionHistory::AsDrawn(const SceneObject& object, const Matrix4& actual)
 
     const float blend = World::Current().Time.StepBlend();
     const Vector3 lag = (move->Before.Position - move->After.Position) * (1 - blend);
-    const Quaternion turn = follows ? Quaternion::Identity
-                                    : Slerp(move->Before.Rotation, move->After.Rotation, blend) * Inverse(move->After.Rotation);
+    const Quaternion turn =
+        follows ? Quaternion::Identity
+                : Slerp(move->Before.Rotation, move->After.Rotation, blend) * Inverse(move->After.Rotation);
     const Vector3 pivot = move->Object->Position();
     return Matrix4::Compose(pivot - turn * pivot + lag, turn, Vector3::One) * actual;
 }

@@ -25,7 +25,8 @@ public:
             const Vector2 offset{within.x - right, within.y - up};
             return Dot(Slopes[(y + up) % Cells * Cells + (x + right) % Cells], offset);
         };
-        return SmoothStep(SmoothStep(corner(0, 0), corner(1, 0), within.x), SmoothStep(corner(0, 1), corner(1, 1), within.x), within.y);
+        return SmoothStep(SmoothStep(corner(0, 0), corner(1, 0), within.x),
+                          SmoothStep(corner(0, 1), corner(1, 1), within.x), within.y);
     }
 
 private:
@@ -41,7 +42,8 @@ void PaintNoise(Texture& texture) {
     std::vector<std::uint8_t> bytes;
     for (int y = 0; y < Pixels; ++y) {
         for (int x = 0; x < Pixels; ++x) {
-            const float billows = 0.8f * broad.At(x, y) + 0.5f * medium.At(x, y) + 0.25f * fine.At(x, y) + 0.13f * finest.At(x, y);
+            const float billows =
+                0.8f * broad.At(x, y) + 0.5f * medium.At(x, y) + 0.25f * fine.At(x, y) + 0.13f * finest.At(x, y);
             for (const float value : {billows, medium.At(x, y), other.At(x, y), finest.At(x, y)}) {
                 bytes.push_back(static_cast<std::uint8_t>(RoundToInt(Clamp01(0.5f + 0.8f * value) * 255)));
             }

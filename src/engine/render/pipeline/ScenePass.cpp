@@ -19,7 +19,8 @@ void ClearFor(const Camera& camera, RenderTexture& target) {
 
 bool HasTexture(const DrawItem& item) {
     static const Name mainTexture = "_MainTex";
-    return item.Picture || item.Surface->GetTexture(mainTexture) || (item.Properties && item.Properties->GetTexture(mainTexture));
+    return item.Picture || item.Surface->GetTexture(mainTexture) ||
+           (item.Properties && item.Properties->GetTexture(mainTexture));
 }
 
 Vector4 AsVector4(Vector3 v) { return {v.x, v.y, v.z}; }

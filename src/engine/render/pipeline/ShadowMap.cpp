@@ -54,7 +54,8 @@ void ShadowMap::Begin(const View& view, const Lighting& lighting) {
     const Quality& quality = Service<Quality>();
     const Camera& camera = view.Source;
     const float distance = Min(quality.ShadowDistance, camera.FarClip);
-    const bool isOn = quality.Shadows && camera.DrawShadows && !camera.Replacement && lighting.Sun.CastsShadows && distance > 0;
+    const bool isOn =
+        quality.Shadows && camera.DrawShadows && !camera.Replacement && lighting.Sun.CastsShadows && distance > 0;
     CascadeCount = isOn ? Clamp(quality.ShadowCascades, 1, MostCascades) : 0;
     if (!isOn) return;
     TilePixels = TileSizes[Clamp(quality.ShadowResolution, 0, static_cast<int>(TileSizes.size()) - 1)];
@@ -89,11 +90,13 @@ void ShadowMap::Fit(int index, const View& view, const Matrix4& lightView, float
 
     const Bounds slice = SliceBounds(view, lightView, near, far);
     cascade.CasterVolume =
-        Frustum(Matrix4::Orthographic(slice.Low.x, slice.High.x, slice.Low.y, slice.High.y, DepthLow, slice.High.z) * lightView);
+        Frustum(Matrix4::Orthographic(slice.Low.x, slice.High.x, slice.Low.y, slice.High.y, DepthLow, slice.High.z) *
+                lightView);
     cascade.Casters.Clear();
 
     const Vector2 grid = Grid().AsVector(), scale{1 / (2 * radius * grid.x), 1 / (2 * radius * grid.y)};
-    Finder.Tiles[index] = {scale.x, scale.y, index % 2 / grid.x - left * scale.x, index / 2 / grid.y - bottom * scale.y};
+    Finder.Tiles[index] = {scale.x, scale.y, index % 2 / grid.x - left * scale.x,
+                           index / 2 / grid.y - bottom * scale.y};
 }
 
 bool ShadowMap::Cascade::Feels(const Bounds& box) const {
@@ -101,17 +104,22 @@ bool ShadowMap::Cascade::Feels(const Bounds& box) const {
 }
 
 bool ShadowMap::Feels(const Bounds& box) const {
-    return std::ranges::any_of(std::span(Cascades).first(CascadeCount), [&](const Cascade& each) { return each.Feels(box); });
+    return std::ranges::any_of(std::span(Cascades).first(CascadeCount),
+                               [&](const Cascade& each) { return each.Feels(box); });
 }
 
 void ShadowMap::AddCaster(const Mesh& mesh, const Matrix4& placement, const Bounds& box, bool twoSided) {
     for (Cascade& cascade : Active()) {
         if (!cascade.Feels(box)) continue;
         const GpuMesh& geometry = GpuMesh::Of(mesh);
-        const IndexRange range = geometry.Select(GpuMesh::Purpose::Shadow, placement, cascade.CasterVolume, cascade.TexelSize);
+        const IndexRange range =
+            geometry.Select(GpuMesh::Purpose::Shadow, placement, cascade.CasterVolume, cascade.TexelSize);
         if (range.Count == 0) continue;
-        cascade.Casters.Add({.Geometry = &geometry, .Range = range, .Surface = &CasterMaterial(twoSided),
-                             .Placement = placement, .Mirrored = Mirrors(placement)});
+        cascade.Casters.Add({.Geometry = &geometry,
+                             .Range = range,
+                             .Surface = &CasterMaterial(twoSided),
+                             .Placement = placement,
+                             .Mirrored = Mirrors(placement)});
     }
 }
 

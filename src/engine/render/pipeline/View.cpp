@@ -14,7 +14,8 @@ Matrix4 CameraToWorld(const Camera& camera) {
 
 } // namespace
 
-View::View(const Camera& camera, PixelSize size) : Source(camera), Size(size), Projection(camera.ProjectionMatrix(size.Aspect())) {
+View::View(const Camera& camera, PixelSize size)
+    : Source(camera), Size(size), Projection(camera.ProjectionMatrix(size.Aspect())) {
     const Matrix4 toWorld = CameraToWorld(camera);
     Eye = {toWorld.Column(3), toWorld.Column(0), toWorld.Column(1), toWorld.Column(2)};
     ViewProjection = Projection * Inverse(toWorld);

@@ -31,7 +31,8 @@ struct Block {
 
 void SetAtmosphere(Block& block, const Environment& environment, float farClip) {
     const float fogEnd = Min(environment.FogEnd, farClip);
-    block.FogStart = fogEnd < environment.FogEnd ? environment.FogStart * fogEnd / environment.FogEnd : environment.FogStart;
+    block.FogStart =
+        fogEnd < environment.FogEnd ? environment.FogStart * fogEnd / environment.FogEnd : environment.FogStart;
     block.FogPerUnit = 1 / Max(fogEnd - block.FogStart, ShortestDirection);
     block.Stars = environment.Stars;
     block.AmbientSky = environment.AmbientSky;
@@ -68,7 +69,8 @@ void ViewUniforms::Publish(const View& view, const Lighting& lighting, const Sha
 
     // Only under a sky does fog hide the far clip.
     const Camera& camera = view.Source;
-    SetAtmosphere(block, FirstEnabledOrDefault<Environment>(), camera.Clear == ClearMode::Sky ? camera.FarClip : Infinity);
+    SetAtmosphere(block, FirstEnabledOrDefault<Environment>(),
+                  camera.Clear == ClearMode::Sky ? camera.FarClip : Infinity);
     SetLights(block, lighting);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, Buffer.Id());
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);

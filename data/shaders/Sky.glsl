@@ -1,0 +1,56 @@
+// A gradient with the sun, one layer of drifting clouds and, with STARS, stars. It lies behind everything.
+#include "include/View.glsl"
+
+#ifdef VERTEX
+layout(location = 0) in vec2 Corner;
+uniform vec3 RayRight, RayUp;
+out vec3 Ray;
+
+void main() {
+    Ray = EyeForward + RayRight * Corner.x + RayUp * Corner.y;
+    gl_Position = vec4(Corner, 1.0, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+#include "include/Noise.glsl"
+
+in vec3 Ray;
+out vec4 Result;
+
+float Starlight(vec3 ray) {
+    vec2 at = ray.xz * (70.0 / (1.0 + abs(ray.y)));
+    float seed = Hash(floor(at));
+    vec2 spot = fract(at) - 0.2 - 0.6 * fract(seed * vec2(17.0, 29.0));
+    return Saturate(1.3 - dot(spot, spot) * 170.0) * Saturate(seed * 5.0 - 4.0) * Saturate(ray.y * 4.0);
+}
+
+// The colour of the clouds, and how much of the sky they hide. The layer curves down to the horizon.
+vec4 Clouds(vec3 ray) {
+    vec2 at = ray.xz * (0.3 / (abs(ray.y) + 0.28));
+    vec2 wind = Time * vec2(0.0022, 0.0009);
+    float density = Noise(at + wind).r;
+    float above = Noise(at * 0.975 + wind).r;
+    float thickness = density - (0.8 - 0.5 * Cloud.a);
+    float belly = Saturate((above - density) * 5.0 + thickness * 2.2);
+    vec3 color = mix(Cloud.rgb, Cloud.rgb * (0.45 + 0.55 * AmbientSky), belly);
+    return vec4(color, smoothstep(0.0, 0.07, thickness) * Saturate(ray.y * 7.0 - 0.1) * Saturate(Cloud.a * 20.0) * 0.94);
+}
+
+void main() {
+    vec3 ray = normalize(Ray);
+    vec3 color = SkyColor(ray.y);
+#ifdef STARS
+    color += Starlight(ray) * Stars;
+#endif
+
+    // The glow ends at the horizon, where the sky must match the fog.
+    float offSun = 1.0 - dot(ray, ToSun), risen = Saturate(ray.y * 25.0);
+    float disc = Saturate((0.0011 - offSun) * 6000.0) * risen;
+    vec3 halo = SunColor * (risen * 0.55 / (1.0 + offSun * 70.0));
+    color = mix(color + halo * (1.1 - color), SunColor + 0.35, disc);
+
+    vec4 clouds = Clouds(ray);
+    Result = mix(vec4(color, 1.0 - disc), vec4(clouds.rgb + halo * 0.4, 1.0), clouds.a);
+}
+#endif

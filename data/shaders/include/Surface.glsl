@@ -1,0 +1,72 @@
+// What the shaders of meshes and quads share. The renderer defines TEXTURED, BLENDED, ADDITIVE, TWO_SIDED, SHADOWS
+// and POINT_LIGHTS where they apply.
+#include "include/View.glsl"
+
+uniform vec4 _Color; // = 1 1 1 1
+uniform vec4 _TintColor; // = 1 1 1 1
+uniform vec4 _Uv; // = 1 1 0 0
+uniform vec2 _Scroll;
+uniform float _Glow;
+uniform float _Intensity; // = 1
+uniform float _Fresnel;
+uniform sampler2D _MainTex;
+
+#ifdef VERTEX
+#define VARYING out
+#else
+#define VARYING in
+#endif
+
+VARYING vec3 Position;
+VARYING vec3 Normal;
+VARYING vec2 Uv;
+VARYING vec4 Tint;
+
+#ifdef VERTEX
+#include "include/Instance.glsl"
+
+void PlaceVertex() {
+    Position = PlacedPosition();
+    Normal = PlacedNormal();
+    Uv = VertexUv * _Uv.xy + _Uv.zw - _Scroll * Time;
+    Tint = VertexTint * _TintColor;
+    gl_Position = ViewProjection * vec4(Position, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+out vec4 Result;
+
+struct Sight {
+    vec3 ToEye;
+    float Range;
+};
+
+Sight SightOfFragment() {
+    vec3 offset = Eye - Position;
+    float square = dot(offset, offset), inverse = inversesqrt(square);
+    return Sight(offset * inverse, square * inverse);
+}
+
+// The share of opacity that _Fresnel leaves. `edge` is 0 face on and 1 edge on.
+float FresnelOpacity(float edge) {
+    float kept = _Fresnel > 0.0 ? edge * edge * 1.4 + 0.06 : (1.0 - edge) * (1.0 - edge);
+    return mix(1.0, Saturate(kept), abs(_Fresnel));
+}
+
+// Fogs a straight colour and writes it as the blend mode wants it. The picture's alpha is 1 less the glow.
+void Emit(vec3 color, float opacity, float glow, Sight sight) {
+    float fog = FogAt(sight.Range);
+#if defined(ADDITIVE)
+    Result = vec4(color, Saturate(glow + 0.3)) * (opacity * (1.0 - fog));
+#else
+    color = mix(color, SkyColor(-sight.ToEye.y), fog);
+    float dullness = 1.0 - Saturate(glow) * (1.0 - fog);
+#if defined(BLENDED)
+    Result = vec4(color, 1.0) * Saturate(opacity);
+#else
+    Result = vec4(color, dullness);
+#endif
+#endif
+}
+#endif

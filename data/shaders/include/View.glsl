@@ -1,0 +1,34 @@
+// What all surfaces of one view share. ViewUniforms.cpp fills it in.
+
+layout(std140) uniform View {
+    mat4 ViewProjection;
+    vec3 Eye;
+    float Time;
+    vec3 EyeForward;
+    float Stars;
+    vec3 ToSun;
+    float FogStart;
+    vec3 ToFill;
+    float FogPerUnit;
+    vec3 SunColor, FillColor, AmbientSky, AmbientGround, RimColor, Zenith, Horizon;
+    vec4 Cloud; // alpha is the cover
+    mat4 ToLight;
+    vec4 ShadowSplits;
+    vec4 ShadowTiles[4];
+    vec4 PointX, PointY, PointZ, PointFalloff; // of four lights
+    mat4 PointColors;
+};
+
+float Saturate(float value) { return clamp(value, 0.0, 1.0); }
+
+// The clear sky in a direction, given as the y of a unit vector.
+vec3 SkyColor(float height) {
+    float low = 1.0 - Saturate(height);
+    return mix(Zenith, Horizon, low * low * low * low);
+}
+
+// How much of a surface the fog hides, 0 to 1.
+float FogAt(float range) {
+    float depth = Saturate((range - FogStart) * FogPerUnit);
+    return depth * (0.6 + depth * (1.8 - 1.4 * depth));
+}
