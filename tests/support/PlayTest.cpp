@@ -1,6 +1,7 @@
 #include "tests/support/PlayTest.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
 
 namespace game {
 namespace {
@@ -11,6 +12,8 @@ constexpr std::string_view Floor = R"({"name": "Floor", "layer": "PlayerCollisio
 } // namespace
 
 void PlayTest::Play(std::string_view objects, const StageSetup& setup) {
+    Service<Preferences>().SetDefault("TouchUI", 0); // as on a desktop: the pad feeds the input
+
     // What follows the list's opening bracket.
     const std::string_view rest = objects.substr(objects.find('[') + 1);
     const bool isEmpty = rest.find('{') == std::string_view::npos;
