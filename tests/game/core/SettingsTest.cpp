@@ -1,0 +1,69 @@
+#include "game/core/options/Settings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
+#include "game/effects/OptionalEffects.h"
+#include "tests/support/WorldTest.h"
+
+namespace game {
+namespace {
+
+class SettingsTest : public WorldTest {};
+
+TEST_F(SettingsTest, AnEmptyStoreSuitsAPhoneFromTheFirstStageOn) {
+    Settings::Instance();
+    EXPECT_EQ(TheWorld->TargetFrameRate, 60);
+
+    LoadObjects(R"([{"components": [{"type": "StageManager"}]},
+        {"components": [{"type": "Camera"}, {"type": "RadialBlur"}]}, {"components": [{"type": "GlowPrePass"}]}])");
+    RunFrames(1);
+    EXPECT_EQ(TheWorld->TargetFrameRate, 30);
+    EXPECT_EQ(Service<Screen>().Divisor, 2);
+    EXPECT_EQ(FindComponent<Camera>()->FarClip, 500);
+    EXPECT_FALSE(FindComponent<RadialBlur>()->IsEnabled());
+    EXPECT_FALSE(FindComponent<GlowPrePass>());
+}
+
+TEST_F(SettingsTest, SavedOptionsAreBackAndInForceAtTheNextLaunch) {
+    Settings::Options() = {.TouchControlUI = 0, .InvertCamX = 0, .TextureQuality = 1, .AnisotropicFiltering = 0,
+                           .ShadowQuality = 4, .ShadowDistance = 0, .ShadowCascades = 1, .VSync = 0, .Resolution = 1,
+                           .MusicVolume = 0.3f, .BGVideo = 2, .GemShoesType = 1};
+    const auto saved = Settings::Options();
+    Settings::Instance()->SaveSettings();
+    EXPECT_EQ(Service<Screen>().Divisor, 4);
+
+    Relaunch();
+    EXPECT_TRUE(Settings::Options() == saved);
+    const auto& quality = Service<Quality>();
+    EXPECT_EQ(quality.ShadowResolution, 3);
+    EXPECT_EQ(quality.ShadowDistance, 25);
+    EXPECT_EQ(quality.ShadowCascades, 2);
+    EXPECT_EQ(quality.TextureMipLimit, 2);
+    EXPECT_EQ(quality.Anisotropic, AnisotropicMode::Off);
+    EXPECT_EQ(TheWorld->TargetFrameRate, 60) << "the stored cap waits for a stage";
+}
+
+TEST_F(SettingsTest, AStoredValueOutOfRangeChangesNothing) {
+    for (const int wild : {-1, 5, INT_MAX, INT_MIN}) {
+        Relaunch();
+        for (const char* key : {"Res", "Vsync", "DrawDistance", "TextureQuality", "AA", "AF", "SSAO", "ShadQuality",
+                                "ShadDist", "ShadCascade", "E3XBLAMusic"}) {
+            Service<Preferences>().SetInt(key, wild);
+        }
+        LoadObjects(R"([{"components": [{"type": "Camera", "FarClip": 99}, {"type": "AudioSource"},
+            {"type": "PowerUp", "IsJingle": true, "Audio": ".", "Jingles": ["Music/SpeedUp", "Music/SpeedUpAlt"]}]}])");
+        Settings::Instance()->SetGlobalSettings();
+        Settings::Instance()->SetLocalSettings();
+
+        EXPECT_EQ(FindComponent<Camera>()->FarClip, 99);
+        EXPECT_EQ(TheWorld->TargetFrameRate, 60);
+        EXPECT_EQ(Service<Screen>().Divisor, 1);
+        EXPECT_EQ(Service<Quality>().ShadowDistance, Quality().ShadowDistance);
+        EXPECT_EQ(Service<Quality>().ShadowResolution, Quality().ShadowResolution);
+        EXPECT_FALSE(FindComponent<AudioSource>()->IsPlaying());
+    }
+}
+
+} // namespace
+} // namespace game
