@@ -13,9 +13,11 @@ Ref<SceneObject> Spawn(const Asset<Template>& source, std::optional<Pose> pose, 
     if (!source) throw Error("there is no template to instantiate");
     ObjectBuilder builder(Graph());
     SceneObject& object = builder.AddOne(source->Description, parent.Get());
-    object.SetName(object.GetName() + "(Clone)");
     if (pose) object.SetPose(pose->Position, pose->Rotation);
     builder.CreateComponents();
+
+    // Only now, since references inside the template may name its root.
+    object.SetName(object.GetName() + "(Clone)");
     builder.Reveal();
     builder.Awaken();
     return object;

@@ -1,5 +1,5 @@
-#include "game/core/curves/BezierCurve.h"
 #include "game/core/curves/BezierComplex.h"
+#include "game/core/curves/BezierCurve.h"
 #include "game/core/curves/CRSpline.h"
 #include "game/core/curves/KnotEditing.h"
 #include "game/core/curves/LinearBez.h"
@@ -88,7 +88,8 @@ TEST_F(CurvesTest, SamplesAtASpacingFromEndToEnd) {
 TEST_F(CurvesTest, CurvesWithoutLengthStayOnTheirPointForAnyParameter) {
     const Vector3 point{1, 2, 3};
     const auto bezier = Curve(R"("knots": [{"position": [1, 2, 3]}, {"position": [1, 2, 3]}])");
-    const auto rider = Spawn(R"({"components": [{"type": "SplineMovement", "Spline": "line", "ApplyRotation": true}]})");
+    const auto rider =
+        Spawn(R"({"components": [{"type": "SplineMovement", "Spline": "line", "ApplyRotation": true}]})");
     const LinearBez line({point, point});
     const CRSpline spline{{point, point, point, point}};
     const BezierComplex complex{{point, point}, {point, point}, {point, point}};

@@ -1,8 +1,8 @@
-#include "game/core/audio/AudioManager.h"
-#include "game/core/options/Settings.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/options/Settings.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {

@@ -1,7 +1,7 @@
+#include "game/characters/followers/AmigoSwitch.h"
 #include "game/core/flow/Game.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/stage/StageManager.h"
-#include "game/characters/followers/AmigoSwitch.h"
 #include "game/ui/UI.h"
 #include "tests/support/PlayTest.h"
 

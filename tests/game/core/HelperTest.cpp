@@ -1,7 +1,7 @@
 #include "game/core/helpers/Helper.h"
+#include "engine/audio/AudioClip.h"
 #include "game/core/helpers/ExtensionMethods.h"
 #include "game/core/helpers/Math3D.h"
-#include "engine/audio/AudioClip.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {
@@ -40,13 +40,14 @@ TEST_F(HelperTest, EveryHintHasAVoiceThatLeavesTimeToReadIt) {
 }
 
 TEST_F(HelperTest, ToIntTakesWholeNumbersOnly) {
-    const std::pair<const char*, int> cases[] = {{"42", 42}, {" -7 ", -7}, {"+3", 3},  {"4.5", -1},
+    const std::pair<const char*, int> cases[] = {{"42", 42}, {" -7 ", -7}, {"+3", 3},   {"4.5", -1},
                                                  {"", -1},   {"+-3", -1},  {"1 2", -1}, {"2147483648", -1}};
     for (const auto& [text, number] : cases) EXPECT_EQ(Helper::ToInt(text), number) << text;
 }
 
 TEST_F(HelperTest, ADirectChildWinsOverADeeperOne) {
-    const auto root = Spawn(R"({"children": [{"name": "a", "children": [{"name": "b"}, {"name": "c"}]}, {"name": "b"}]})");
+    const auto root =
+        Spawn(R"({"children": [{"name": "a", "children": [{"name": "b"}, {"name": "c"}]}, {"name": "b"}]})");
     EXPECT_EQ(Helper::FindInChildren(*root, "b", true)->Parent(), root);
     EXPECT_TRUE(Helper::FindInChildren(*root, "c", true));
     EXPECT_FALSE(Helper::FindInChildren(*root, "c"));
@@ -54,8 +55,8 @@ TEST_F(HelperTest, ADirectChildWinsOverADeeperOne) {
 
 TEST_F(HelperTest, TheHomingVolumeWidensWithDistance) {
     const auto origin = Spawn(R"({"position": [10, 0, 0], "rotation": [0, 180, 0]})");
-    const std::pair<Vector3, bool> cases[] = {{{2, 0, 1}, true},      {{-5, 0, 0.5f}, false},  {{7, -6, 12}, true},
-                                              {{0, -7, 12}, false},   {{0, 0, 13.01f}, false}, {{0, 0, -0.1f}, false}};
+    const std::pair<Vector3, bool> cases[] = {{{2, 0, 1}, true},    {{-5, 0, 0.5f}, false},  {{7, -6, 12}, true},
+                                              {{0, -7, 12}, false}, {{0, 0, 13.01f}, false}, {{0, 0, -0.1f}, false}};
     for (const auto& [local, inside] : cases) {
         EXPECT_EQ(ExtensionMethods::C_LockOn_Homing.Inside(*origin, origin->TransformPoint(local)), inside)
             << testing::PrintToString(local);

@@ -1,8 +1,8 @@
 #include "game/core/loading/LoadScene.h"
+#include "engine/input/Input.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/input/GameInput.h"
 #include "game/core/options/Settings.h"
-#include "engine/input/Input.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {

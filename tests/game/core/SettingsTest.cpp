@@ -26,9 +26,18 @@ TEST_F(SettingsTest, AnEmptyStoreSuitsAPhoneFromTheFirstStageOn) {
 }
 
 TEST_F(SettingsTest, SavedOptionsAreBackAndInForceAtTheNextLaunch) {
-    Settings::Options() = {.TouchControlUI = 0, .InvertCamX = 0, .TextureQuality = 1, .AnisotropicFiltering = 0,
-                           .ShadowQuality = 4, .ShadowDistance = 0, .ShadowCascades = 1, .VSync = 0, .Resolution = 1,
-                           .MusicVolume = 0.3f, .BGVideo = 2, .GemShoesType = 1};
+    Settings::Options() = {.TouchControlUI = 0,
+                           .InvertCamX = 0,
+                           .TextureQuality = 1,
+                           .AnisotropicFiltering = 0,
+                           .ShadowQuality = 4,
+                           .ShadowDistance = 0,
+                           .ShadowCascades = 1,
+                           .VSync = 0,
+                           .Resolution = 1,
+                           .MusicVolume = 0.3f,
+                           .BGVideo = 2,
+                           .GemShoesType = 1};
     const auto saved = Settings::Options();
     Settings::Instance()->SaveSettings();
     EXPECT_EQ(Service<Screen>().Divisor, 4);

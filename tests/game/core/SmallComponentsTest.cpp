@@ -1,7 +1,7 @@
-#include "game/core/flow/Game.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "game/core/flow/Game.h"
 #include "tests/support/DrawTest.h"
 
 namespace game {

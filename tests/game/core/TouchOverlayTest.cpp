@@ -1,9 +1,9 @@
-#include "game/core/input/GameInput.h"
-#include "game/core/options/Settings.h"
-#include "game/core/touch/TouchLayout.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
+#include "game/core/input/GameInput.h"
+#include "game/core/options/Settings.h"
+#include "game/core/touch/TouchLayout.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {
@@ -66,7 +66,7 @@ TEST_F(TouchOverlayTest, EachArrowPointsItsWayForOneFrame) {
 
 TEST_F(TouchOverlayTest, EachSceneShowsItsOneLayout) {
     const std::pair<const char*, std::string> steps[] = {
-        {"TitleScreen", "Title"}, {"TitleVideo", "Video"}, {"MainMenu", "Menu"},     {"RetailLoadingScreen", ""},
+        {"TitleScreen", "Title"}, {"TitleVideo", "Video"}, {"MainMenu", "Menu"},      {"RetailLoadingScreen", ""},
         {"kzm_a_vk", "Ilvane"},   {"hqz_b_vk", "Mach"},    {"LoadingScreen", "Mach"}, {"test_a_vk", "Gameplay"}};
     for (const auto& [scene, expected] : steps) {
         Enter(scene);
