@@ -19,21 +19,11 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
+#include "include/Painted.glsl"
 in vec2 Uv;
 in vec4 Tint;
 flat in float Reading;
-uniform sampler2D _MainTex;
 out vec4 Result;
 
-// A glyph's field runs from 0 to 1 over 24 pixels of a page that is 2048 wide.
-const float FieldPerUv = 2048.0 / 24.0;
-
-// A reading of 0 shows the texture, and one below 0 is solid. Any other is the edge of a distance field, which is
-// blurred over one pixel of the screen, but never so far that the field's empty corners show.
-void main() {
-    vec4 texel = texture(_MainTex, Uv);
-    float pixel = length(vec4(dFdx(Uv), dFdy(Uv))) * (FieldPerUv * 0.7071);
-    float cover = clamp((texel.a - Reading) / max(min(pixel, 2.0 * Reading), 1e-4) + 0.5, 0.0, 1.0);
-    Result = Tint * (Reading == 0.0 ? texel : vec4(cover));
-}
+void main() { Result = Painted(Uv, Tint, Reading); }
 #endif

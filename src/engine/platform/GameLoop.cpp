@@ -53,7 +53,7 @@ GameLoop::GameLoop(const GameProfile& game, const LaunchOptions& options)
     }
     Service<Screen>().Window = TheWindow ? TheWindow->Size() : options.Size;
     Scenes().LoadNow(options.Scene);
-    TheWorld.Draw = [this] { Draw(); };
+    TheWorld.Draw = [this] { Draw(EndsAfter(TheWorld.Time.Frame() + 1)); };
 }
 
 void GameLoop::SetPreferences(const GameProfile& game) {
@@ -65,7 +65,7 @@ void GameLoop::SetPreferences(const GameProfile& game) {
 
 void GameLoop::Run() {
     TheWindow ? RunInWindow() : RunHeadless();
-    if (ScreenshotIsDue) SaveScreenshot(); // the run ended without notice
+    if (ScreenshotIsDue) Draw(/*isLastFrame=*/true); // the run ended without notice
     if (Options.Stats) std::fprintf(stderr, "%s\n", Stats.Report().c_str());
 }
 
@@ -92,24 +92,16 @@ void GameLoop::RunFrame(double seconds) {
     if (!Tracer.IsEmpty()) std::puts(Tracer.Line().c_str());
 }
 
-void GameLoop::Draw() {
-    if (ScreenshotIsDue && EndsAfter(TheWorld.Time.Frame() + 1)) {
-        SaveScreenshot();
-    } else if (TheWindow) {
-        RenderTexture picture = RenderTexture::OfWindow(Service<Screen>().Window);
-        DrawFrame(picture);
-        TheWindow->Present();
-    } else {
-        return;
-    }
-    if (Options.Stats) Stats.NoteDrawing();
-}
+void GameLoop::Draw(bool isLastFrame) {
+    const bool savesPicture = isLastFrame && std::exchange(ScreenshotIsDue, false);
+    if (!TheWindow && !savesPicture) return;
 
-void GameLoop::SaveScreenshot() {
-    ScreenshotIsDue = false;
-    RenderTexture picture(Service<Screen>().Window);
+    const PixelSize size = Service<Screen>().Window;
+    RenderTexture picture = TheWindow ? RenderTexture::OfWindow(size) : RenderTexture(size, TargetFormat::Color);
     DrawFrame(picture);
-    picture.ReadPixels().SavePng(Options.ScreenshotFile);
+    if (savesPicture) picture.ReadPixels().SavePng(Options.ScreenshotFile);
+    if (TheWindow) TheWindow->Present();
+    if (Options.Stats) Stats.NoteDrawing();
 }
 
 bool GameLoop::EndsAfter(int frames) const {

@@ -21,8 +21,7 @@ private:
     void RunHeadless();
     void RunInWindow();
     void RunFrame(double seconds);
-    void Draw();
-    void SaveScreenshot();
+    void Draw(bool isLastFrame);
 
     /// Whether the run ends once it has had that many frames.
     bool EndsAfter(int frames) const;

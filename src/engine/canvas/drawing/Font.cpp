@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view FontFile = "fonts/Interface.otf";
 
 constexpr int FieldSize = 72;   // pixels per font size
-constexpr int FieldSpread = 12; // pixels; shaders/Canvas.glsl relies on it
+constexpr int FieldSpread = 12; // pixels; shaders/include/Painted.glsl relies on it
 constexpr float UnitsPerPixel = 64;
 
 static_assert(Font::Reach == static_cast<float>(FieldSpread) / FieldSize);

@@ -1,0 +1,128 @@
+#include "engine/platform/DataCheck.h"
+#include "tests/support/DrawTest.h"
+#include "tests/support/Program.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+class ApplicationTest : public testing::Test {
+public:
+    /// Writes a file, and gives its path for a command line.
+    std::string File(std::string_view name, std::string_view content) { return Folder.Write(name, content); }
+    std::string SceneWith(std::string_view objects) {
+        return "--scene " + File("scene.json", Format(R"({{"objects": [{}]}})", objects));
+    }
+
+    /// The left half of the screen is red.
+    std::string HalfRedScene() {
+        return SceneWith(R"({"components": [{"type": "Canvas"}], "children": [{"components": [
+            {"type": "CanvasImage", "AnchorMin": [0, 0], "AnchorMax": [0.5, 1], "Tint": "#FF0000"}]}]})");
+    }
+
+    void ExpectHalfRedPicture(std::string_view mode, std::string_view launcher) {
+        const auto file = Folder.Path / "picture.png";
+        const auto run = RunProgram(
+            Format("{} {} --frames 5 --size 320x200 --screenshot {}", HalfRedScene(), mode, file.string()), launcher);
+        ASSERT_EQ(run.Status, 0) << run.Log;
+        const Image picture = Image::Load(file);
+        EXPECT_EQ(picture.Size, (PixelSize{320, 200}));
+        EXPECT_EQ(picture.At(150, 100), Color(1, 0, 0));
+        EXPECT_EQ(picture.At(170, 100), Color::Black);
+    }
+
+    TemporaryFolder Folder;
+};
+
+TEST_F(ApplicationTest, BadArgumentsAndDataAreNamedAndEndWithStatusTwo) {
+    const std::pair<std::string, std::string> cases[]{
+        {"--fast", "--fast"},
+        {"--fps 45", "--fps 45"},
+        {"--seed -3", "--seed -3"},
+        {"--size 1280", "--size 1280"},
+        {"--size 0x720", "--size 0x720"},
+        {"--pref Res", "--pref Res"},
+        {"--trace RigidBody", "--trace RigidBody"},
+        {"--trace Nobody.position", "--trace Nobody.position"},
+        {"--trace RigidBody.Colour", "--trace RigidBody.Colour"},
+        {"--scene Nowhere", "Nowhere"},
+        {"--input missing.txt", "missing.txt"},
+        {"--input " + File("moves.txt", "0 Start=1\n5 Jump=1"), "moves.txt:2"},
+        {SceneWith(R"({"components": [{"type": "RigidBody", "Mass": "heavy"}]})"), "objects[0].components[0].Mass"}};
+    for (const auto& [arguments, named] : cases) {
+        const auto run = RunProgram("--headless --frames 1 " + arguments);
+        EXPECT_EQ(run.Status, 2) << arguments;
+        EXPECT_THAT(run.Log, HasSubstr(named));
+    }
+}
+
+TEST_F(ApplicationTest, AnErrorInPlayEndsALimitedRunWithStatusOne) {
+    const std::string scene =
+        SceneWith(R"({"components": [{"type": "Canvas"}, {"type": "PointerArea", "Down": "X"}]})");
+    const std::string touch = " --input " + File("touch.txt", "3 Touch 0=0.5,0.5");
+    EXPECT_EQ(RunProgram(scene + touch + " --headless --frames 3").Status, 0);
+    EXPECT_EQ(RunProgram(scene + touch + " --headless --frames 4").Status, 1);
+}
+
+TEST_F(ApplicationTest, TheTraceHasALineForEachFrameAndTheRateSetsTheSteps) {
+    const std::string scene = SceneWith(R"({"position": [1, 2, 3], "components": [{"type": "BoxCollider"},
+        {"type": "RigidBody", "Mass": 2, "UseGravity": false}]})");
+    const auto run = RunProgram(scene + " --headless --frames 2 --trace Collider.position,RigidBody.Mass,Canvas.Size");
+    const auto line = R"(,"scene":"scene","Collider.position":[1,2,3],"RigidBody.Mass":2,"Canvas.Size":null})";
+    EXPECT_EQ(run.Output, Format("{{\"frame\":0{0}\n{{\"frame\":1{0}\n", line));
+
+    for (const auto& [rate, steps] : {std::pair{30, 200}, {60, 100}, {120, 50}}) {
+        EXPECT_THAT(RunProgram(Format("{} --headless --frames 100 --stats --fps {}", scene, rate)).Log,
+                    HasSubstr(Format("steps: {}\n", steps)));
+    }
+}
+
+TEST_F(ApplicationTest, TheSameSeedAndInputGiveTheSameRunDrawnOrNot) {
+    const std::string play = "--headless --scene test_a_vk --frames 300 --seed 7 "
+                             "--trace PlayerBase.position,PlayerBase.velocity,Camera.rotation";
+    const std::string moves = " --input " + File("moves.txt", "0 Left Stick Y=1\n150 Button A=1\n170 Key D=1");
+    const auto first = RunProgram(play + moves);
+    ASSERT_EQ(first.Status, 0) << first.Log;
+    EXPECT_EQ(RunProgram(play + moves + " --screenshot " + File("last.png", "")).Output, first.Output);
+    EXPECT_NE(RunProgram(play).Output, first.Output);
+}
+
+TEST_F(ApplicationTest, AScreenshotNeedsNoDisplay) { ExpectHalfRedPicture("--headless", "env -u DISPLAY"); }
+TEST_F(ApplicationTest, PlaysInARealWindow) { ExpectHalfRedPicture("", "SDL_VIDEODRIVER=x11 xvfb-run -a"); }
+
+TEST_F(ApplicationTest, SaysSoWhenThereIsNoDisplay) {
+    const auto run = RunProgram(HalfRedScene(), "SDL_VIDEODRIVER=x11 DISPLAY=");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_THAT(run.Log, HasSubstr("no display"));
+}
+
+TEST_F(ApplicationTest, TheGamesOwnDataIsSound) {
+    const auto run = RunProgram("--check-data");
+    EXPECT_EQ(run.Status, 0) << run.Log;
+}
+
+TEST_F(ApplicationTest, TheDataCheckReportsEveryFaultyFile) {
+    const std::pair<const char*, const char*> faulty[]{
+        {"resources/Dangling.json", R"({"components": [{"type": "Slider", "Bar": "Nobody"}]})"},
+        {"resources/Itself.json", R"({"template": "Itself"})"},
+        {"resources/Paint.material.json", R"({"Blend": "Stirred"})"},
+        {"resources/Smudge.png", "no picture"},
+        {"resources/Table.xml", "<a><b></a>"},
+        {"scenes/Inactive.json", R"({"objects": [{"active": false, "children": [{"template": "Missing"}]}]})"},
+        {"settings/keyboard.json", R"({"Button A": ["Banana"]})"}};
+    std::vector<testing::Matcher<std::string>> reports;
+    for (const auto& [file, content] : faulty) {
+        File(file, content);
+        reports.push_back(HasSubstr(file));
+    }
+    File("scenes/Sound.json", R"({"objects": [{"name": "Fine"}]})");
+
+    const LogCapture logged;
+    World world({.DataFolders = {Folder.Path}});
+    EXPECT_EQ(CheckData(world), std::ssize(faulty) + 1);
+    EXPECT_THAT(logged.Errors, testing::ElementsAreArray(reports));
+}
+
+} // namespace
+} // namespace engine
