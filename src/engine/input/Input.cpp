@@ -64,11 +64,13 @@ void Input::Take(const InputChange& change) {
 
 void Input::Apply(const NamedChange& change) {
     PadValues.at(change.Index) = change.Value;
+    if (change.Value != 0) PadUsedLast = true;
     CombinePadAndKeys();
 }
 
 void Input::Apply(const KeyChange& change) {
     Keys.at(static_cast<std::size_t>(change.Which)).Become(change.IsDown ? 1 : 0);
+    if (change.IsDown) PadUsedLast = false;
     CombinePadAndKeys();
 }
 

@@ -28,6 +28,7 @@ void MenuRow::Register(ClassTable<MenuRow>& table) {
     table.Field("Value", &MenuRow::Value);
     table.Field("Level", &MenuRow::Level);
     table.Field("Picture", &MenuRow::Picture);
+    table.Field("Editor", &MenuRow::Editor);
     table.Field("Plain", &MenuRow::Plain);
     table.Field("Highlighted", &MenuRow::Highlighted);
     table.Field("Highlight", &MenuRow::Highlight);

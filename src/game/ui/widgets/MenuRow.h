@@ -16,6 +16,7 @@ public:
     Ref<CanvasText> Value;
     Ref<Slider> Level;
     Ref<CanvasImage> Picture;
+    Ref<SceneObject> Editor; ///< holds all that shows the value
 
     void SetSelected(bool isSelected);
 

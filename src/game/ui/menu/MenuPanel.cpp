@@ -1,0 +1,39 @@
+#include "game/ui/menu/MenuPanel.h"
+
+namespace game {
+namespace {
+constexpr float LeavingHaste = 2;    ///< so that the old page is gone before the new one has settled
+constexpr float LeastChange = 0.01f; ///< of alpha in a frame, so that the easing ends
+} // namespace
+
+void MenuPanel::OnCreated() {
+    Rect = GetComponent<CanvasRect>();
+    Group = GetComponent<CanvasGroup>();
+    Home = Rect->AnchoredPosition();
+    Group->Alpha = 0;
+}
+
+bool MenuPanel::BelongsTo(MenuPage page, int entry) const {
+    return Pages.Contains(page) || (EntryPages.Contains(page) && Entries.Contains(entry));
+}
+
+void MenuPanel::Follow(MenuPage page, int entry) {
+    const bool isShown = BelongsTo(page, entry);
+    const float goal = isShown ? 1 : 0;
+    float& alpha = Group->Alpha;
+    if (alpha == goal) return;
+    const float share = Rate * (isShown ? 1 : LeavingHaste) * DeltaTime();
+    alpha = MoveTowards(alpha, goal, Max(Abs(goal - alpha) * share, LeastChange));
+    Rect->SetAnchoredPosition(Home + Away * (1 - alpha));
+}
+
+void MenuPanel::Register(ClassTable<MenuPanel>& table) {
+    table.Field("Pages", &MenuPanel::Pages);
+    table.Field("EntryPages", &MenuPanel::EntryPages);
+    table.Field("Entries", &MenuPanel::Entries);
+    table.Field("Away", &MenuPanel::Away);
+    table.Field("Rate", &MenuPanel::Rate);
+}
+ENGINE_REGISTER(MenuPanel);
+
+} // namespace game
