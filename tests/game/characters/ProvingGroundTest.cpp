@@ -1,0 +1,83 @@
+#include "tests/game/characters/LeadTest.h"
+
+// The lead character on the meshes of the test stage's areas.
+
+namespace game {
+namespace {
+
+class ProvingGroundTest : public LeadTest {
+public:
+    /// Starts `runUp` units before the area, at `x` across it.
+    void Visit(std::string_view area, float x, float runUp) {
+        Play(Format(R"([{{"template": "Stages/Test/{}", "position": [{}, 0, {}]}}])", area, -x, runUp));
+    }
+
+    /// Runs on to `z`, failing on a hop or a stall. Returns the greatest height on the way.
+    float RunSmoothlyTo(float z, float leastSpeed) {
+        float peak = 0;
+        EXPECT_TRUE(RunUntil([&] {
+            peak = Max(peak, Feet().y);
+            const bool isLeavingPath = Player().LockControls;
+            const bool isRunning = State() == "Ground" && (Length(Velocity()) > leastSpeed || isLeavingPath);
+            return Feet().z > z || !(isRunning || State() == "Path");
+        }));
+        EXPECT_GT(Feet().z, z) << State().Text() << " at height " << Feet().y << ", speed " << Length(Velocity());
+        return peak;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, ProvingGroundTest, EveryFrameRate);
+
+TEST_P(ProvingGroundTest, RunsRoundTheLoop) {
+    Visit("Loop", 0, 40);
+    RunUpTo(25);
+    RunFrames(2);
+    EXPECT_NEAR(RunSmoothlyTo(115, 22), 0.5f + 60 / Pi, 0.3f);
+    EXPECT_EQ(Attempt().rings, 8 + 10 + 20);
+}
+
+TEST_P(ProvingGroundTest, RunsUpARampAndOverTheHills) {
+    Visit("Slopes", 6, 40);
+    RunUpTo(25);
+    RunFrames(2);
+    EXPECT_NEAR(RunSmoothlyTo(160, 23), 6, 0.2f);
+}
+
+TEST_P(ProvingGroundTest, ASlideSlowsUphill) {
+    Visit("Slopes", 0, 40);
+    RunUpTo(25);
+    Hold(B);
+    ASSERT_TRUE(RunUntil([&] { return Feet().y > 5; }));
+    // 0.25 a step over 10 units of a 30 degree ramp: the square of the speed falls by 2 * 15 * 10.
+    EXPECT_EQ(State(), "Slide");
+    EXPECT_NEAR(Player().CurSpeed, Sqrt(25 * 25 - 300), 1);
+}
+
+TEST_P(ProvingGroundTest, DashesAlongBothLinesOfRingsOntoTheTower) {
+    Visit("LightDash", 0, -4);
+    Press(Y);
+    TimeState("LightDash");
+    EXPECT_EQ(Attempt().rings, 19);
+
+    RunSeconds(1);
+    Teleport({0, 0, 64});
+    Press(Y);
+    TimeState("LightDash");
+    EXPECT_EQ(Attempt().rings, 19 + 18);
+    ASSERT_TRUE(RunUntilState("Ground"));
+    EXPECT_NEAR(Feet().y, 8, 0.01f);
+}
+
+TEST_P(ProvingGroundTest, GrindsARailToItsEnd) {
+    Visit("Rails", 0, 10);
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return Feet().z > 12; }));
+    Press(A);
+    ASSERT_TRUE(RunUntilState("Grinding", 2));
+    Stick(0, 0);
+    TimeState("Grinding");
+    EXPECT_GT(Feet().z, 135);
+    EXPECT_EQ(Attempt().rings, 8);
+}
+
+} // namespace
+} // namespace game
