@@ -101,7 +101,7 @@ void GameLoop::Draw(bool isLastFrame) {
     DrawFrame(picture);
     if (savesPicture) picture.ReadPixels().SavePng(Options.ScreenshotFile);
     if (TheWindow) TheWindow->Present();
-    if (Options.Stats) Stats.NoteDrawing();
+    if (Options.Stats) Stats.FinishDrawing();
 }
 
 bool GameLoop::EndsAfter(int frames) const {

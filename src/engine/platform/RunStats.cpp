@@ -5,6 +5,7 @@
 #include "engine/render/Render.h"
 #include "engine/scene/World.h"
 
+#include <GLES3/gl3.h>
 #include <numeric>
 
 namespace engine {
@@ -32,7 +33,8 @@ void RunStats::EndFrame() {
     Milliseconds.push_back(length.count());
 }
 
-void RunStats::NoteDrawing() {
+void RunStats::FinishDrawing() {
+    glFinish();
     const DrawStats& cost = Service<DrawStats>();
     DrawCalls.push_back(cost.DrawCalls);
     Triangles.push_back(static_cast<double>(cost.Triangles));

@@ -11,7 +11,9 @@ class RunStats {
 public:
     void BeginFrame();
     void EndFrame();
-    void NoteDrawing();
+
+    /// Waits for the picture, which would otherwise be finished outside the frame's time, and notes its cost.
+    void FinishDrawing();
 
     /// A few lines for people to read.
     std::string Report() const;
