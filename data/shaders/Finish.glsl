@@ -11,19 +11,23 @@ uniform float _Vignette;
 
 float Luma(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 
-#ifdef FXAA
-float LumaAt(float x, float y) { return Luma(texture(_MainTex, Uv + vec2(x, y) * TexelSize.xy).rgb); }
+vec3 Texel(ivec2 pixel) { return texelFetch(_MainTex, pixel, 0).rgb; }
 
-// Finds the direction of an edge from the four corners of the pixel, and blurs along it.
+#ifdef FXAA
+// Blurs along edges, which leaves straight ones sharp and softens their steps. It reads five unfiltered texels and
+// does not search along the edge, which a software renderer would pay for at every pixel.
 vec3 SceneColor() {
-    float rising = LumaAt(0.5, 0.5) - LumaAt(-0.5, -0.5), falling = LumaAt(-0.5, 0.5) - LumaAt(0.5, -0.5);
-    vec2 along = vec2(rising + falling, falling - rising);
-    float contrast = max(abs(along.x), abs(along.y));
-    vec2 reach = along * (clamp(contrast * 14.0 - 0.4, 0.0, 0.75) / (contrast + 1e-4)) * TexelSize.xy;
-    return 0.5 * (texture(_MainTex, Uv - reach).rgb + texture(_MainTex, Uv + reach).rgb);
+    ivec2 here = ivec2(gl_FragCoord.xy), low = max(here - 1, 0), high = min(here + 1, ivec2(TexelSize.zw) - 1);
+    vec3 center = Texel(here);
+    vec3 west = Texel(ivec2(low.x, here.y)), east = Texel(ivec2(high.x, here.y));
+    vec3 south = Texel(ivec2(here.x, low.y)), north = Texel(ivec2(here.x, high.y));
+    vec4 contrast = abs(vec4(Luma(west), Luma(east), Luma(south), Luma(north)) - Luma(center));
+    float sideways = contrast.x + contrast.y, total = sideways + contrast.z + contrast.w;
+    vec3 along = 0.5 * mix(west + east, south + north, sideways / (total + 1e-4));
+    return mix(center, along, min(total * 6.0, 0.66));
 }
 #else
-vec3 SceneColor() { return texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb; }
+vec3 SceneColor() { return Texel(ivec2(gl_FragCoord.xy)); }
 #endif
 
 vec3 Graded(vec3 color) {

@@ -72,11 +72,14 @@ void main() {
     float facing = dot(normal, ToSun);
     float sun = smoothstep(0.02, 0.24, facing) * Sunshine(Position);
     float edge = 1.0 - Saturate(dot(normal, sight.ToEye));
-    float rim = smoothstep(0.5, 0.85, edge) * Roundness(sight.Range) * _Rim * (0.7 + 0.3 * normal.y);
 
     vec3 light = Illumination(Position, normal, sun * (0.68 + 0.32 * facing));
     vec3 color = paint.rgb * (mix(light, vec3(1.0), Saturate(glow)) + 0.2 * glow);
-    color += RimColor * rim * (paint.rgb + 0.4) + SunColor * (Highlight(normal, sight.ToEye) * sun * _Gloss * 0.55);
+    color += SunColor * (Highlight(normal, sight.ToEye) * sun * _Gloss * 0.55);
+#ifndef PATTERN
+    float rim = smoothstep(0.45, 0.8, edge) * Roundness(sight.Range) * _Rim * (0.75 + 0.25 * normal.y);
+    color += RimColor * rim * (paint.rgb + 0.4);
+#endif
     glow += max(Emission.r, max(Emission.g, Emission.b));
     Emit(color + Emission.rgb, paint.a * FresnelOpacity(edge), glow, sight);
 }

@@ -6,9 +6,9 @@ uniform sampler2DShadow ShadowDepths;
 // 1 in the sun and 0 in shadow.
 float Sunshine(vec3 point) {
     float depth = dot(point - Eye, EyeForward);
-    vec4 tile = depth < ShadowSplits.x ? ShadowTiles[0]
-              : depth < ShadowSplits.y ? ShadowTiles[1]
-              : depth < ShadowSplits.z ? ShadowTiles[2] : ShadowTiles[3];
+    vec4 tile = mix(ShadowTiles[0], ShadowTiles[1], bvec4(depth > ShadowSplits.x));
+    tile = mix(tile, ShadowTiles[2], bvec4(depth > ShadowSplits.y));
+    tile = mix(tile, ShadowTiles[3], bvec4(depth > ShadowSplits.z));
     vec3 seen = (ToLight * vec4(point, 1.0)).xyz;
     float lit = textureLod(ShadowDepths, vec3(seen.xy * tile.xy + tile.zw, seen.z), 0.0);
 

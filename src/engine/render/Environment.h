@@ -14,8 +14,8 @@ public:
     float CloudCover = 0.45f; ///< 0 to 1
     float Stars = 0;          ///< brightness, 0 to 1
 
-    Color AmbientSky{0.56f, 0.62f, 0.80f};    ///< lights what faces up
-    Color AmbientGround{0.52f, 0.47f, 0.52f}; ///< lights what faces down
+    Color AmbientSky{0.58f, 0.64f, 0.85f};    ///< lights what faces up
+    Color AmbientGround{0.64f, 0.54f, 0.58f}; ///< lights what faces down
     Color RimColor{0.30f, 0.29f, 0.26f};      ///< added along the edges of rounded things
 
     float FogStart = 60; ///< units

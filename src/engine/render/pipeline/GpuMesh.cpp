@@ -11,7 +11,7 @@ constexpr float LargeMeshSize = 120;
 constexpr int ChunkIndices = 3 * 128;
 
 /// How far each simpler level may stray, as a share of the mesh's size.
-constexpr std::array LevelErrors{0.015f, 0.05f};
+constexpr std::array LevelErrors{0.02f, 0.06f, 0.15f};
 constexpr std::size_t FewestIndicesToSimplify = 3 * 48;
 
 /// A level costs a draw call, and so must keep less than this share of the triangles.

@@ -47,6 +47,11 @@ void ScenePass::Draw(const Camera& camera, RenderTexture& target) {
     DrawSurfaces(Queues.Blended, view);
 
     glDepthMask(GL_TRUE);
+    if (!camera.Replacement && std::exchange(RehearsedScene, Scenes().ActiveScene()) != Scenes().ActiveScene()) {
+        Rehearse(view, lighting);
+        target.BindAsTarget();
+    }
+
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     SetBlendMode(BlendMode::Opaque);
@@ -56,6 +61,27 @@ void ScenePass::DrawSurfaces(DrawQueue& queue, const View& view) {
     for (const DrawQueue::Batch& batch : queue.Prepare()) {
         if (UseMaterial(*batch.Item)) queue.Draw(batch, view.Mirrored);
     }
+}
+
+void ScenePass::Rehearse(View view, const Lighting& lighting) {
+    // A view without bounds, in which nothing is too small to see.
+    view.Volume = {};
+    view.Size.Height = std::numeric_limits<int>::max();
+    Collector(view, lighting, Queues).CollectAll();
+
+    const TemporaryTexture scrap({1, 1}, TargetFormat::ColorAndDepth);
+    scrap->BindAsTarget();
+    List<const ShaderProgram*> done{nullptr};
+    for (DrawQueue* queue : {&Queues.Opaque, &Queues.Blended}) {
+        glDepthMask(queue == &Queues.Opaque);
+        for (const DrawQueue::Batch& batch : queue->Prepare()) {
+            const ShaderProgram* program = UseMaterial(*batch.Item);
+            if (done.Contains(program)) continue;
+            done.push_back(program);
+            queue->Draw({batch.Item, {batch.Range.First, Min(batch.Range.Count, 3)}}, false);
+        }
+    }
+    glDepthMask(GL_TRUE);
 }
 
 // After the opaque surfaces, so that only the pixels which they left are paid for.
@@ -73,19 +99,19 @@ void ScenePass::DrawSky(const View& view) {
     DrawFullScreen();
 }
 
-bool ScenePass::UseMaterial(const DrawItem& item) {
+const ShaderProgram* ScenePass::UseMaterial(const DrawItem& item) {
     static const Name mainTexture = "_MainTex";
     const Material& material = *item.Surface;
     ChooseKeywords(item);
     const ShaderProgram* program = ShaderProgram::Find(material.Shader, Keywords);
-    if (!program) return false;
+    if (!program) return nullptr;
     program->Use();
     program->SetProperties({item.Properties, &material, &Service<ShaderGlobals>()});
     if (item.Picture) program->SetTexture(mainTexture, *item.Picture);
     BindSharedTextures(*program);
     SetBlendMode(material.Blend);
     glDepthFunc(material.DepthTest ? GL_LEQUAL : GL_ALWAYS);
-    return true;
+    return program;
 }
 
 // A software renderer pays for both sides of a branch, so whatever is dear and optional is a keyword.

@@ -20,8 +20,12 @@ private:
     void DrawSurfaces(DrawQueue& queue, const View& view);
     void DrawSky(const View& view);
 
-    /// False when the shader is broken.
-    bool UseMaterial(const DrawItem& item);
+    /// Draws a triangle with each shader of the scene, out of sight, and uploads every mesh, so that play does not
+    /// stall when one first comes into view.
+    void Rehearse(View view, const Lighting& lighting);
+
+    /// Null when the shader is broken.
+    const ShaderProgram* UseMaterial(const DrawItem& item);
     void ChooseKeywords(const DrawItem& item);
     void BindSharedTextures(const ShaderProgram& program);
 
@@ -29,6 +33,7 @@ private:
     ViewUniforms Uniforms;
     Texture Noise;
     std::vector<Name> Keywords;
+    Name RehearsedScene;
 };
 
 } // namespace engine

@@ -22,6 +22,9 @@ constexpr float CasterReach = 150;
 /// A shadow smaller than this many texels would only flicker.
 constexpr float SmallestCaster = 3;
 
+/// By how many texels a simplified caster may differ from the full one.
+constexpr float OutlineTolerance = 1.5f;
+
 // Casters are pushed away from the sun, by texels of slope and by steps of depth, so that none shadows itself.
 constexpr float SlopeBias = 2.2f;
 constexpr float ConstantBias = 3;
@@ -113,7 +116,7 @@ void ShadowMap::AddCaster(const Mesh& mesh, const Matrix4& placement, const Boun
         if (!cascade.Feels(box)) continue;
         const GpuMesh& geometry = GpuMesh::Of(mesh);
         const IndexRange range =
-            geometry.Select(GpuMesh::Purpose::Shadow, placement, cascade.CasterVolume, cascade.TexelSize);
+            geometry.Select(GpuMesh::Purpose::Shadow, placement, cascade.CasterVolume, OutlineTolerance * cascade.TexelSize);
         if (range.Count == 0) continue;
         cascade.Casters.Add({.Geometry = &geometry,
                              .Range = range,

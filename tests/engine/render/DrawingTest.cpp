@@ -1,0 +1,260 @@
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Render.h"
+#include "tests/support/Allocations.h"
+#include "tests/support/DrawTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
+/// Swaps red and green on its camera's picture, or fails to.
+class SwapEffect : public Component {
+public:
+    bool Fails = false;
+
+    void OnImageRendered(RenderTexture& source, RenderTexture& destination) override {
+        if (Fails) throw Error("out of order");
+        Blit(source, destination, Material("Swap"));
+    }
+    static void Register(ClassTable<SwapEffect>& table) { table.Field("Fails", &SwapEffect::Fails); }
+};
+ENGINE_REGISTER(SwapEffect);
+
+/// A camera five units before the origin, against blue.
+class DrawingTest : public DrawTest {
+public:
+    /// An unlit unit square that faces the camera.
+    Ref<SceneObject> Square(Vector3 position, const std::string& material) {
+        const auto square = Spawn(R"({"components": [{"type": "MeshRenderer", "Mesh": {"shape": "quad"},
+            "Material": {"Shader": "Unlit", )" + material + "}}]}");
+        square->SetPosition(position);
+        return square;
+    }
+
+    Color SeenAt(Vector3 point) {
+        const Vector3 pixel = Eye->WorldToScreenPoint(point);
+        return Picture().At(FloorToInt(pixel.x), FloorToInt(pixel.y));
+    }
+
+    Ref<Camera> Eye = Spawn(R"({"position": [0, 0, -5], "components": [{"type": "Camera", "Clear": "Color",
+        "Background": "#0000FF"}]})")->GetComponent<Camera>();
+};
+
+TEST_F(DrawingTest, RightIsRightAndUpIsUpAtAnyResolution) {
+    Square({2, 1, 0}, R"("_Color": "#FF0000")");
+    for (const int divisor : {1, 2}) {
+        Service<Screen>().Divisor = divisor;
+        const Image picture = Picture();
+
+        // One unit spans 60 / (5 tan 30) = 20.8 pixels.
+        EXPECT_THAT(picture.At(80 + 42, 60 + 21), IsColor(Red));
+        EXPECT_THAT(picture.At(80 - 42, 60 + 21), IsColor(Blue));
+        EXPECT_THAT(picture.At(80 + 42, 60 - 21), IsColor(Blue));
+    }
+    EXPECT_THAT(Eye->ScreenToWorldPoint(Eye->WorldToScreenPoint({2, 1, 3})), IsNear({2, 1, 3}));
+}
+
+TEST_F(DrawingTest, FacesKeepTheirFrontsInAMirrorAndHaveNoBacks) {
+    const auto square = Square({}, R"("_Color": "#FF0000")");
+    square->SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(SeenAt({}), IsColor(Red));
+    Eye->ViewOverride = Eye->ViewMatrix() * Matrix4::Compose({}, {}, {1, -1, 1});
+    EXPECT_THAT(SeenAt({}), IsColor(Red));
+    square->Rotate({0, 180, 0});
+    EXPECT_THAT(SeenAt({}), IsColor(Blue));
+}
+
+TEST_F(DrawingTest, BlendedSurfacesAreDrawnFromTheBackAndHiddenByOpaqueOnes) {
+    Square({0, 0, -1}, R"("Blend": "Alpha", "_Color": [1, 0, 0, 0.5])");
+    Square({0, 0, 0}, R"("Blend": "Alpha", "_Color": [0, 1, 0, 0.5])");
+    EXPECT_THAT(SeenAt({}), IsColor({0.5f, 0.25f, 0.25f}));
+    Square({0, 0, -0.5f}, R"("_Color": "#000000")");
+    EXPECT_THAT(SeenAt({}), IsColor({0.5f, 0, 0}));
+}
+
+TEST_F(DrawingTest, PropertiesAndOwnMaterialsChangeOneRendererOnly) {
+    const auto left = Square({-2, 0, 0}, R"("_Color": "#FF0000")")->GetComponent<MeshRenderer>();
+    const auto right = Square({2, 0, 0}, R"("_Color": "#FF0000")")->GetComponent<MeshRenderer>();
+    Square({}, R"("_Color": "#FF0000")");
+    EXPECT_EQ(left->Properties().GetColor("_Color"), Color::Clear);
+    left->Properties().SetColor("_Color", Green);
+    right->OwnMaterial().SetColor("_Color", Color::White);
+    EXPECT_THAT(SeenAt({-2, 0, 0}), IsColor(Green));
+    EXPECT_THAT(SeenAt({}), IsColor(Red));
+    EXPECT_THAT(SeenAt({2, 0, 0}), IsColor(Color::White));
+}
+
+TEST_F(DrawingTest, ASecondCameraDrawsItsLayersIntoATexture) {
+    Square({101, 0, 0}, R"("_Color": "#FF0000")");
+    Square({99, 0, 0}, R"("_Color": "#FF0000")")->SetLayer("Water");
+    const auto second = Spawn(R"({"position": [100, 0, -5], "components": [{"type": "Camera", "Depth": -1,
+        "Orthographic": true, "OrthographicSize": 2, "CullingMask": ["Default"], "Clear": "Color",
+        "Background": "#00FF00"}]})")->GetComponent<Camera>();
+    const auto texture = std::make_shared<RenderTexture>(PixelSize{32, 32});
+    second->Target = texture;
+    Square({}, R"("_Color": "#FFFFFF")")->GetComponent<Renderer>()->Properties().SetTexture("_MainTex", {texture});
+    EXPECT_THAT(SeenAt({0.25f, 0, 0}), IsColor(Red));
+    EXPECT_THAT(SeenAt({-0.25f, 0, 0}), IsColor(Green));
+}
+
+TEST_F(DrawingTest, AReplacementDrawsOnlyWhatHasItsTag) {
+    Square({-2, 0, 0}, R"("_Color": "#FF0000", "Tag": "Glowable")");
+    Square({2, 0, 0}, R"("_Color": "#FF0000")");
+    Eye->Replacement = std::make_shared<Material>("Unlit");
+    Eye->ReplacementTag = "Glowable";
+    Service<ShaderGlobals>().SetColor("_TintColor", Green);
+    EXPECT_THAT(SeenAt({-2, 0, 0}), IsColor(Green));
+    EXPECT_THAT(SeenAt({2, 0, 0}), IsColor(Blue));
+}
+
+TEST_F(DrawingTest, ImageEffectsRunInTurnAndOneThatFailsIsPassedOver) {
+    ExtraData.Write("shaders/Swap.glsl", "#include \"include/FullScreen.glsl\"\n#ifdef FRAGMENT\n"
+                                         "void main() { Result = texture(_MainTex, Uv).grba; }\n#endif\n");
+    Square({}, R"("_Color": "#FF0000")");
+    Eye->Object().AddComponent<SwapEffect>();
+    EXPECT_THAT(SeenAt({}), IsColor(Green));
+    const auto second = Eye->Object().AddComponent<SwapEffect>();
+    EXPECT_THAT(SeenAt({}), IsColor(Red));
+    second->Fails = true;
+    EXPECT_THAT(SeenAt({}), IsColor(Green));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(DrawingTest, ASpriteShowsItsPictureUprightAndTheTextureLimitCoarsensSurfaces) {
+    ExtraData.Write("resources/Flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+        <rect width="8" height="8" fill="#00FF00"/><rect width="4" height="4" fill="#FF0000"/></svg>)");
+    Spawn(R"({"position": [-2, 0, 0], "components": [{"type": "SpriteRenderer", "Sprite": "Flag"}]})");
+    Square({2, 0, 0}, R"("_MainTex": "Flag")");
+    EXPECT_THAT(SeenAt({-2.25f, 0.25f, 0}), IsColor(Red));
+    EXPECT_THAT(SeenAt({-2.25f, -0.25f, 0}), IsColor(Green));
+    EXPECT_THAT(SeenAt({1.75f, 0.25f, 0}), IsColor(Red));
+    Service<Quality>().TextureMipLimit = 3;
+    EXPECT_THAT(SeenAt({1.75f, 0.25f, 0}), IsColor({0.25f, 0.75f, 0}));
+}
+
+TEST_F(DrawingTest, ABrokenImageOrShaderIsLoggedOnceAndTheRestIsDrawn) {
+    ExtraData.Write("resources/Torn.png", "not a picture");
+    ExtraData.Write("shaders/Garbled.glsl", "not a shader");
+    Square({}, R"("_MainTex": "Torn")");
+    Square({2, 0, 0}, R"("_Color": "#FF0000")")->GetComponent<Renderer>()->OwnMaterial().Shader = "Garbled";
+    EXPECT_THAT(SeenAt({}), IsColor(Color::White));
+    EXPECT_THAT(SeenAt({2, 0, 0}), IsColor(Blue));
+    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(testing::HasSubstr("Torn.png"), testing::HasSubstr("Garbled")));
+}
+
+TEST_F(DrawingTest, AShadowFallsAwayFromTheSunInEveryCascade) {
+    Spawn(R"({"rotation": [45, 90, 0], "components": [{"type": "Light", "Type": "Directional"}]})");
+    Spawn(R"({"position": [0, -0.5, 0], "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box", "size": [200, 1, 200]}}]})");
+    Spawn(R"({"position": [0, 3, 0], "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box", "size": [3, 0.2, 4]}}]})");
+    const Vector3 shaded{3, 0, 0}, sunny{-3, 0, 0};
+    for (const int cascades : {0, 2, 4}) {
+        for (const float range : {9.0f, 18.0f, 36.0f, 58.0f}) {
+            Service<Quality>().ShadowCascades = cascades;
+            Eye->SetPosition(Vector3{0, 0.8f, -0.6f} * range);
+            Eye->Object().LookAt({});
+            EXPECT_LT(SeenAt(shaded).r, 0.65f) << cascades << " cascades at " << range;
+            EXPECT_GT(SeenAt(sunny).r, 0.95f) << cascades << " cascades at " << range;
+        }
+    }
+    Service<Quality>().ShadowDistance = 25;
+    EXPECT_GT(SeenAt(shaded).r, 0.95f);
+    Service<Quality>().ShadowDistance = 90;
+    Service<Quality>().Shadows = false;
+    EXPECT_GT(SeenAt(shaded).r, 0.95f);
+}
+
+TEST_F(DrawingTest, APointLightReachesAsFarAsItsRangeAndFogHidesTheDistance) {
+    Spawn(R"({"components": [{"type": "Light", "Type": "Directional", "Intensity": 0}, {"type": "Environment",
+        "AmbientSky": "#000000", "AmbientGround": "#000000", "Horizon": "#00FF00", "FogStart": 10, "FogEnd": 50}]})");
+    Spawn(R"({"position": [0, 0, -1], "components": [{"type": "Light", "Color": "#FF0000", "Range": 2}]})");
+    const auto wall = Spawn(R"({"components": [{"type": "MeshRenderer", "Mesh": {"shape": "quad", "size": [20, 20]}}]})");
+    EXPECT_THAT(SeenAt({}), IsColor({0.75f * 0.75f, 0, 0}));
+    EXPECT_THAT(SeenAt({2, 0, 0}), IsColor(Color::Black));
+    wall->SetPosition({0, 0, 50});
+    EXPECT_THAT(SeenAt({0, -1, 50}), IsColor(Green));
+}
+
+TEST_F(DrawingTest, PostProcessingSpillsGlowSoftensEdgesAndGrades) {
+    Square({-2, 0, 0}, R"("_Color": "#FF0000", "_Glow": 1)");
+    Square({2, 0, 0}, R"("_Color": "#FF0000")");
+    Square({}, R"("_Color": "#FFFFFF")")->Rotate({0, 0, 20});
+    const auto softPixels = [&] {
+        const Image picture = Picture();
+        int count = 0;
+        for (int x = 60; x < 100; ++x) {
+            for (int y = 40; y < 80; ++y) count += Abs(picture.At(x, y).g - 0.5f) < 0.45f;
+        }
+        return count;
+    };
+    Quality& quality = Service<Quality>();
+    EXPECT_EQ(softPixels(), 0);
+    quality.AntiAliasing = AntiAliasingMode::Smaa;
+    EXPECT_GT(softPixels(), 40);
+
+    quality.Bloom = true;
+    EXPECT_GT(SeenAt({-2.62f, 0, 0}).r, 0.1f);
+    EXPECT_THAT(SeenAt({2.62f, 0, 0}), IsColor(Blue));
+
+    Spawn(R"({"components": [{"type": "PostProcessing", "Saturation": 0, "Contrast": 1, "Vignette": 0}]})");
+    quality.ColorGrading = true;
+    EXPECT_THAT(SeenAt({2, 0, 0}), IsColor({0.3f, 0.3f, 0.3f}));
+}
+
+TEST_F(DrawingTest, ABodyIsDrawnBetweenItsSteps) {
+    FramesPerSecond = 120;
+    Picture();
+    const auto body = Spawn(R"({"position": [-4, 0, 0], "components": [{"type": "RigidBody", "UseGravity": false, "Velocity": [120, 0, 0]}]})");
+    Square({-4, 0, 0}, R"("_Color": "#FF0000")")->SetParent(body);
+
+    // Two and a half steps of two units: halfway from the first step's end to the second's.
+    RunFrames(5);
+    EXPECT_THAT(body->Position(), IsNear({0, 0, 0}, 0.01f));
+    EXPECT_THAT(SeenAt({-1, 0, 0}), IsColor(Red));
+    EXPECT_THAT(SeenAt({}), IsColor(Blue));
+}
+
+TEST_F(DrawingTest, EqualMeshesShareCallsUnseenOnesCostNoneAndAFrameAllocatesNothing) {
+    Spawn(R"({"children": [{"position": [-20, -2, 0], "row": {"count": 40, "step": [0, 0, 2]}, "children": [{"row": {"count": 25,
+        "step": [2, 0, 0]}, "components": [{"type": "MeshRenderer", "Mesh": {"shape": "sphere"}}]}]}]})");
+    Service<Quality>() = {};
+    RenderTexture output(ScreenSize, TargetFormat::Color);
+    DrawCameras(output);
+    EXPECT_LT(Service<DrawStats>().DrawCalls, 50);
+    EXPECT_GT(Service<DrawStats>().Triangles, 10000);
+    const int objects = GlObject::LiveCount();
+    DrawCameras(output);
+    EXPECT_EQ(GlObject::LiveCount(), objects);
+    EXPECT_EQ(CountAllocations([&] { DrawCameras(output); }), 0);
+
+    Eye->SetPosition({0, 0, 200});
+    DrawCameras(output);
+    EXPECT_LT(Service<DrawStats>().Triangles, 10);
+}
+
+TEST_F(DrawingTest, EveryPatternAndShaderCompilesAndMarksItsSurface) {
+    Eye->Clear = ClearMode::Sky;
+    Spawn(R"({"components": [{"type": "Environment", "Stars": 1}]})");
+    std::vector<std::string> materials{R"("Shader": "Water")"};
+    for (const std::string pattern : {"Planks", "Tiles", "Bricks", "Checker", "Grid", "Stripes", "Chevrons", "Plates",
+                                      "Ripples", "Strata", "Snow", "Grass", "Cracks"}) {
+        materials.push_back(R"("Mapping": "World", "_PatternColor": "#000000", "Pattern": ")" + pattern + "\"");
+    }
+    for (const std::string& material : materials) {
+        const auto wall = Spawn(R"({"components": [{"type": "MeshRenderer", "Mesh": {"shape": "quad", "size": [20, 20]},
+            "Material": {)" + material + "}}]}");
+        const Image picture = Picture();
+        float darkest = 1, brightest = 0;
+        for (int step = 0; step < ScreenSize.Height; ++step) {
+            darkest = Min(darkest, picture.At(step, step).g);
+            brightest = Max(brightest, picture.At(step, step).g);
+        }
+        EXPECT_GT(brightest - darkest, 0.05f) << material;
+        DestroyImmediately(wall);
+    }
+}
+
+} // namespace
+} // namespace engine
