@@ -27,7 +27,7 @@ float Starlight(vec3 ray) {
 
 // The colour of the clouds, and how much of the sky they hide. The layer curves down to the horizon.
 vec4 Clouds(vec3 ray) {
-    vec2 at = ray.xz * (0.3 / (abs(ray.y) + 0.28));
+    vec2 at = ray.xz * (0.48 / (abs(ray.y) + 0.36));
     vec2 wind = Time * vec2(0.0022, 0.0009);
     float density = Noise(at + wind).r;
     float above = Noise(at * 0.975 + wind).r;

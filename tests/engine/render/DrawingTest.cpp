@@ -29,7 +29,8 @@ public:
     /// An unlit unit square that faces the camera.
     Ref<SceneObject> Square(Vector3 position, const std::string& material) {
         const auto square = Spawn(R"({"components": [{"type": "MeshRenderer", "Mesh": {"shape": "quad"},
-            "Material": {"Shader": "Unlit", )" + material + "}}]}");
+            "Material": {"Shader": "Unlit", )" +
+                                  material + "}}]}");
         square->SetPosition(position);
         return square;
     }
@@ -40,7 +41,8 @@ public:
     }
 
     Ref<Camera> Eye = Spawn(R"({"position": [0, 0, -5], "components": [{"type": "Camera", "Clear": "Color",
-        "Background": "#0000FF"}]})")->GetComponent<Camera>();
+        "Background": "#0000FF"}]})")
+                          ->GetComponent<Camera>();
 };
 
 TEST_F(DrawingTest, RightIsRightAndUpIsUpAtAnyResolution) {
@@ -92,7 +94,8 @@ TEST_F(DrawingTest, ASecondCameraDrawsItsLayersIntoATexture) {
     Square({99, 0, 0}, R"("_Color": "#FF0000")")->SetLayer("Water");
     const auto second = Spawn(R"({"position": [100, 0, -5], "components": [{"type": "Camera", "Depth": -1,
         "Orthographic": true, "OrthographicSize": 2, "CullingMask": ["Default"], "Clear": "Color",
-        "Background": "#00FF00"}]})")->GetComponent<Camera>();
+        "Background": "#00FF00"}]})")
+                            ->GetComponent<Camera>();
     const auto texture = std::make_shared<RenderTexture>(PixelSize{32, 32});
     second->Target = texture;
     Square({}, R"("_Color": "#FFFFFF")")->GetComponent<Renderer>()->Properties().SetTexture("_MainTex", {texture});
@@ -142,13 +145,16 @@ TEST_F(DrawingTest, ABrokenImageOrShaderIsLoggedOnceAndTheRestIsDrawn) {
     Square({2, 0, 0}, R"("_Color": "#FF0000")")->GetComponent<Renderer>()->OwnMaterial().Shader = "Garbled";
     EXPECT_THAT(SeenAt({}), IsColor(Color::White));
     EXPECT_THAT(SeenAt({2, 0, 0}), IsColor(Blue));
-    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(testing::HasSubstr("Torn.png"), testing::HasSubstr("Garbled")));
+    EXPECT_THAT(TakeErrors(),
+                testing::UnorderedElementsAre(testing::HasSubstr("Torn.png"), testing::HasSubstr("Garbled")));
 }
 
 TEST_F(DrawingTest, AShadowFallsAwayFromTheSunInEveryCascade) {
     Spawn(R"({"rotation": [45, 90, 0], "components": [{"type": "Light", "Type": "Directional"}]})");
-    Spawn(R"({"position": [0, -0.5, 0], "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box", "size": [200, 1, 200]}}]})");
-    Spawn(R"({"position": [0, 3, 0], "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box", "size": [3, 0.2, 4]}}]})");
+    Spawn(
+        R"({"position": [0, -0.5, 0], "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box", "size": [200, 1, 200]}}]})");
+    Spawn(
+        R"({"position": [0, 3, 0], "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box", "size": [3, 0.2, 4]}}]})");
     const Vector3 shaded{3, 0, 0}, sunny{-3, 0, 0};
     for (const int cascades : {0, 2, 4}) {
         for (const float range : {9.0f, 18.0f, 36.0f, 58.0f}) {
@@ -170,7 +176,8 @@ TEST_F(DrawingTest, APointLightReachesAsFarAsItsRangeAndFogHidesTheDistance) {
     Spawn(R"({"components": [{"type": "Light", "Type": "Directional", "Intensity": 0}, {"type": "Environment",
         "AmbientSky": "#000000", "AmbientGround": "#000000", "Horizon": "#00FF00", "FogStart": 10, "FogEnd": 50}]})");
     Spawn(R"({"position": [0, 0, -1], "components": [{"type": "Light", "Color": "#FF0000", "Range": 2}]})");
-    const auto wall = Spawn(R"({"components": [{"type": "MeshRenderer", "Mesh": {"shape": "quad", "size": [20, 20]}}]})");
+    const auto wall =
+        Spawn(R"({"components": [{"type": "MeshRenderer", "Mesh": {"shape": "quad", "size": [20, 20]}}]})");
     EXPECT_THAT(SeenAt({}), IsColor({0.75f * 0.75f, 0, 0}));
     EXPECT_THAT(SeenAt({2, 0, 0}), IsColor(Color::Black));
     wall->SetPosition({0, 0, 50});
@@ -206,7 +213,8 @@ TEST_F(DrawingTest, PostProcessingSpillsGlowSoftensEdgesAndGrades) {
 TEST_F(DrawingTest, ABodyIsDrawnBetweenItsSteps) {
     FramesPerSecond = 120;
     Picture();
-    const auto body = Spawn(R"({"position": [-4, 0, 0], "components": [{"type": "RigidBody", "UseGravity": false, "Velocity": [120, 0, 0]}]})");
+    const auto body = Spawn(
+        R"({"position": [-4, 0, 0], "components": [{"type": "RigidBody", "UseGravity": false, "Velocity": [120, 0, 0]}]})");
     Square({-4, 0, 0}, R"("_Color": "#FF0000")")->SetParent(body);
 
     // Two and a half steps of two units: halfway from the first step's end to the second's.
@@ -217,7 +225,8 @@ TEST_F(DrawingTest, ABodyIsDrawnBetweenItsSteps) {
 }
 
 TEST_F(DrawingTest, EqualMeshesShareCallsUnseenOnesCostNoneAndAFrameAllocatesNothing) {
-    Spawn(R"({"children": [{"position": [-20, -2, 0], "row": {"count": 40, "step": [0, 0, 2]}, "children": [{"row": {"count": 25,
+    Spawn(
+        R"({"children": [{"position": [-20, -2, 0], "row": {"count": 40, "step": [0, 0, 2]}, "children": [{"row": {"count": 25,
         "step": [2, 0, 0]}, "components": [{"type": "MeshRenderer", "Mesh": {"shape": "sphere"}}]}]}]})");
     Service<Quality>() = {};
     RenderTexture output(ScreenSize, TargetFormat::Color);
@@ -244,7 +253,8 @@ TEST_F(DrawingTest, EveryPatternAndShaderCompilesAndMarksItsSurface) {
     }
     for (const std::string& material : materials) {
         const auto wall = Spawn(R"({"components": [{"type": "MeshRenderer", "Mesh": {"shape": "quad", "size": [20, 20]},
-            "Material": {)" + material + "}}]}");
+            "Material": {)" + material +
+                                "}}]}");
         const Image picture = Picture();
         float darkest = 1, brightest = 0;
         for (int step = 0; step < ScreenSize.Height; ++step) {

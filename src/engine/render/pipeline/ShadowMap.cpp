@@ -115,8 +115,8 @@ void ShadowMap::AddCaster(const Mesh& mesh, const Matrix4& placement, const Boun
     for (Cascade& cascade : Active()) {
         if (!cascade.Feels(box)) continue;
         const GpuMesh& geometry = GpuMesh::Of(mesh);
-        const IndexRange range =
-            geometry.Select(GpuMesh::Purpose::Shadow, placement, cascade.CasterVolume, OutlineTolerance * cascade.TexelSize);
+        const IndexRange range = geometry.Select(GpuMesh::Purpose::Shadow, placement, cascade.CasterVolume,
+                                                 OutlineTolerance * cascade.TexelSize);
         if (range.Count == 0) continue;
         cascade.Casters.Add({.Geometry = &geometry,
                              .Range = range,
