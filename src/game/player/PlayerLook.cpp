@@ -63,7 +63,7 @@ void PlayerBase::LeanCameraTarget(bool leans, float goal) {
 void PlayerBase::PlaceCameraTarget(float lift, float height) {
     CamOffset = IsInCloseCameraEvent() ? EventTargetHeight : Lerp(CamOffset, height, DeltaTime() * TargetHeightRate);
     const Vector3 offset = Up() * lift + Vector3::Up * CamOffset + Right() * c_camera.x + Forward() * c_camera.z;
-    CameraTarget->SetPose(Position() + offset + Camera->Right() * CamDirDot, Quaternion::Identity);
+    CameraTarget->SetPose(Camera->LeanedFrom(Position() + offset, CamDirDot), Quaternion::Identity);
 }
 
 bool PlayerBase::IsInCloseCameraEvent() const {

@@ -64,6 +64,9 @@ public:
 
     // Following the player: PlayerCameraFollow.cpp
 
+    /// `point`, moved by `lean` to the camera's right but never into a wall, where the camera would follow it.
+    Vector3 LeanedFrom(Vector3 point, float lean) const;
+
     void StateNormalStart();
     void StateNormal();
     void StateTalkStart();

@@ -23,6 +23,7 @@ constexpr float AimDistance = 2;
 constexpr float AimAllowance = 0.75f; ///< units above or below the target
 
 constexpr float ProbeRadius = 0.25f;
+constexpr float LeanClearance = 2 * ProbeRadius;
 constexpr int MostSlides = 50;
 
 float InvertSign(int option) { return option == 1 ? 1.0f : -1.0f; }
@@ -100,7 +101,19 @@ void PlayerCamera::KeepOutOfWalls() {
 /// Casts a sphere from the target toward the camera.
 bool PlayerCamera::Probe(float length, RaycastHit& hit) const {
     const Vector3 origin = Target->Position();
-    return SphereCast(origin, ProbeRadius, Position() - origin, hit, length, layerMask, TriggerQuery::Ignore);
+    if (SphereCast(origin, ProbeRadius, Position() - origin, hit, length, layerMask, TriggerQuery::Ignore)) return true;
+
+    // A sphere that starts out grazing a mesh is blind to all of it, which may be most of the stage.
+    if (!Raycast(origin, Position() - origin, hit, length, layerMask, TriggerQuery::Ignore)) return false;
+    hit.Distance = Max(hit.Distance - ProbeRadius, hit.Distance / 2);
+    return true;
+}
+
+Vector3 PlayerCamera::LeanedFrom(Vector3 point, float lean) const {
+    const Vector3 side = Right() * Sign(lean);
+    RaycastHit wall;
+    const bool isBlocked = Raycast(point, side, wall, Abs(lean) + LeanClearance, layerMask, TriggerQuery::Ignore);
+    return point + side * (isBlocked ? Max(wall.Distance - LeanClearance, 0.0f) : Abs(lean));
 }
 
 /// Slides the camera along whatever hides the target, a little at a time.

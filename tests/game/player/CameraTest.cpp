@@ -1,0 +1,124 @@
+#include "engine/render/Camera.h"
+#include "engine/platform/Preferences.h"
+#include "tests/support/PlayTest.h"
+
+namespace game {
+namespace {
+
+using CameraState = PlayerCamera::State;
+
+class Following : public FrameRatePlayTest {
+protected:
+    Vector3 Target() const { return Player().CameraTarget->Position(); }
+    float Gap() const { return Distance(TheCamera().Position(), Target()); }
+};
+INSTANTIATE_TEST_SUITE_P(, Following, EveryFrameRate);
+
+TEST_P(Following, EachStyleKeepsItsDistanceAndTheRunnerInView) {
+    for (const auto& [style, distance] : {std::pair{0, 7.0f}, {1, 5.5f}, {2, 3.0f}}) {
+        Relaunch();
+        Service<Preferences>().SetInt("CameraType", style);
+        Play();
+        RunSeconds(1);
+        EXPECT_NEAR(Gap(), distance, 0.05f);
+        EXPECT_LT(TheCamera().Position().z, -distance / 2);
+
+        Stick(0.5f, 1);
+        RunSeconds(3);
+        const Vector3 onScreen = TheCamera().Camera->WorldToViewportPoint(Player().BodyCentre());
+        EXPECT_THAT(onScreen.WithZ(0), IsNear({0.5f, 0.45f, 0}, 0.15f)) << style;
+    }
+}
+
+TEST_P(Following, TheStickOrbitsAndTheTriggerPutsTheCameraBack) {
+    Play();
+    Hold("Right Stick X");
+    RunSeconds(1);
+    Release("Right Stick X");
+    RunSeconds(1);
+    EXPECT_NEAR(EulerAngles(TheCamera().Rotation()).y, 360 - 125, 2);
+
+    Press("Left Trigger");
+    EXPECT_THAT(TheCamera().Position(), IsNear(Target() + Vector3::Back * 7, 0.05f));
+}
+
+TEST_P(Following, AWallNeverComesBetweenCameraAndPlayer) {
+    Play(R"([{"name": "Wall", "layer": "PlayerCollision", "position": [2.5, 10, 0],
+              "components": [{"type": "BoxCollider", "Size": [1, 20, 100]}]}])");
+    const auto isInWall = [&] { return TheCamera().Position().x > 1.9f; };
+    Hold("Right Stick X");
+    EXPECT_FALSE(RunUntil(isInWall, 3));
+    Release("Right Stick X");
+
+    // Running along the wall and steering into it leans the view that way.
+    Press("Left Trigger");
+    Stick(0.4f, 1);
+    EXPECT_FALSE(RunUntil(isInWall, 3));
+}
+
+class CameraEvents : public PlayTest {
+protected:
+    CameraRequest Request(int mode) const {
+        auto request = MakeCameraRequest(mode, {10, 5, 0}, {0, 0, 20});
+        Player().SetCameraParams(request);
+        return request;
+    }
+    CameraState Doing() const { return TheCamera().CameraState; }
+};
+
+TEST_F(CameraEvents, EachModeEntersAndLeavesByItsOwnStates) {
+    using enum CameraState;
+    struct Case {
+        int Mode;
+        CameraState Entry, Exit;
+        bool StandsAtPosition;
+    };
+    Play();
+    for (const Case& event : {Case{1, EventFadeIn, EventFadeOut, false}, Case{3, Event, EventFadeOut, true},
+                              Case{4, Event, EventFadeOut, true}, Case{5, Event, EventFadeOut, false},
+                              Case{30, EventBFadeIn, EventFadeOut, true}, Case{40, Event, EventCFadeOut, true},
+                              Case{41, Event, Normal, true}, Case{42, Event, EventDFadeOut, true},
+                              Case{50, EventCFadeIn, EventFadeOut, false}, Case{100, Event, EventFadeOut, false}}) {
+        // The second round withdraws at once, in the middle of any fade-in.
+        for (const bool waits : {true, false}) {
+            SCOPED_TRACE(Format("mode {}, waits {}", event.Mode, waits));
+            const CameraRequest request = Request(event.Mode);
+            EXPECT_EQ(Doing(), event.Entry);
+            if (waits) {
+                RunSeconds(0.7f);
+                EXPECT_EQ(Doing(), Event);
+                EXPECT_EQ(TheCamera().Position() == request->Position, event.StandsAtPosition);
+            }
+            Player().DestroyCameraParams(request);
+            EXPECT_EQ(Doing(), event.Exit);
+            RunSeconds(0.7f);
+            EXPECT_EQ(Doing(), Normal);
+        }
+    }
+}
+
+TEST_F(CameraEvents, OnlyTheStoredRequestCanBeWithdrawnAndNotWhileUncancelable) {
+    Play();
+    const CameraRequest first = Request(CameraMode::Fixed), second = Request(CameraMode::Fixed);
+    Player().DestroyCameraParams(first);
+    TheCamera().UncancelableEvent = true;
+    Player().DestroyCameraParams(second);
+    Request(CameraMode::FixedFadeIn);
+    EXPECT_EQ(Doing(), CameraState::Event);
+}
+
+TEST_F(CameraEvents, ACinematicRunsItsTimeAndHandsTheLensBack) {
+    Play();
+    TheCamera().PlayCinematic(2.5f, "Varko Transform");
+    RunSeconds(1.2f);
+    EXPECT_TRUE(TheCamera().IsOnEvent);
+    EXPECT_LT(TheCamera().Camera->Forward().z, -0.9f) << "it shows the face";
+    RunSeconds(1.4f);
+    EXPECT_EQ(Doing(), CameraState::EventFadeOut);
+    RunSeconds(0.7f);
+    EXPECT_EQ(Doing(), CameraState::Normal);
+    EXPECT_THAT(TheCamera().Camera->Position(), IsNear(TheCamera().Position(), 0.01f));
+}
+
+} // namespace
+} // namespace game
