@@ -52,6 +52,9 @@ GameLoop::GameLoop(const GameProfile& game, const LaunchOptions& options)
         HeadlessContext.emplace();
     }
     Service<Screen>().Window = TheWindow ? TheWindow->Size() : options.Size;
+
+    // A phone has no controls but those that the first scene leaves on the screen for the whole run.
+    if (options.Touch && options.Scene != game.FirstScene) Scenes().LoadNow(game.FirstScene);
     Scenes().LoadNow(options.Scene);
     TheWorld.Draw = [this] { Draw(EndsAfter(TheWorld.Time.Frame() + 1)); };
 }

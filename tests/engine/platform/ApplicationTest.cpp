@@ -88,6 +88,20 @@ TEST_F(ApplicationTest, TheSameSeedAndInputGiveTheSameRunDrawnOrNot) {
     EXPECT_NE(RunProgram(play).Output, first.Output);
 }
 
+TEST_F(ApplicationTest, APhoneHasItsOwnDefaultsAndIsSteeredByTouchInAnyScene) {
+    const std::string play = "--headless --scene test_a_vk --frames 180 --trace PlayerBase.position";
+    const std::string drag = " --input " + File("drag.txt", "100 Touch 0=0.2,0.3\n101 Touch 0=0.2,0.5");
+    EXPECT_NE(RunProgram(play + " --touch" + drag).Output, RunProgram(play + " --touch").Output);
+    EXPECT_EQ(RunProgram(play + drag).Output, RunProgram(play).Output);
+
+    const std::string options = "--headless --frames 1 --trace Settings.settings --user-dir " + Folder.Path.string();
+    EXPECT_THAT(RunProgram(options).Output, HasSubstr(R"("Resolution":4)"));
+    EXPECT_THAT(RunProgram(options + " --touch").Output, HasSubstr(R"("TouchControlUI":1)"));
+    File("preferences.json", R"({"Res": 1})");
+    EXPECT_THAT(RunProgram(options + " --pref Res=3").Output, HasSubstr(R"("Resolution":3)"));
+    EXPECT_THAT(RunProgram(options).Output, HasSubstr(R"("Resolution":1)"));
+}
+
 TEST_F(ApplicationTest, AScreenshotNeedsNoDisplay) { ExpectHalfRedPicture("--headless", "env -u DISPLAY"); }
 TEST_F(ApplicationTest, PlaysInARealWindow) { ExpectHalfRedPicture("", "SDL_VIDEODRIVER=x11 xvfb-run -a"); }
 
