@@ -1,0 +1,53 @@
+#include "game/core/stage/PlayerGoal.h"
+#include "tests/support/PlayTest.h"
+
+namespace game {
+namespace {
+
+using SharedStates = PlayTest;
+
+TEST_F(SharedStates, ATalkShowsTheFaceForASecond) {
+    Play();
+    Player().StartPlayer(true);
+    Stick(0, 1);
+    RunSeconds(0.9f);
+    EXPECT_EQ(State(), "Talk");
+    EXPECT_THAT(TheCamera().Position(), IsNear({0, 0.25f + 0.45f, 1}, 0.01f));
+    ASSERT_TRUE(RunUntilState("Ground", 0.2f));
+    EXPECT_EQ(TheCamera().CameraState, PlayerCamera::State::Normal);
+    EXPECT_LT(TheCamera().Position().z, -6);
+}
+
+TEST_F(SharedStates, TheGoalHoldsThePlayerAndEndsThePowerUps) {
+    Play(
+        R"([{"name": "Goal", "position": [5, 0, 5], "rotation": [0, 90, 0], "components": [{"type": "PlayerGoal"}]}])");
+    Player().GrantPowerUp("Invincible");
+    Player().OnGoalRing(FindComponent<PlayerGoal>());
+    Stick(0, 1);
+    RunSeconds(1);
+    EXPECT_EQ(State(), "Result");
+    EXPECT_THAT(Player().Position(), IsNear({5, 0.25f, 5}, 0.01f));
+    EXPECT_THAT(Player().Forward(), IsNear(Vector3::Right));
+    EXPECT_FALSE(Player().HasInvincibility);
+}
+
+TEST_F(SharedStates, AFallSlidesDownASlopeThatTheProbeCannotReach) {
+    Play(R"([{"name": "Cliff", "layer": "PlayerCollision", "position": [0, 10, 0], "rotation": [70, 0, 0],
+              "components": [{"type": "BoxCollider", "Size": [20, 0.2, 30]}]}])",
+         {.Start = {0, 14, 0}});
+    ASSERT_TRUE(RunUntilState("Ground", 4));
+    EXPECT_LT(Player().Position().y, 0.3f);
+    EXPECT_GT(Player().Position().z, 3);
+}
+
+TEST_F(SharedStates, FallingIntoShallowWaterSplashesAndRipples) {
+    Play(R"([{"name": "Pond", "layer": "TriggerCollider", "tag": "Water",
+              "components": [{"type": "BoxCollider", "Size": [20, 1.6, 20], "IsTrigger": true}]}])",
+         {.Start = {0, 3, 0}});
+    ASSERT_TRUE(RunUntilState("Ground"));
+    EXPECT_TRUE(FindObject("Splash(Clone)"));
+    EXPECT_TRUE(FindObject("Ripples(Clone)"));
+}
+
+} // namespace
+} // namespace game
