@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 #include "game/characters/lead/Gem.h"
+#include "game/characters/lead/GemReticle.h"
 #include "game/characters/lead/SkyGem.h"
 #include "tests/game/characters/LeadTest.h"
 
@@ -205,6 +206,32 @@ TEST_P(GemsTest, SkyPullsToWhereItStrikes) {
     ASSERT_TRUE(RunUntilState("Ground"));
     EXPECT_NEAR(Feet().z, 39.5f, 1);
     EXPECT_FALSE(Varko().SkyGemObject);
+}
+
+TEST_P(GemsTest, AGemThrownAtArmsLengthStrikesAThinWall) {
+    Play(
+        R"([{"layer": "PlayerCollision", "position": [0, 0, 40.05], "components": [{"type": "BoxCollider", "Size": [9, 9, 0.1]}]}])",
+        {.Start = {0, 0, 39.35f}});
+    ThrowSkyGem();
+    ASSERT_TRUE(RunUntilState("GunDriveMove", 0.2f));
+    ASSERT_TRUE(RunUntilState("Ground"));
+    EXPECT_LT(Feet().z, 40);
+}
+
+TEST_P(GemsTest, AMarkerFollowsTheThrownGemUntilItIsSpent) {
+    Play();
+    const auto marker = FindComponent<GemReticle>();
+    EXPECT_FALSE(marker->IndicatorObject->IsActiveSelf());
+    ThrowSkyGem();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(marker->IndicatorObject->IsActiveSelf());
+    EXPECT_FALSE(marker->OutOfScreen);
+
+    Varko().SkyGemObject->SetPosition({0, 900, -900});
+    RunFrames(2);
+    EXPECT_TRUE(marker->OutOfScreen);
+    EXPECT_FALSE(RunUntilState("GunDriveMove", 5));
+    EXPECT_FALSE(marker->IndicatorObject->IsActiveSelf());
 }
 
 TEST_P(GemsTest, AnAimedThrowGainsPowerWhileItIsHeld) {

@@ -79,5 +79,23 @@ TEST_P(ProvingGroundTest, GrindsARailToItsEnd) {
     EXPECT_EQ(Attempt().rings, 8);
 }
 
+TEST_P(ProvingGroundTest, MashingTheButtonsBreaksNothing) {
+    Play(R"([{"template": "Stages/Test/Loop"}, {"template": "Stages/Test/Slopes", "position": [-14, 0, 0]},
+             {"template": "Stages/Test/Rails", "position": [-28, 0, 0]}, {"template": "Stages/Test/Walls", "position": [34, 0, 0]},
+             {"template": "Stages/Test/LightDash", "position": [14, 0, 0]}])");
+    RandomGenerator dice(static_cast<std::uint64_t>(GetParam()));
+    for (int turn = 0; turn < 400; ++turn) {
+        if (turn % 25 == 0) {
+            Teleport({dice.Range(-30.0f, 36.0f), 0, -3});
+            Attempt().rings = 60;
+            Equip(static_cast<VarkoNew::Gem>(turn / 25 % 8 + 1), dice.Range(0, 3));
+        }
+        if (turn % 3 == 0) Stick(dice.Range(-1.0f, 1.0f), dice.Range(-0.5f, 1.0f));
+        for (const char* button : {A, B, X, Y, Trigger}) Hold(button, dice.Range(0, 4) == 0 ? 1.0f : 0.0f);
+        RunSeconds(dice.Range(0.02f, 0.3f));
+        ASSERT_TRUE(IsFinite(Velocity()) && Player().Position().y > -1) << State().Text() << " in turn " << turn;
+    }
+}
+
 } // namespace
 } // namespace game

@@ -24,6 +24,7 @@ void SkyGem::Register(ClassTable<SkyGem>& table) {
 
 void SkyGem::SetGem(VarkoNew& thrower, Vector3 impulse) {
     Player = thrower;
+    Collider->SetEnabled(true); // at once, or the first step of the flight would pass through a near wall
     Rigidbody->SetKinematic(false);
     Rigidbody->Continuous = true;
     Rigidbody->AddForce(impulse, ForceMode::Impulse);
@@ -33,7 +34,6 @@ void SkyGem::OnStarted() {
     Object().SetParent(nullptr);
     if (Player) Object().SetUp(Player->Forward());
     StartTime = Now();
-    Collider->SetEnabled(true);
 }
 
 void SkyGem::PhysicsTick() {

@@ -11,7 +11,7 @@ namespace game {
 class VarkoNew;
 
 /// The gem that the lead character throws, and that pulls him to where it strikes.
-/// It lies in his hand with this component and its collider off; the throw enables it.
+/// It lies in his hand with this component and its collider off; the throw enables both.
 class SkyGem : public Component {
 public:
     Ref<RigidBody> Rigidbody;
