@@ -27,7 +27,7 @@ void PlayTest::Play(std::string_view objects, const StageSetup& setup) {
                                      setup.Character, isEmpty ? "" : ",", rest);
 
     // From a file, so that a death can load it again.
-    const std::string name = Format("test_{}_vk", ++StagesPlayed);
+    const std::string name = setup.Scene.empty() ? Format("test_{}_vk", ++StagesPlayed) : setup.Scene;
     ExtraData.Write("scenes/" + name + ".json", scene);
     Scenes().LoadNow(name);
     RunSeconds(0.1f);

@@ -15,6 +15,7 @@ struct StageSetup {
     bool HasFloor = true; ///< level at y = 0, and 2000 units wide
     std::string Stage = "other";
     std::string Section = "A";
+    std::string Scene{}; ///< a name for the scene, which picks its part of the event table
 };
 
 /// A small stage with the real character, camera and HUD, played through the named inputs.

@@ -13,4 +13,9 @@ Ref<PlayerBase> ObjectBase::GetPlayer(Ref<SceneObject> object) {
     return object ? object->GetComponent<PlayerBase>() : nullptr;
 }
 
+Ref<PlayerBase> ObjectBase::GetLivingPlayer(const Collider& collider) {
+    const auto player = GetPlayer(collider);
+    return player && !player->IsDead ? player : nullptr;
+}
+
 } // namespace game

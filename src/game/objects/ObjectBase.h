@@ -13,6 +13,9 @@ public:
     static Ref<PlayerBase> GetPlayer(const Collider& collider);
     static Ref<PlayerBase> GetPlayer(Ref<SceneObject> object);
 
+    /// The same, but none for a character that is dead.
+    static Ref<PlayerBase> GetLivingPlayer(const Collider& collider);
+
     static void Register(ClassTable<ObjectBase>&) {}
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/objects/ObjectBase.h"
+
+namespace game {
+
+/// A stage object that raises named events. What an event does in each section stands in the event table.
+class EventStation : public ObjectBase {
+public:
+    /// Runs the event's actions for the present scene, and logs it. `transmitter` is on whose behalf it is raised.
+    void CallEvent(std::string_view eventName, Ref<SceneObject> transmitter = {}) const;
+
+    static void Register(ClassTable<EventStation>& table) { table.Base<ObjectBase>(); }
+
+protected:
+    /// The part of a name that follows `index` underscores, up to the next; empty when there are fewer.
+    static std::string_view NamePart(std::string_view name, int index);
+
+private:
+    static void SetFunction(std::string_view stage, std::string_view charSection, std::string_view function,
+                            Ref<SceneObject> transmitter);
+};
+
+} // namespace game
