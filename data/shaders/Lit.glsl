@@ -1,7 +1,9 @@
 // Two soft tones, a rim and a highlight: the look of painted wood. docs/drawing.md lists the properties.
 #include "include/Surface.glsl"
+#include "include/Lighting.glsl"
 
 VARYING vec4 Emission; // light added to the surface; alpha is how much its own colour shines
+VARYING vec2 AlongSun; // how far Normal and EyeOffset reach toward the sun
 
 #ifdef VERTEX
 uniform float _EmissionGain; // = 1
@@ -24,13 +26,17 @@ vec3 Aura(float edge) {
 
 void main() {
     PlaceVertex();
-    float edge = 1.0 - Saturate(abs(dot(Normal, normalize(Eye - Position))));
+    LightVertex(Normal);
+    AlongSun = vec2(dot(Normal, ToSun), dot(EyeOffset, ToSun));
+#ifndef PATTERN
+    Tint *= _Color;
+#endif
+    float edge = 1.0 - Saturate(abs(dot(Normal, normalize(EyeOffset))));
     Emission = vec4(Aura(edge) + _GlowColor * (_GlowInt * 0.25), (VertexGlow + _Glow) * _Intensity * _EmissionGain);
 }
 #endif
 
 #ifdef FRAGMENT
-#include "include/Lighting.glsl"
 #ifdef PATTERN
 #include "include/Patterns.glsl"
 #endif
@@ -44,23 +50,22 @@ float Roundness(float range) {
     return Saturate((change.x + change.y + change.z) * 2500.0 / (range + 4.0));
 }
 
-// A broad, soft-edged spot where the surface mirrors the sun.
-float Highlight(vec3 normal, vec3 toEye) {
-    float alignment = dot(reflect(-ToSun, normal), toEye);
+// A broad, soft-edged spot where the surface mirrors the sun. Takes the cosines between the normal, the sun and the eye.
+float Highlight(float normalSun, float normalEye, float sunEye) {
+    float alignment = 2.0 * normalSun * normalEye - sunEye;
     float spot = Saturate(alignment * 7.0 - 5.9);
     return spot * spot * (3.0 - 2.0 * spot);
 }
 
 void main() {
     Sight sight = SightOfFragment();
-    vec3 normal = Normal * inversesqrt(dot(Normal, Normal) + 1e-12);
-#ifdef TWO_SIDED
-    normal = gl_FrontFacing ? normal : -normal;
-#endif
+    float toUnit = inversesqrt(dot(Normal, Normal) + 1e-12);
+    vec3 normal = Normal * toUnit;
 
-    vec4 paint = _Color;
+    vec4 paint = vec4(1.0);
     float glow = Emission.a;
 #ifdef PATTERN
+    paint = _Color;
     glow += ApplyPattern(paint, normal) * _PatternGlow * _Intensity;
 #endif
     paint *= Tint;
@@ -69,13 +74,13 @@ void main() {
     paint *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
 #endif
 
-    float facing = dot(normal, ToSun);
-    float sun = smoothstep(0.02, 0.24, facing) * Sunshine(Position);
+    float facing = AlongSun.x * toUnit;
+    float sun = smoothstep(0.02, 0.24, facing) * Sunshine();
     float edge = 1.0 - Saturate(dot(normal, sight.ToEye));
 
-    vec3 light = Illumination(Position, normal, sun * (0.68 + 0.32 * facing));
+    vec3 light = Illumination(normal, sun * (0.68 + 0.32 * facing));
     vec3 color = paint.rgb * (mix(light, vec3(1.0), Saturate(glow)) + 0.2 * glow);
-    color += SunColor * (Highlight(normal, sight.ToEye) * sun * _Gloss * 0.55);
+    color += SunColor * (Highlight(facing, 1.0 - edge, AlongSun.y * sight.PerRange) * sun * _Gloss * 0.55);
 #ifndef PATTERN
     float rim = smoothstep(0.45, 0.8, edge) * Roundness(sight.Range) * _Rim * (0.75 + 0.25 * normal.y);
     color += RimColor * rim * (paint.rgb + 0.4);

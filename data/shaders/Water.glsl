@@ -1,12 +1,17 @@
 // Level water, from two drifting layers of noise: swells of colour, a net of light, the sky's reflection and glitter.
 #include "include/Surface.glsl"
+#include "include/Lighting.glsl"
+
+const vec3 Up = vec3(0.0, 1.0, 0.0);
 
 #ifdef VERTEX
-void main() { PlaceVertex(); }
+void main() {
+    PlaceVertex();
+    LightVertex(Up);
+}
 #endif
 
 #ifdef FRAGMENT
-#include "include/Lighting.glsl"
 #include "include/Noise.glsl"
 
 uniform vec3 _DeepColor; // = 0.03 0.52 0.76
@@ -14,7 +19,7 @@ uniform vec3 _FoamColor; // = 0.92 1 1
 uniform float _PatternSize; // = 1
 
 void main() {
-    const vec3 turquoise = vec3(0.14, 0.82, 0.82), up = vec3(0.0, 1.0, 0.0);
+    const vec3 turquoise = vec3(0.14, 0.82, 0.82);
     Sight sight = SightOfFragment();
     vec2 at = (Position.xz - _Scroll * Time) * (1.0 / _PatternSize);
     vec2 pixel = fwidth(at);
@@ -33,8 +38,8 @@ void main() {
     float foam = net * Saturate(0.3 + chop.b * 1.6 + swell.g * 0.9);
     color = mix(color, _FoamColor, foam) * Tint.rgb;
 
-    float sun = Sunshine(Position);
-    color *= Illumination(Position, up, 0.35 + 0.55 * sun);
+    float sun = Sunshine();
+    color *= Illumination(Up, 0.35 + 0.55 * sun);
     float grazing = edge * edge * edge * edge;
     color = mix(color, Horizon, grazing * grazing * grazing * 0.4);
 

@@ -18,6 +18,7 @@ uniform sampler2D _MainTex;
 #endif
 
 VARYING vec3 Position;
+VARYING vec3 EyeOffset;
 VARYING vec3 Normal;
 VARYING vec2 Uv;
 VARYING vec4 Tint;
@@ -27,7 +28,11 @@ VARYING vec4 Tint;
 
 void PlaceVertex() {
     Position = PlacedPosition();
+    EyeOffset = Eye - Position;
     Normal = PlacedNormal();
+#ifdef TWO_SIDED
+    Normal = faceforward(Normal, -EyeOffset, Normal);
+#endif
     Uv = VertexUv * _Uv.xy + _Uv.zw - _Scroll * Time;
     Tint = VertexTint * _TintColor;
     gl_Position = ViewProjection * vec4(Position, 1.0);
@@ -39,13 +44,12 @@ out vec4 Result;
 
 struct Sight {
     vec3 ToEye;
-    float Range;
+    float Range, PerRange;
 };
 
 Sight SightOfFragment() {
-    vec3 offset = Eye - Position;
-    float square = dot(offset, offset), inverse = inversesqrt(square);
-    return Sight(offset * inverse, square * inverse);
+    float square = dot(EyeOffset, EyeOffset), inverse = inversesqrt(square);
+    return Sight(EyeOffset * inverse, square * inverse, inverse);
 }
 
 // The share of opacity that _Fresnel leaves. `edge` is 0 face on and 1 edge on.
