@@ -34,6 +34,7 @@ TEST_F(HelperTest, EveryHintHasAVoiceThatLeavesTimeToReadIt) {
     ASSERT_FALSE(hints.empty());
     for (const auto& [key, text] : hints) {
         EXPECT_TRUE(text.starts_with('*')) << key;
+        if (!key.starts_with("hint_")) continue; // a gem's text is silent, and stays up for a set time
         const auto voice = Load<AudioClip>("Win32-Xenon/sound/voice/e/" + key.substr(key.find('_') + 1));
         EXPECT_TRUE(voice && voice->Length() > 3) << key;
     }
