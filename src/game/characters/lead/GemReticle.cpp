@@ -5,18 +5,13 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/camera/PlayerCamera.h"
 #include "game/ui/UI.h"
+#include "game/ui/hud/ScreenMarker.h"
 
 namespace game {
 namespace {
 
+constexpr Area WholeScreen{{0, 0}, {1, 1}};
 constexpr float EdgeMargin = 25; ///< pixels
-
-/// Where on the screen's edge to point at something that lies behind the camera.
-Vector3 MirroredToEdge(Vector3 viewportPoint) {
-    const Vector3 mirrored{1 - viewportPoint.x, 1 - viewportPoint.y, 0};
-    const float largest = Max(mirrored.x, mirrored.y);
-    return largest > 0 ? mirrored / largest : mirrored;
-}
 
 } // namespace
 
@@ -38,17 +33,9 @@ void GemReticle::FrameTick() {
 }
 
 void GemReticle::Follow(const Camera& camera, Vector3 gem) {
-    const Vector3 seen = camera.WorldToViewportPoint(gem);
-    const bool isBehind = seen.z < 0;
-    OutOfScreen = isBehind || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1;
-
-    const Vector3 pixel = camera.ViewportToScreenPoint(isBehind ? MirroredToEdge(seen) : seen);
-    const Vector2 size = camera.Size().AsVector();
-    const Vector3 local = camera.Object().InverseTransformPoint(gem);
-    const float heading = OutOfScreen ? -Atan2(local.x, local.y) * RadiansToDegrees - 90 : 0;
-    IndicatorObject->SetPose(
-        {Clamp(pixel.x, EdgeMargin, size.x - EdgeMargin), Clamp(pixel.y, EdgeMargin, size.y - EdgeMargin), 0},
-        Euler(0, 0, heading));
+    const auto marker = ScreenMarker::For(camera, gem, WholeScreen, EdgeMargin);
+    OutOfScreen = marker.IsOutOfScreen;
+    IndicatorObject->SetPose(marker.Place, marker.Pointing);
 
     OffScreenUI[1]->SetRotation(Quaternion::Identity);
     OnScreenUI->SetActive(!OutOfScreen);

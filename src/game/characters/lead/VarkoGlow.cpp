@@ -106,7 +106,7 @@ void VarkoEffects::UpdateShoes() {
     const int gem = Varko().GemSelector;
     const bool hasGem = gem != 0;
     const bool isRainbow = gem == static_cast<int>(VarkoNew::Gem::Rainbow);
-    const Color color = isRainbow ? Cycled(SuperGradient, ShoeCycle) : GemShoeColors[gem];
+    const Color color = isRainbow ? Cycled(SuperGradient, ShoeCycle) : GemShoeColors.OrNone(gem);
     if (Settings::Options().GemShoesType != 0) {
         for (const Asset<Material>& shoes : NormalGemShoeMats) {
             Glow::Ease(*shoes, "_GlowColor", color);

@@ -26,6 +26,7 @@ void MainMenu::StateOptions() {
 
     if (MenuInput::Confirm()) {
         PlayAudio(Sound::Confirm);
+        OptionTabs->Select(std::nullopt);
         Open(tab.Page);
     } else if (MenuInput::Back()) {
         PlayAudio(Sound::Back);

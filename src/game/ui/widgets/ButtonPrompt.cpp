@@ -10,7 +10,7 @@ bool PlayerUsesKeyboard() { return Settings::Options().TouchControlUI != 1 && !I
 void ButtonPrompt::LateFrameTick() {
     const bool showsKeys = PlayerUsesKeyboard();
     Cap->SetActive(showsKeys);
-    Glyph->SetActive(!showsKeys);
+    if (Glyph) Glyph->SetActive(!showsKeys);
 }
 
 void ButtonPrompt::Register(ClassTable<ButtonPrompt>& table) {

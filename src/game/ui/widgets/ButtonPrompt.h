@@ -14,7 +14,8 @@ public:
     static void Register(ClassTable<ButtonPrompt>& table);
 
 private:
-    Ref<SceneObject> Glyph, Cap;
+    Ref<SceneObject> Glyph; ///< may be none
+    Ref<SceneObject> Cap;
 };
 
 } // namespace game

@@ -1,0 +1,86 @@
+#include "game/ui/screens/PauseMenu.h"
+
+#include "game/core/audio/AudioManager.h"
+#include "game/core/stage/StageManager.h"
+#include "tests/game/ui/HudTest.h"
+
+namespace game {
+namespace {
+
+using Phase = PauseMenu::State;
+
+class PauseMenuTest : public HudTest {
+public:
+    PauseMenuTest() { Play(); }
+
+    static Phase MenuPhase() { return FindComponent<PauseMenu>()->PauseState; }
+
+    void Open() {
+        Press("Start");
+        RunSeconds(0.3f);
+    }
+    void ChooseRow(int row) {
+        for (int step = 0; step < row; ++step) {
+            Hold("D-Pad Y", -1);
+            RunFrames(1);
+            Release("D-Pad Y");
+            RunFrames(1);
+        }
+        Press("Button A");
+    }
+};
+
+TEST_F(PauseMenuTest, BothStylesIgnoreInputWhileTheyOpenAndThenResume) {
+    for (const int style : {0, 1}) {
+        Settings::Options().PauseMenuType = style;
+        Press("Start");
+        Press("Start");
+        RunSeconds(1);
+        ASSERT_EQ(FindComponents<PauseMenu>().Count(), 1);
+        EXPECT_EQ(MenuPhase(), Phase::Idle);
+        EXPECT_EQ(TimeScale(), 0);
+
+        Press("Button B");
+        RunSeconds(0.2f);
+        EXPECT_EQ(MenuPhase(), Phase::Resume);
+        RunSeconds(0.1f);
+        EXPECT_FALSE(FindComponent<PauseMenu>());
+        EXPECT_EQ(TimeScale(), 1);
+    }
+}
+
+TEST_F(PauseMenuTest, EveryWayOutReleasesTheSoundsThatItHeld) {
+    AudioSource& voice = *AudioManager::Instance()->VoiceAudio;
+    voice.PlayOneShot(Load<AudioClip>("Music/Menu"));
+    for (const int row : {0, 1, 2}) {
+        Open();
+        EXPECT_FALSE(voice.IsPlaying());
+        ChooseRow(row);
+        RunSeconds(0.6f);
+        EXPECT_TRUE(voice.IsPlaying()) << row;
+    }
+}
+
+TEST_F(PauseMenuTest, ALaterSectionOffersItselfOrTheWholeStage) {
+    const Name first = Scenes().ActiveScene();
+    Play();
+    const Name second = Scenes().ActiveScene();
+    for (const auto& [row, scene] : {std::pair(0, second), {1, first}}) {
+        Hud().StageManager->FirstSection = false;
+        GameManager::Instance()->FirstSectionPath = first.Text();
+        Open();
+        ChooseRow(1);
+        EXPECT_EQ(MenuPhase(), Phase::StartOverOptions);
+        Press("Button B");
+        EXPECT_EQ(MenuPhase(), Phase::Idle);
+
+        ChooseRow(1);
+        ChooseRow(row);
+        RunSeconds(0.6f);
+        EXPECT_EQ(Scenes().ActiveScene(), scene);
+        EXPECT_EQ(GameManager::Instance()->GetLifeCount(), 4 - row);
+    }
+}
+
+} // namespace
+} // namespace game
