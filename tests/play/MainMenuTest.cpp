@@ -116,6 +116,14 @@ TEST_F(MainMenuTest, TheStageListOpensAfterTheCheerAndLoadsOnlyItsFirstThree) {
     EXPECT_EQ(GameManager::Instance()->LoadingTo, "kzm_a_vk");
 }
 
+TEST_F(MainMenuTest, TheChosenStageStarts) {
+    Play("[]", {.Scene = "rqf_a_vk"}); // leaves a small stand-in under that name
+    Launch(Device::Touch);
+    ASSERT_TRUE(OpenMainMenu());
+    ASSERT_TRUE(ChooseStage(2));
+    EXPECT_EQ(Scenes().ActiveScene(), "rqf_a_vk");
+}
+
 TEST_F(MainMenuTest, LeavesForTheTitleOrQuits) {
     Tap(B);
     EXPECT_TRUE(RunUntilScene("TitleScreen", 2.6f));
