@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tests/play/GameTest.h"
+#include "tests/play/Pilot.h"
+
+namespace game {
+
+/// One stage of the menu, played with a pad from the splash to the menu again, and recorded.
+///
+///     ASSERT_TRUE(Begin(0));
+///     ASSERT_TRUE(Pilot(*this).Follow(road, 0, 400).Await("Result").Outcome());
+///     ASSERT_TRUE(ReturnToMenu());
+///     SaveAndReplay("hqz");
+///
+/// With the variable VARKO_PICTURES set to a folder, a picture of the stage is saved there every two seconds (or every
+/// VARKO_PICTURE_SECONDS), and a line tells where it was taken and what it cost to draw.
+class PlaythroughTest : public GameTest {
+public:
+    PlaythroughTest();
+
+    /// From the splash into that entry of the stage list.
+    [[nodiscard]] bool Begin(int stageEntry);
+
+    /// Straight into a section, for a test of that alone.
+    [[nodiscard]] bool BeginIn(Name scene);
+
+    /// From the goal through the results, and the gold medal screen if it comes.
+    [[nodiscard]] bool ReturnToMenu();
+
+    /// Writes "playthroughs/<stageCode>.input" into the build folder, and expects the game to end the same way on it.
+    void SaveAndReplay(std::string_view stageCode);
+
+    // Known after `ReturnToMenu`.
+    int TotalScore = 0;
+    int Rank = -1; ///< 0 is S
+    bool SawGoldMedal = false;
+
+private:
+    void TakePictureIfDue(const std::filesystem::path& folder, float interval);
+
+    std::string ResultsLine; ///< the trace of the results' last frame
+    int PicturesTaken = 0;
+};
+
+} // namespace game
