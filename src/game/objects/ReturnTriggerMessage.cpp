@@ -24,7 +24,7 @@ void ReturnTriggerMessage::OnHit(const HitInfo& hit) {
 
 void ReturnTriggerMessage::OnFlash() { Relay("OnFlash"); }
 
-void ReturnTriggerMessage::OnHitDestroy(Ref<SceneObject> sender) { Relay("OnHitDestroy", sender, Receiver::Required); }
+void ReturnTriggerMessage::OnHitDestroy(const HitInfo& hit) { Relay("OnHitDestroy", hit, Receiver::Required); }
 
 void ReturnTriggerMessage::OnPsychoShock(Ref<SceneObject> sender) { Relay("OnPsychoShock", sender); }
 

@@ -14,7 +14,7 @@ public:
 
     void OnHit(const HitInfo& hit);
     void OnFlash();
-    void OnHitDestroy(Ref<SceneObject> sender);
+    void OnHitDestroy(const HitInfo& hit);
     void OnPsychoShock(Ref<SceneObject> sender);
     void OnAttract(Ref<SceneObject> sender);
     void SetChainProperties(int context);

@@ -1,0 +1,41 @@
+#include "game/objects/hints/ButtonIconBase.h"
+
+#include "game/player/PlayerBase.h"
+#include "game/ui/UI.h"
+
+namespace game {
+namespace {
+
+constexpr float ShortestHint = 1.5f; ///< seconds
+
+std::string VoiceOf(std::string key) {
+    constexpr std::string_view Prefix = "hint_";
+    for (auto at = key.find(Prefix); at != key.npos; at = key.find(Prefix, at)) key.erase(at, Prefix.size());
+    return key;
+}
+
+} // namespace
+
+ENGINE_REGISTER(ButtonIconBase);
+
+void ButtonIconBase::Register(ClassTable<ButtonIconBase>& table) {
+    table.Base<ObjectBase>();
+    table.Field("Buttons", &ButtonIconBase::Buttons);
+}
+
+std::string ButtonIconBase::SetMessage(std::string message) const {
+    std::size_t at = 0;
+    for (const Icon& button : Buttons) {
+        at = message.find('$', at);
+        if (at == message.npos) break;
+        message.replace(at++, 1, button.ButtonText());
+    }
+    return message;
+}
+
+float ButtonIconBase::ShowHint(PlayerBase& player, const std::string& key) const {
+    UI& hud = *player.HUD;
+    return hud.StartMessageBox(player, SetMessage(hud.HintText(key)), VoiceOf(key), ShortestHint);
+}
+
+} // namespace game
