@@ -1,0 +1,35 @@
+#include "game/objects/Gimmick.h"
+
+#include "game/core/flow/GameManager.h"
+#include "game/core/input/GameInput.h"
+#include "game/player/PlayerBase.h"
+#include "game/player/PlayerManager.h"
+
+namespace game {
+namespace {
+
+constexpr float EchoTime = 0.1f; ///< seconds within which both reports of an entry have come
+
+} // namespace
+
+ENGINE_REGISTER(Gimmick);
+
+Ref<PlayerBase> Gimmick::Arrival(const Collider& other) const {
+    return IsRiding() && RideTime() < EchoTime ? nullptr : GetLivingPlayer(other);
+}
+
+void Gimmick::TakeOver(PlayerBase& player, StateMachine::PlayerState state) {
+    PM = player.PlayerManager;
+    TakenAt = Now();
+    player.StateMachine->ChangeState(Object(), state);
+}
+
+PlayerBase& Gimmick::Rider() const { return *PM->Base; }
+
+bool Gimmick::IsRiding() const { return PM && Rider().StateMachine->Current().Holder == *this; }
+
+bool Gimmick::RiderJumps() const {
+    return IsRiding() && !GameManager::IsPaused() && GameInput::Instance()->AButton.Pressed;
+}
+
+} // namespace game
