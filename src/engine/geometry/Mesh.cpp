@@ -27,6 +27,16 @@ void Mesh::RecalculateNormals() {
     for (Vertex& vertex : Vertices) vertex.Normal = Normalized(vertex.Normal);
 }
 
+void Mesh::Facet() {
+    std::vector<Vertex> corners;
+    for (std::uint32_t& index : Indices) {
+        corners.push_back(Vertices[index]);
+        index = static_cast<std::uint32_t>(corners.size() - 1);
+    }
+    Vertices = std::move(corners);
+    RecalculateNormals();
+}
+
 void Mesh::Append(const Mesh& other, const Matrix4& placement) {
     const auto base = static_cast<std::uint32_t>(Vertices.size());
     const Matrix4 normals = Transposed(Inverse(placement));

@@ -36,6 +36,9 @@ public:
     /// Gives each vertex the mean normal of its triangles.
     void RecalculateNormals();
 
+    /// Gives each triangle three vertices of its own, so that it shows as a flat face.
+    void Facet();
+
     /// Adds the triangles of another mesh.
     void Append(const Mesh& other, const Matrix4& placement = {});
 

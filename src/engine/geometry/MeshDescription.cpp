@@ -48,7 +48,9 @@ const Shape Shapes[] = {
     {"sweep",
      shapes::Sweep,
      {"track", "from", "to", "profile", "closed", "smooth", "radius", "sides", "taper", "step", "bend"}},
-    {"terrain", shapes::Terrain, {"size", "center", "cell", "level", "noise", "hills", "follow"}},
+    {"terrain",
+     shapes::Terrain,
+     {"size", "center", "cell", "level", "slope", "noise", "hills", "follow", "steep", "cover"}},
 };
 const Shape Compound{"parts", Parts, {"parts"}};
 const Shape Reference{"mesh", [](const Data& data) { return Included(data.Require("mesh")); }, {"mesh"}};
@@ -98,16 +100,6 @@ void Paint(Mesh& mesh, const Gradient& tint) {
     }
 }
 
-void Facet(Mesh& mesh) {
-    std::vector<Mesh::Vertex> corners;
-    for (std::uint32_t& index : mesh.Indices) {
-        corners.push_back(mesh.Vertices[index]);
-        index = static_cast<std::uint32_t>(corners.size() - 1);
-    }
-    mesh.Vertices = std::move(corners);
-    mesh.RecalculateNormals();
-}
-
 void TurnInsideOut(Mesh& mesh) {
     for (Mesh::Vertex& vertex : mesh.Vertices) vertex.Normal = -vertex.Normal;
     std::ranges::reverse(mesh.Indices);
@@ -119,7 +111,7 @@ void Finish(Mesh& mesh, const Data& data) {
     if (const Data* glow = data.Find("glow")) {
         for (Mesh::Vertex& vertex : mesh.Vertices) vertex.Glow = glow->Float();
     }
-    if (DecodedOr(data, "flat", data.Find("rough") != nullptr)) Facet(mesh);
+    if (DecodedOr(data, "flat", data.Find("rough") != nullptr)) mesh.Facet();
     if (DecodedOr(data, "inside", false)) TurnInsideOut(mesh);
 }
 

@@ -57,6 +57,20 @@ TEST_F(MeshTest, TerrainDropsBelowTheTrackThatItFollows) {
     }
 }
 
+TEST_F(MeshTest, CoverStandsOnTheSlopeAndKeepsOffTheTrack) {
+    const auto mesh = Describe(R"({"shape": "terrain", "size": [200, 200], "cell": 5, "slope": [0, -0.25],
+        "follow": [{"track": {"points": [[0, 30, -120], [0, -30, 120]]}, "width": 30, "drop": 0}],
+        "cover": {"mesh": {"shape": "box", "size": [0.1, 0.1, 0.1], "glow": 1}}})");
+    int covering = 0;
+    for (const Mesh::Vertex& vertex : mesh->Vertices) {
+        if (vertex.Glow == 0) continue;
+        ++covering;
+        ASSERT_GT(Abs(vertex.Position.x), 14.5f);
+        ASSERT_NEAR(vertex.Position.y, vertex.Position.z * -0.25f, 0.5f);
+    }
+    EXPECT_GT(covering, 0);
+}
+
 TEST_F(MeshTest, AMalformedDescriptionNamesItsPlace) {
     ExtraData.Write("resources/Knot.mesh.json", R"({"parts": ["Knot"]})");
     const std::pair<const char*, const char*> cases[] = {
