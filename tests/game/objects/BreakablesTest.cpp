@@ -48,5 +48,4 @@ TEST_F(BreakablesTest, StairsCanBeClimbedAndGiveWayTheirTimeAfterTheFirstStep) {
 }
 
 } // namespace
-
 } // namespace game

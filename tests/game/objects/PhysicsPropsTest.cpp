@@ -133,5 +133,4 @@ TEST_F(PhysicsPropsTest, AManagedColliderBreaksOrPassesThePropsThatTouchIt) {
 }
 
 } // namespace
-
 } // namespace game

@@ -73,5 +73,4 @@ TEST_F(ProgressTest, TheClockIsHeldUnlessTheOpeningHasBeenSeen) {
 }
 
 } // namespace
-
 } // namespace game

@@ -78,5 +78,4 @@ TEST_F(PsychicTest, AMarkShowsNearThePlayerUnlessAnEnemyIsNearAndFiresOnce) {
 }
 
 } // namespace
-
 } // namespace game

@@ -126,5 +126,4 @@ TEST_F(StageEventsTest, AWarpHoleMovesThePlayerOrRaisesItsEventAtEveryEntry) {
 }
 
 } // namespace
-
 } // namespace game

@@ -107,6 +107,21 @@ TEST_F(SwitchesTest, ADoorBlocksOpensRaisesItsNameOnceAndClosesForGood) {
     EXPECT_FALSE(getsThrough());
 }
 
-} // namespace
+TEST_F(SwitchesTest, TheProvingGroundsExhibitsAreWiredUp) {
+    Play(); // sets the input up
+    Scenes().LoadNow("test_b_vk");
+    RunSeconds(0.1f);
+    for (const char* target : {"KeyL", "KeyR", "Lever"}) Hit(target);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(FindObject("Aim/Wall"));
+    EXPECT_TRUE(The<Door>()->Opened);
+    Visit(FindObject("Beyond/EnableAfterTime")->Position(), 1);
+    EXPECT_TRUE(The<Door>()->Closed);
 
+    Visit(FindObject("Psychic/OnTrigger")->Position(), 2);
+    Stick(0, 1);
+    EXPECT_TRUE(RunUntil([&] { return Player().Position().y > 3; }, 4));
+}
+
+} // namespace
 } // namespace game

@@ -106,5 +106,4 @@ TEST_F(HintsTest, TheOptionsRemoveThem) {
 }
 
 } // namespace
-
 } // namespace game

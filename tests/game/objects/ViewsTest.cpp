@@ -67,5 +67,4 @@ TEST_F(ViewsTest, AHurtOrADeathInACutsceneLeavesThePlayerFree) {
 }
 
 } // namespace
-
 } // namespace game

@@ -62,10 +62,13 @@ List<Ref<RigidBody>> BrokenObj::AffectedPieces() const {
 
 void BrokenObj::OnCreate(const HitInfo& hit) {
     if (Explosive) return BlowSurroundings(hit.force);
+
+    // With no hitter to fly from, the pieces fly apart.
+    const HitInfo scatter{hit.player ? hit.player : Ref<SceneObject>(Object()), hit.force, hit.damage};
     for (const Ref<RigidBody>& piece : AffectedPieces()) {
         if (!piece) continue;
         piece->MaxAngularVelocity = FastestTumble;
-        Launch(*piece, hit, ForceMultiplier);
+        Launch(*piece, scatter, ForceMultiplier);
     }
 }
 
