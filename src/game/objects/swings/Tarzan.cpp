@@ -24,7 +24,7 @@ constexpr float EarliestLanding = 0.1f;
 constexpr float WindowGlow = 6;
 constexpr float CordRadius = 0.0525f;
 constexpr int CordSides = 12;
-constexpr Vector3 HangingMeshPlace{0, 0.5f, 0}, UsualMeshPlace{0, 0.25f, 0};
+constexpr Vector3 HangingMeshPlace{0, 0.5f, -0.2f}, UsualMeshPlace{0, 0.25f, 0};
 constexpr Vector3 CameraPlace{1, -1.25f, -4}, CameraAim{0, 1, 3}; ///< from the player
 
 FloatCurve SmoothLoop(List<Keyframe> keys) {
@@ -179,9 +179,10 @@ void Tarzan::Hang() {
     player.CurSpeed = 0;
     player._Rigidbody->SetVelocity(Vector3::Zero);
     player._Rigidbody->SetKinematic(true);
-    player.Mesh->SetLocalPosition(HangingMeshPlace);
     player.Object().SetPose(PlayerPoint->Position(), LookRotation(-Forward()));
-    player.GeneralMeshRotation = player.Rotation();
+    // The body stays upright, for the camera's sake. The model leans with the vine, or its hands would leave the cord.
+    player.GeneralMeshRotation = LookRotation(-PlayerPoint->Forward(), PlayerPoint->Up());
+    player.Mesh->SetPosition(player.Position() + player.GeneralMeshRotation * HangingMeshPlace);
 }
 
 void Tarzan::LetGo() {
