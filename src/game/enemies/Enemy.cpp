@@ -1,0 +1,141 @@
+#include "game/enemies/Enemy.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/core/curves/BezierCurve.h"
+#include "game/player/PlayerBase.h"
+#include "game/player/SharedResources.h"
+
+namespace game {
+namespace {
+
+constexpr float GaugeSize = 1.25f;
+
+} // namespace
+
+ENGINE_REGISTER(Enemy);
+
+void Enemy::Register(ClassTable<Enemy>& table) {
+    table.Base<EnemyBase>();
+    table.Field("Audio", &Enemy::Audio);
+    table.ReadOnly("EnemyState", &Enemy::EnemyState);
+    table.Method("Transfer", &Enemy::Transfer);
+    table.Method("Reset", &Enemy::Reset);
+    table.Method("OnHit", &Enemy::OnHit);
+    table.Method("OnExplosion", &Enemy::OnExplosion);
+    table.Method("OnFlash", &Enemy::OnFlash);
+    table.Method("StateStandStart", &Enemy::StateStandStart);
+    table.Method("StateSearchStart", &Enemy::StateSearchStart);
+    table.Method("StateFoundStart", &Enemy::StateFoundStart);
+    table.Method("StateSeekStart", &Enemy::StateSeekStart);
+    table.Method("StateRoamStart", &Enemy::StateRoamStart);
+    table.Method("StateFollowPlayerStart", &Enemy::StateFollowPlayerStart);
+    table.Method("StateStunedStart", &Enemy::StateStunedStart);
+    table.Method("StateStunedEnd", &Enemy::StateStunedEnd);
+    table.Method("StateDamageKnockBackStart", &Enemy::StateDamageKnockBackStart);
+}
+
+void Enemy::OnStarted() {
+    MaxHealth = CurHealth = EnemyMaxHealth();
+    if (!Traits.Hovers) PathSpline = FindPath(AppearPath);
+    StartPosition = Position();
+    StartRotation = Rotation();
+    AppearPosition = StartPosition + Vector3::Up * (IsFixed ? 0 : DescentOffset());
+    BaseStart();
+    IsSetUp = true;
+    Transfer();
+}
+
+void Enemy::Transfer() {
+    if (!IsSetUp || Destroyed) return;
+    Grounded = FoundState = false;
+    Appear();
+    ShowTeleport();
+}
+
+void Enemy::Reset() {
+    if (Destroyed) return;
+    if (IsSetUp) {
+        Target = nullptr;
+        ShowTeleport();
+        Enter(STATE(*this, StateAsleep));
+        DropBelongings();
+        Restore();
+        Object().SetPose(AppearPosition, StartRotation);
+        Mesh->SetLocalRotation(Quaternion::Identity);
+    }
+    Object().SetActive(false);
+}
+
+void Enemy::FrameTick() {
+    EnemyBase::FrameTick();
+    UpdateGauge(Traits.GaugeOffset, GaugeSize);
+}
+
+void Enemy::OnContactEnter(const Contact& contact) {
+    EnemyBase::OnContactEnter(contact);
+    TrackGroundedBox(contact);
+}
+
+void Enemy::OnHit(const HitInfo& hit) {
+    if (Destroyed || IsTooSoon(hit) || BlocksHit(hit)) return;
+    CreateHitFX(hit);
+    if (CurHealth > 0) {
+        CurHealth -= DamageOf(hit);
+        HitTimer = 0;
+        if (CurHealth >= 0) return Flinch();
+    }
+    Die(hit, false);
+}
+
+void Enemy::Flinch() {
+    if (!ParalysisEffect && !IsPsychokinesis) Enter(STATE(*this, StateDamageKnockBack));
+}
+
+void Enemy::OnExplosion(const HitInfo& hit) {
+    if (Destroyed || !Traits.DiesByBlast) return;
+    CreateHitFX(hit);
+    Die(hit, true);
+}
+
+void Enemy::Die(const HitInfo& hit, bool explosion) {
+    Remove();
+    DropBelongings();
+    OnImpact(hit, explosion, Traits.CarriesChain);
+    AfterDeath(hit);
+}
+
+void Enemy::OnFlash() {
+    if (Destroyed || IsPsychokinesis) return;
+    Enter(STATE(*this, StateStuned));
+    Stuned = true;
+    ShowParalysis();
+}
+
+void Enemy::ShowParalysis() {
+    Destroy(ParalysisEffect);
+    const Vector3 place = Position() + Vector3::Up * Traits.ParalysisHeight;
+    ParalysisEffect = SpawnEffect(ParalysisEffectPrefab, place, Quaternion::Identity, Object());
+}
+
+void Enemy::ShowTeleport() const {
+    const Vector3 place = Mesh->Position() + Mesh->TransformDirection(Traits.TeleportOffset);
+    SpawnEffect(TeleportEffectPrefab, place, StartRotation);
+}
+
+void Enemy::PlaySound(const Asset<AudioClip>& clip, float volumeScale) const { Audio->PlayOneShot(clip, volumeScale); }
+
+Ref<BezierCurve> Enemy::FindPath(Name name) const {
+    if (name.IsEmpty()) return nullptr;
+    const auto curve = PlayerBase::GetSpline(name);
+    if (curve && curve->Length() > 0) return curve;
+    LogWarning("'{}' cannot follow the curve '{}', which is missing or empty", Object().Path(), name);
+    return nullptr;
+}
+
+bool Enemy::FollowPath(float speed) {
+    SplineTime += speed / PathSpline->Length() * StepLength;
+    Object().SetPose(PathSpline->GetPosition(SplineTime), LookRotation(PathSpline->GetTangent(SplineTime)));
+    return SplineTime >= 1;
+}
+
+} // namespace game
