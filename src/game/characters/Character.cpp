@@ -1,47 +1,28 @@
 #include "game/characters/Character.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/render/Renderer.h"
-#include "game/core/flow/GameManager.h"
-#include "game/core/helpers/Helper.h"
-#include "game/core/input/GameInput.h"
-#include "game/core/stage/StageManager.h"
-#include "game/player/PlayerVoice.h"
-#include "game/player/cosmetics/UpgradeModels.h"
 
 namespace game {
 namespace {
 
-const StateSet CommonStates{"Ground",     "Brake",         "Jump",         "Air",      "SlowFall",  "Hurt",
-                            "Grinding",   "Death",         "FallDeath",    "Talk",     "Path",      "Result",
-                            "DrownDeath", "SnowBallDeath", "TornadoDeath", "Cutscene", "DashPanel", "Spring",
-                            "WideSpring", "JumpPanel",     "DashRing",     "Balancer"};
+const StateSet CommonStates{"Brake", "Air", "SlowFall", "Grinding", "Spring", "WideSpring", "JumpPanel", "DashRing", "Balancer"};
 const StateSet CommonSnapped{"Ground", "Brake", "Death", "FallDeath", "DrownDeath", "Talk"};
 
-constexpr float RammingBonus = 10; ///< units per second
+constexpr float MostSway = 20; ///< degrees
 
 } // namespace
 
 ENGINE_REGISTER(Character);
 
 void Character::Register(ClassTable<Character>& table) {
-    table.Base<PlayerBase>();
-    table.Field("PlayerRenderers", &Character::PlayerRenderers);
-    table.Field("Upgrades", &Character::Upgrades);
-    table.Field("BodyTransform", &Character::BodyTransform);
-    table.Field("JumpSound", &Character::JumpSound);
+    table.Base<CharacterBase>();
     table.Field("BrakeSound", &Character::BrakeSound);
-    table.ReadOnly("PlayerState", &Character::PlayerState);
-    table.ReadOnly("AirMotionVelocity", &Character::AirMotionVelocity);
-    table.Method("StateGroundStart", &Character::StateGroundStart);
     table.Method("StateGroundEnd", &Character::StateGroundEnd);
     table.Method("StateBrakeStart", &Character::StateBrakeStart);
     table.Method("StateEdgeDangerStart", &Character::StateEdgeDangerStart);
     table.Method("StateJumpStart", &Character::StateJumpStart);
     table.Method("StateJumpEnd", &Character::StateJumpEnd);
     table.Method("StateAirStart", &Character::StateAirStart);
-    table.Method("StateHurtStart", &Character::StateHurtStart);
 }
 
 void Character::OnCreated() {
@@ -56,19 +37,6 @@ void Character::OnCreated() {
     GrindSpeedMax = Tuning.c_grind_speed_max;
 }
 
-void Character::StartPlayer(bool talkStart) {
-    if (talkStart) {
-        StateTalkStart();
-        StateMachine->Initialize(STATE(*this, StateTalk));
-    } else if (IsGrounded()) {
-        StateGroundStart();
-        StateMachine->Initialize(STATE(*this, StateGround));
-    } else {
-        StateAirStart();
-        StateMachine->Initialize(STATE(*this, StateAir));
-    }
-}
-
 void Character::PhysicsTick() {
     PlayerBase::PhysicsTick();
     UpdateMesh();
@@ -81,20 +49,11 @@ void Character::PhysicsTick() {
 
 void Character::FrameTick() {
     PlayerBase::FrameTick();
-    UpdateCollider();
+    if (!Traits.Crouched.empty()) FitCapsule(IsCrouched());
     SnapToGround();
     UpdatePowers();
     if (AcceptsInput()) ReadInput(Controls());
     else OnInputBlocked();
-}
-
-bool Character::IsStageRunning() const {
-    return !GameManager::IsPaused() && StageManager->StageState != StageManager::State::Event;
-}
-
-bool Character::AcceptsInput() const {
-    return IsStageRunning() && StageManager->StageState != StageManager::State::Result && !IsDead &&
-           PlayerState != "Talk";
 }
 
 void Character::ApplyControls() {
@@ -121,41 +80,19 @@ void Character::SnapToGround() {
 }
 
 bool Character::HasState(Name stateName) const {
-    return CommonStates.Contains(stateName) || Traits.States.Contains(stateName);
-}
-
-void Character::SetState(Name stateName) {
-    if (HasState(stateName)) PlayerState = stateName;
+    return CharacterBase::HasState(stateName) || CommonStates.Contains(stateName) || Traits.States.Contains(stateName);
 }
 
 void Character::SetMachineState(Name stateName) {
-    if (stateName == "StateGround") {
-        PositionToPoint();
-        Enter(STATE(*this, StateGround));
-    } else if (stateName == "StateJump") {
-        Enter(STATE(*this, StateJump));
-    } else if (stateName == "StateAir") {
-        Enter(STATE(*this, StateAir));
-    } else if (stateName == "StateHurt") {
-        Enter(STATE(*this, StateHurt));
-    }
+    if (stateName == "StateJump") Enter(STATE(*this, StateJump));
+    else CharacterBase::SetMachineState(stateName);
 }
 
-const GameInput& Character::Controls() { return *GameInput::Instance(); }
+bool Character::CanSway() const { return PlayerState == "Ground" || Traits.Swaying.Contains(PlayerState); }
 
-void Character::Shout(int voiceGroup) const { PlayerVoice->PlayRandom(voiceGroup, true, false); }
-
-Vector3 Character::Velocity() const { return _Rigidbody->Velocity(); }
-
-void Character::SetVelocity(Vector3 velocity) { _Rigidbody->SetVelocity(velocity); }
-
-Vector3 Character::RammingForce() const { return Normalized(Velocity()) * RammingBonus + Velocity(); }
-
-bool Character::Face(Vector3 direction) {
-    const Vector3 heading = Helper::MakePlanar(direction);
-    if (heading == Vector3::Zero) return false;
-    SetRotation(LookRotation(heading));
-    return true;
+float Character::SwayAngle() const {
+    const bool isRunning = CanSway() && !LockControls && CurSpeed > 0 && !WalkSwitch;
+    return isRunning || PlayerState == "Balancer" ? LeanToward(TargetDirection, MostSway) : 0;
 }
 
 } // namespace game

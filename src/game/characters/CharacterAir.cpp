@@ -1,8 +1,4 @@
 #include "game/characters/Character.h"
-#include "game/core/flow/GameManager.h"
-#include "game/core/input/GameInput.h"
-#include "game/player/PlayerEvents.h"
-#include "game/player/PlayerManager.h"
 #include "game/player/PlayerVoice.h"
 
 namespace game {
@@ -11,36 +7,12 @@ namespace {
 // Units per second.
 constexpr float JumpImpulse = 6;
 constexpr float CarriedRise = 2.5f; ///< a take-off that is already rising faster keeps its velocity
-constexpr float MaxRise = 12;       ///< also the speed of a bounce off an enemy
-constexpr float PoseChangeSpeed = 3;
+constexpr float MaxRise = 12;
+constexpr float ApexSpeed = 3; ///< the rise under which a leap turns into its falling pose
 
-// Seconds.
-constexpr float JumpLiftTime = 0.7f;
-constexpr float BlindTime = 0.25f; ///< after take-off, in which the ground underfoot must not end the jump
-
-constexpr float StompRadius = 0.5f;
+constexpr float JumpLiftTime = 0.7f; ///< seconds
 
 } // namespace
-
-void Character::CarryForward() {
-    if (Velocity() != Vector3::Zero) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
-}
-
-void Character::Fly() {
-    PoseMesh();
-    TurnUpright();
-    SetVelocity(AirMotionVelocity);
-    DoWallNormal();
-}
-
-void Character::Land() {
-    Enter(STATE(*this, StateGround));
-    PlayerManager->PlayerEvents->CreateLandFXAndSound();
-}
-
-void Character::LandOnWalkableGround() {
-    if (IsOnWalkableGround()) Land();
-}
 
 void Character::ReturnToGroundOrAir() {
     Enter(IsOnWalkableGround() ? STATE(*this, StateGround) : STATE(*this, StateAir));
@@ -72,7 +44,7 @@ void Character::StateJump() {
     PlayerState = "Jump";
     const bool spins = Traits.Jump == JumpStyle::Spin;
     Rise();
-    if (spins) AnimateSpin();
+    if (spins) AnimateSpin(Tuning.c_jump_time_min);
     else AnimateLeap();
     HoldJump(JumpLiftTime, JumpLift());
     if (spins && BounceOffEnemy()) JumpAnimation = Launching;
@@ -81,14 +53,8 @@ void Character::StateJump() {
 
 void Character::StateJumpEnd() { MaxRayLenght = NormalRayLength; }
 
-void Character::AnimateSpin() {
-    PlayAnimation("Jump Up", "On Jump");
-    if (AirMotionVelocity.y <= -PoseChangeSpeed) JumpAnimation = Falling;
-    else JumpAnimation = Since(JumpTime) > Tuning.c_jump_time_min ? Spinning : Launching;
-}
-
 void Character::AnimateLeap() {
-    if (ReachedApex || (AirMotionVelocity.y >= PoseChangeSpeed && !ReleasedKey)) return;
+    if (ReachedApex || (AirMotionVelocity.y >= ApexSpeed && !ReleasedKey)) return;
     PlayAnimation("Jump Down", "On Jump");
     ReachedApex = true;
 }
@@ -109,22 +75,8 @@ void Character::Rise() {
     ApplyGravity();
 }
 
-void Character::HoldJump(float liftTime, float lift) {
-    if (!Controls().AButton.Holding) ReleasedKey = true;
-    if (!GameManager::IsPaused() && !ReleasedKey && Since(JumpTime) < liftTime) {
-        AirMotionVelocity.y += lift * StepLength;
-    }
-}
-
-bool Character::BounceOffEnemy() {
-    if (!JumpAttackSphere(Position(), StompRadius, Forward() * BodySpeed(), 1)) return false;
-    JumpTime = Now();
-    AirMotionVelocity.y = MaxRise;
-    return true;
-}
-
 void Character::FinishJumpStep() {
-    MaxRayLenght = Since(JumpTime) > BlindTime ? NormalRayLength : 0;
+    UpdateJumpProbe();
     Fly();
     LandOnWalkableGround();
 }

@@ -16,8 +16,6 @@ constexpr float EdgeLookAhead = 0.3f;       ///< units
 
 } // namespace
 
-void Character::MoveAlongGround(Vector3 heading) { SetVelocity(ProjectOnPlane(heading, RaycastHit.Normal) * CurSpeed); }
-
 void Character::StateGroundStart() {
     PlayerState = "Ground";
     Animator->ResetTrigger("Additive Idle");

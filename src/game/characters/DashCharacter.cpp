@@ -1,13 +1,11 @@
 #include "game/characters/DashCharacter.h"
 
-#include "engine/animation/Animator.h"
 #include "game/core/options/Settings.h"
 
 namespace game {
 namespace {
 
 constexpr float WaterSoundRate = 6;  ///< per second
-constexpr float FlightSoundRate = 8; ///< per second
 constexpr float WaterSlideSway = 8;  ///< degrees
 
 } // namespace
@@ -44,16 +42,7 @@ void DashCharacter::Register(ClassTable<DashCharacter>& table) {
 void DashCharacter::FrameTick() {
     Character::FrameTick();
     if (WaterRunSource) FadeVolume(*WaterRunSource, PlayerState == "WaterSlide" ? 1 : 0, WaterSoundRate);
-    if (const auto loop = Jump123Sources.OrNone(1)) FadeVolume(*loop, IsFlightLoopAudible() ? 1 : 0, FlightSoundRate);
-}
-
-void DashCharacter::FadeVolume(AudioSource& source, float goal, float rate) {
-    source.Volume = Lerp(source.Volume, goal, DeltaTime() * rate);
-}
-
-bool DashCharacter::IsFlightLoopAudible() const {
-    return PlayerState == "ChainJump" &&
-           !Animator->CurrentState().IsAnyOf("Chain Jump Wait", "Chain Jump Wall Wait", "Chain Jump Wall Wait Loop");
+    if (const auto loop = Jump123Sources.OrNone(1)) UpdateFlightLoop(*loop);
 }
 
 int DashCharacter::AttackLevel() const { return IsRollingSpinDash() ? 1 : Character::AttackLevel(); }

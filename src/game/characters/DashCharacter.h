@@ -2,10 +2,9 @@
 
 #include "game/characters/Character.h"
 #include "game/characters/ChargeSound.h"
+#include "game/characters/LightDashRun.h"
 
 namespace game {
-
-class Ring;
 
 /// The numbers behind the dash moves. Those of a move that the character lacks stay 0.
 struct DashTuning {
@@ -100,8 +99,6 @@ public:
     void StateWaterSlideEnd();
 
 protected:
-    /// The voice groups of these moves.
-    static constexpr int DashVoice = 5, KickVoice = 6, SlideVoice = 7;
     static constexpr float WaterDrag = 7.5f; ///< units per second squared
 
     /// Both must outlive the character.
@@ -123,7 +120,6 @@ protected:
 
     /// The speed on a water slide, one step later.
     virtual float NextWaterSlideSpeed(float speed) const;
-    virtual bool IsFlightLoopAudible() const;
 
     void UpdateTarget() override;
     float SwayAngle() const override;
@@ -138,13 +134,14 @@ protected:
     /// Cuts the rebound short once A is let go, and chains the next attack on a new press.
     void ReadReboundInput(const GameInput& input);
 
+    /// The attack and the light dash out of a jump, a fall, a rebound or, once that lets go, a launch.
+    void ReadAirAttackInput(const GameInput& input, bool isLaunched);
+
     /// Jumps out of, releases or ends a spin dash, or leaves it for a light dash.
     void ReadSpinDashInput(const GameInput& input);
 
     /// A spin dash that is rolling already, at the present speed.
     void RollOn();
-
-    static void FadeVolume(AudioSource& source, float goal, float rate);
 
 private:
     float JumpDashStartTime = 0;
@@ -160,27 +157,7 @@ private:
     float AHEnterTime = 0;
     bool HAPressed = false; ///< A has been held since the rebound began
 
-    /// Positions along the curve are fractions of its length.
-    struct LightDashRun {
-        Ref<BezierCurve> Curve;
-        float CurveLength = 0;
-        float Direction = 1; ///< 1 along the curve, -1 against it
-        bool GroundDash = false;
-        bool IsOnCurve = false;
-        Vector3 StartDirection, TargetDirection; ///< of the approach
-        Vector3 StartPosition, TargetPosition;
-        float StartTime = 0;
-        float Speed = 0;
-        float SplineTime = 0;
-        float MinTime = 0, MaxTime = 1; ///< where the dash ends
-
-        Vector3 Point() const;
-    } Line;
-    void PlanLightDash(BezierCurve& curve, const Ring& first);
-    void ApproachLine();
-    void FollowLine();
-    void LimitLineToLastRing(Vector3 heading);
-    void PlaceOnLine(Vector3 position, Vector3 heading);
+    LightDashRun Line;
     void EndLightDash();
 
     void ChargeSpinDash();

@@ -127,6 +127,15 @@ void DashCharacter::StateAfterHoming() {
     LandOnWalkableGround();
 }
 
+void DashCharacter::ReadAirAttackInput(const GameInput& input, bool isLaunched) {
+    const bool isReleased = isLaunched && !LockControls;
+    if (!isReleased && !PlayerState.IsAnyOf("Jump", "Air", "AfterHoming")) return;
+
+    if (PlayerState == "AfterHoming") ReadReboundInput(input);
+    else if (input.AButton.Pressed && (isReleased || (PlayerState == "Jump" && ReleasedKey))) OnJumpDash();
+    ReadLightDashInput(input);
+}
+
 void DashCharacter::ReadReboundInput(const GameInput& input) {
     if (!input.AButton.Holding) HAPressed = false;
     if (input.AButton.Pressed) OnJumpDash();

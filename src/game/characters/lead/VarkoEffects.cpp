@@ -1,6 +1,5 @@
 #include "game/characters/lead/VarkoEffects.h"
 
-#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/characters/lead/VarkoNew.h"
 #include "game/player/PlayerManager.h"
@@ -31,7 +30,7 @@ void VarkoEffects::MoveEffects::Register(ClassTable<MoveEffects>& table) {
 }
 
 void VarkoEffects::Register(ClassTable<VarkoEffects>& table) {
-    table.Base<EffectsBase>();
+    table.Base<SuperFormEffects>();
     table.Field("Normal", &VarkoEffects::Normal);
     table.Field("Super", &VarkoEffects::Super);
     table.Field("TornadoFX", &VarkoEffects::TornadoFX);
@@ -42,15 +41,10 @@ void VarkoEffects::Register(ClassTable<VarkoEffects>& table) {
     table.Field("ScaleFX", &VarkoEffects::ScaleFX);
     table.Field("HomingSmashFX", &VarkoEffects::HomingSmashFX);
     table.Field("TransformFX", &VarkoEffects::TransformFX);
-    table.Field("DetransformFX", &VarkoEffects::DetransformFX);
     table.Field("LightAttackFX", &VarkoEffects::LightAttackFX);
     table.Field("rightFoot", &VarkoEffects::rightFoot);
     RegisterParticles(table);
     RegisterGlow(table);
-}
-
-void VarkoEffects::OnStarted() {
-    for (const Asset<Material>& shoes : NormalGemShoeMats) shoes->SetFloat("_GlowInt", 0);
 }
 
 void VarkoEffects::FrameTick() {

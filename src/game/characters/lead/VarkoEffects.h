@@ -1,13 +1,6 @@
 #pragma once
 
-#include "game/characters/DashTrail.h"
-#include "game/effects/ParticleGroup.h"
-#include "game/player/EffectsBase.h"
-
-namespace engine {
-class Light;
-class Material;
-} // namespace engine
+#include "game/characters/lead/SuperFormEffects.h"
 
 namespace game {
 
@@ -15,7 +8,7 @@ class VarkoNew;
 
 /// Shows what the lead character is doing. It holds no rules: each frame it reads the character and sets particles,
 /// glows and lights to match. Each group below names its file.
-class VarkoEffects final : public EffectsBase {
+class VarkoEffects final : public SuperFormEffects {
 public:
     /// The effects of the moves, of which each form has a set of its own.
     struct MoveEffects {
@@ -45,7 +38,6 @@ public:
     void CreateJumpDashFX() const;
     void CreateBoundAttackFX() const;
 
-    void OnStarted() override;
     void FrameTick() override;
     static void Register(ClassTable<VarkoEffects>& table);
 
@@ -55,7 +47,7 @@ private:
 
     MoveEffects Normal, Super;
     List<Asset<Template>> TornadoFX, SlowdownFX, MachSpeedFX; ///< by gem level
-    Asset<Template> SkyGemFX, GunDriveMoveFX, ScaleFX, HomingSmashFX, TransformFX, DetransformFX, LightAttackFX;
+    Asset<Template> SkyGemFX, GunDriveMoveFX, ScaleFX, HomingSmashFX, TransformFX, LightAttackFX;
     Ref<SceneObject> rightFoot;
 
     // ---- Particles, balls and the trail: VarkoParticles.cpp
@@ -63,7 +55,6 @@ private:
     static void RegisterParticles(ClassTable<VarkoEffects>& table);
     void UpdateParticles();
     void UpdateMoves(const MoveEffects& form, bool isCurrent) const;
-    void UpdateSuperJump();
     void UpdateHomingSmash();
     void UpdateGemParticles() const;
     bool IsCurledUp() const;
@@ -72,11 +63,8 @@ private:
     bool IsRollingOnGround() const;
     bool IsTornadoUp() const;
 
-    DashTrail Trail;
-    Ref<Renderer> SuperJumpballRenderer;
-    ParticleGroup SuperJumpFX, homingSmashParticles, homingSmashStartParticles, LightDashParticles, waterRun;
+    ParticleGroup homingSmashParticles, homingSmashStartParticles, LightDashParticles, waterRun;
     ParticleGroup GreenGemParticles, RedGemParticles, SkyGemParticles, GunDriveParticles;
-    bool SuperJumpStartFX = false; ///< started for this jump
     bool Startparticles = false;   ///< started for this charge of the homing smash
 
     // ---- Glows, shoes and the super form's aura: VarkoGlow.cpp
@@ -89,20 +77,12 @@ private:
     void UpdateAura() const;
     void AimAura() const;
 
-    List<Ref<Renderer>> NormalRenderers, SuperRenderers;
+    List<Ref<Renderer>> NormalRenderers;
     Color MachSpeedGlow, SlowdownGlow, TornadoGlow, PurpleGlow, SuperGlow;
-    List<Asset<Material>> NormalGemShoeMats; ///< glow in the gem's colour, with the custom shoes
-    List<Asset<Material>> GemShoeMats;       ///< take the gem's colour, with the gem shoes
     List<Color> GemShoeColors;               ///< by gem id
-    Gradient SuperGradient;                  ///< the rainbow gem's shoes
-    Gradient SuperSkinGradient;
-    Asset<Material> SuperSkin;
     ParticleGroup NormalShoesFX, GemShoesFX; ///< the puff as the shoes change
     bool PlayShoeSwitchFX = false;           ///< the gem shoes are on
-    Ref<Light> SuperLight, LightSpeedLight;
-    ParticleGroup RaibowGemParticles, LightSpeedFX;
-    Ref<SceneObject> SuperFXPivot; ///< carries the aura
-    Ref<SceneObject> HipBone;
+    ParticleGroup RaibowGemParticles;
 };
 
 } // namespace game

@@ -140,8 +140,6 @@ int VarkoNew::AttackLevel() const {
     return ofState < 0 && IsMachAttacking() ? 1 : ofState;
 }
 
-bool VarkoNew::IsInvulnerable(int hurtType) const { return IsSuper || DashCharacter::IsInvulnerable(hurtType); }
-
 bool VarkoNew::IsCrouched() const { return UsingPurpleGem || DashCharacter::IsCrouched(); }
 
 bool VarkoNew::IsIdle() const { return DashCharacter::IsIdle() && !IsSuper && !UsingBlueGem; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/characters/PressLatch.h"
+#include "game/characters/lead/RingToll.h"
 #include "game/characters/lead/VarkoTuning.h"
 
 namespace engine {
@@ -10,7 +11,6 @@ struct AnimatorGraph;
 namespace game {
 
 class VarkoEffects;
-struct PlayerAttributesData;
 
 /// The lead character: every dash move, the bound attack, seven gem powers and a super form.
 /// Each group below names its file.
@@ -42,7 +42,6 @@ public:
     void SetMachineState(Name stateName) override;
     void UpdateAnimations() override;
     int AttackLevel() const override;
-    bool IsInvulnerable(int hurtType) const override;
     void StateGroundStart() override;
     void StateGround() override;
 
@@ -233,10 +232,9 @@ private:
 
     // The rainbow gem
     void ReadRainbowGem(const GameInput& input);
-    void DrainRings();
     void BecomeSuper();
     void StateRainbowEnd() { UsingRainbowGem = false; }
-    float RingDrainTimer = 0; ///< seconds toward the next ring
+    RingToll Upkeep;
     float TransformTimer = 0;
     bool HasTransformed = false;
     float LATimer = 0;

@@ -1,4 +1,3 @@
-#include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "game/characters/lead/VarkoEffects.h"
@@ -6,16 +5,8 @@
 #include "game/core/options/Settings.h"
 
 namespace game {
-namespace {
-
-constexpr float UncurlFallSpeed = 0.25f; ///< at which a bounce stops looking like a ball
-
-} // namespace
 
 void VarkoEffects::RegisterParticles(ClassTable<VarkoEffects>& table) {
-    table.Field("Trail", &VarkoEffects::Trail);
-    table.Field("SuperJumpballRenderer", &VarkoEffects::SuperJumpballRenderer);
-    table.Field("SuperJumpFX", &VarkoEffects::SuperJumpFX);
     table.Field("homingSmashParticles", &VarkoEffects::homingSmashParticles);
     table.Field("homingSmashStartParticles", &VarkoEffects::homingSmashStartParticles);
     table.Field("LightDashParticles", &VarkoEffects::LightDashParticles);
@@ -28,11 +19,7 @@ void VarkoEffects::RegisterParticles(ClassTable<VarkoEffects>& table) {
 
 void VarkoEffects::UpdateParticles() {
     const VarkoNew& varko = Varko();
-    const bool isBall = IsCurledUp();
-    UpdateJumpBallFX(isBall && !varko.IsSuper);
-    UpdateJumpBallFX(isBall && varko.IsSuper, SuperJumpballRenderer);
-    UseJumpFX = !varko.IsSuper;
-    UpdateSuperJump();
+    UpdateSpin(IsCurledUp());
     UpdateMoves(Normal, !varko.IsSuper);
     UpdateMoves(Super, varko.IsSuper);
 
@@ -59,18 +46,6 @@ void VarkoEffects::UpdateMoves(const MoveEffects& form, bool isCurrent) const {
     }
 }
 
-void VarkoEffects::UpdateSuperJump() {
-    const VarkoNew& varko = Varko();
-    const bool isJumping = varko.IsSuper && varko.PlayerState == "Jump";
-    const bool isSpinning = isJumping && varko.JumpAnimation == Character::Spinning;
-    SuperJumpFX.Emit(isSpinning);
-    if (!isJumping || varko.JumpAnimation == Character::Falling) {
-        if (std::exchange(SuperJumpStartFX, false)) SuperJumpFX.Stop();
-    } else if (isSpinning && !std::exchange(SuperJumpStartFX, true)) {
-        SuperJumpFX.Play();
-    }
-}
-
 void VarkoEffects::UpdateHomingSmash() {
     const bool isCharging = Varko().PlayerState == "HomingSmash";
     homingSmashParticles.Emit(isCharging);
@@ -92,10 +67,7 @@ bool VarkoEffects::IsCurledUp() const {
     const VarkoNew& varko = Varko();
     const Name state = varko.PlayerState;
     if (state == "Jump") return varko.JumpAnimation == Character::Spinning;
-    if (state.IsAnyOf("GunDriveMove", "ChainJump", "Spring", "WideSpring", "JumpPanel", "DashRing")) {
-        return varko.Animator->CurrentState().IsAnyOf("Chain Jump Curl", "Roll And Fall", "Rolling");
-    }
-    return IsDashingInAir() || IsCurledInBound() || IsRollingOnGround() || state == "HomingSmash";
+    return IsCurledInFlight() || IsDashingInAir() || IsCurledInBound() || IsRollingOnGround() || state == "HomingSmash";
 }
 
 bool VarkoEffects::IsCurledInBound() const {

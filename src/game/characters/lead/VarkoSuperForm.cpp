@@ -1,7 +1,6 @@
 #include "engine/physics/Queries.h"
 #include "game/characters/lead/VarkoEffects.h"
 #include "game/characters/lead/VarkoNew.h"
-#include "game/core/flow/GameManager.h"
 #include "game/core/input/GameInput.h"
 #include "game/core/stage/StageManager.h"
 #include "game/player/camera/PlayerCamera.h"
@@ -14,7 +13,6 @@ using namespace XJVLua::Varko_New_Lua;
 namespace {
 
 constexpr int RingsToTransform = 50;
-constexpr float SecondsPerRing = 1;
 
 constexpr float TransformMoment = 1.5f; ///< seconds
 constexpr float TransformLength = 2.5f; ///< seconds
@@ -42,19 +40,12 @@ void VarkoNew::ReadRainbowGem(const GameInput& input) {
         return;
     }
     if (StageManager->Player == StageManager::PlayerName::Varko_New && HUD->Rings > 0 && PlayerState != "Result") {
-        DrainRings();
+        Upkeep.Charge();
         if (isPressed && !LockControls && !FrontalCollision && Gauge() >= c_gauge_max && GemLevel() == 2) {
             Enter(STATE(*this, StateLightAttack));
         }
     }
     if (!isArmed || HUD->Rings <= 0) Detransform();
-}
-
-void VarkoNew::DrainRings() {
-    RingDrainTimer += DeltaTime();
-    if (RingDrainTimer < SecondsPerRing) return;
-    RingDrainTimer = 0;
-    --GameManager::Instance()->_PlayerData.rings;
 }
 
 void VarkoNew::Detransform() {

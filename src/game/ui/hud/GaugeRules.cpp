@@ -2,6 +2,8 @@
 
 #include "game/characters/lead/VarkoNew.h"
 #include "game/characters/lead/VarkoTuning.h"
+#include "game/characters/metal/MetalVarkoTuning.h"
+#include "game/characters/princess/Princess.h"
 #include "game/core/flow/GameManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/UI.h"
@@ -68,9 +70,25 @@ void AddLeadEnergy(UI& hud, bool replenish) {
     if (const int gem = SelectedGem(hud)) hud.GemDisplay[gem] += replenish ? MaturityPerItem : MaturityPerPickup;
 }
 
+// The others spend theirs on one power.
+
+void RunPrincessGauge(UI& hud) {
+    Princess& princess = *hud.PM->princess;
+    if (princess.UsingShield) hud.DrainActionGauge(XJVLua::Princess_Lua::c_gauge_barrier, true);
+    else hud.ReplenishActionGauge(MayRefill(princess) && princess.IsGrounded());
+}
+
+void RunMetalGauge(UI& hud) {
+    using namespace XJVLua::Metal_Varko_Lua;
+    if (hud.PM->Base->GetState() == "Boost") hud.DrainActionGauge(c_gauge_max / c_boost_deplete, true);
+    else hud.ReplenishActionGauge(MayRefill(*hud.PM->Base));
+}
+
 constexpr GaugeRules NoRules;
 constexpr GaugeRules Modules[] = {
     {"gauge_module_varko", RunLeadGauge, LeadExtras, AddLeadEnergy},
+    {XJVLua::Princess_Lua::GaugeModule, RunPrincessGauge},
+    {XJVLua::Metal_Varko_Lua::GaugeModule, RunMetalGauge},
 };
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "game/ui/hud/HudCounters.h"
 
 #include "engine/canvas/CanvasImage.h"
-#include "game/characters/lead/VarkoNew.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/options/Settings.h"
 #include "game/core/stage/StageManager.h"
+#include "game/player/PlayerBase.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/UI.h"
 
@@ -16,8 +16,6 @@ constexpr int HighestCount = 999;
 constexpr Color AlarmRed{1, 0, 0};
 constexpr float AlarmFlashTime = 0.1f; ///< seconds from lit to dark
 constexpr float AlarmFadeRate = 10;
-
-bool IsInSuperForm(const PlayerManager& player) { return player.varko && player.varko->IsSuper; }
 
 } // namespace
 
@@ -46,7 +44,7 @@ void HudCounters::ShowRingAlarm(bool hasNoRings) {
 }
 
 const Asset<Sprite>& HudCounters::LifeIcon(const UI& hud) const {
-    if (hud.PM && IsInSuperForm(*hud.PM)) return SuperCharImages.front();
+    if (hud.PM && hud.PM->Base->IsInSuperForm()) return SuperCharImages.front();
     if (Settings::Options().DisplayType != 0 || !hud.StageManager) return CharImages.front();
     return CharImages[static_cast<int>(hud.StageManager->Player)];
 }
