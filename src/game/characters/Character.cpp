@@ -5,7 +5,8 @@
 namespace game {
 namespace {
 
-const StateSet CommonStates{"Brake", "Air", "SlowFall", "Grinding", "Spring", "WideSpring", "JumpPanel", "DashRing", "Balancer"};
+const StateSet CommonStates{"Brake",      "Air",       "SlowFall", "Grinding", "Spring",
+                            "WideSpring", "JumpPanel", "DashRing", "Balancer"};
 const StateSet CommonSnapped{"Ground", "Brake", "Death", "FallDeath", "DrownDeath", "Talk"};
 
 constexpr float MostSway = 20; ///< degrees

@@ -5,8 +5,8 @@
 namespace game {
 namespace {
 
-constexpr float WaterSoundRate = 6;  ///< per second
-constexpr float WaterSlideSway = 8;  ///< degrees
+constexpr float WaterSoundRate = 6; ///< per second
+constexpr float WaterSlideSway = 8; ///< degrees
 
 } // namespace
 

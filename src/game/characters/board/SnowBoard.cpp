@@ -96,7 +96,8 @@ void SnowBoard::ManageBoard(bool addBoard) {
 void SnowBoard::AttachBoard() {
     BoardType = StageManager->_Stage == StageManager::Stage::rqf ? Type::Snow : Type::Metal;
     const Vector3 place = BoardPoint->Position() + BoardPoint->Forward() * BoardOffset;
-    Board = Instantiate(BoardType == Type::Snow ? SnowBoardObj : MetalBoardObj, place, BoardPoint->Rotation(), BoardPoint);
+    Board =
+        Instantiate(BoardType == Type::Snow ? SnowBoardObj : MetalBoardObj, place, BoardPoint->Rotation(), BoardPoint);
     Board->GetComponent<BoardFX>()->PM = PlayerManager;
 }
 

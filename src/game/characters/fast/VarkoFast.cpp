@@ -14,9 +14,9 @@ using namespace XJVLua::Varko_Fast_Lua;
 
 namespace {
 
-const List<Name> OwnStates{"Land",      "Air",      "LightDash", "Slide",      "BoundAttack",
-                           "WallSlam",  "AirSlam",  "Spring",    "WideSpring", "JumpPanel",
-                           "DashRing",  "ChainJump", "Hold",     "UpReel",     "Balancer"};
+const List<Name> OwnStates{"Land",     "Air",       "LightDash", "Slide",      "BoundAttack",
+                           "WallSlam", "AirSlam",   "Spring",    "WideSpring", "JumpPanel",
+                           "DashRing", "ChainJump", "Hold",      "UpReel",     "Balancer"};
 const List<Name> SnappedStates{"Land",  "Ground",    "Slide",      "Hurt",     "WallSlam",
                                "Death", "FallDeath", "DrownDeath", "DashPanel"};
 

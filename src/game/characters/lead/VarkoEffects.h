@@ -65,7 +65,7 @@ private:
 
     ParticleGroup homingSmashParticles, homingSmashStartParticles, LightDashParticles, waterRun;
     ParticleGroup GreenGemParticles, RedGemParticles, SkyGemParticles, GunDriveParticles;
-    bool Startparticles = false;   ///< started for this charge of the homing smash
+    bool Startparticles = false; ///< started for this charge of the homing smash
 
     // ---- Glows, shoes and the super form's aura: VarkoGlow.cpp
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float RimThreshold = 0.75f;
 constexpr float MachGlowRate = 20; ///< per second
-constexpr float LightSpeed = 40; ///< from which the aura streams
+constexpr float LightSpeed = 40;   ///< from which the aura streams
 constexpr float LightPulseDepth = 0.5f;
 
 void TintGlow(PropertyBlock& block, Color glow, Color outline) {

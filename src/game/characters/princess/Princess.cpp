@@ -62,7 +62,8 @@ void Princess::SyncIlvaneAnimator() const {
 void Princess::ReadInput(const GameInput& input) {
     if (PlayerState == "Ground" && !IsSinking) ReadGroundInput(input);
     ReadEdgeDangerInput(input);
-    ReadAirAttackInput(input, PlayerState.IsAnyOf("Spring", "WideSpring", "JumpPanel", "RainbowRing", "Lotus", "Tarzan"));
+    ReadAirAttackInput(input,
+                       PlayerState.IsAnyOf("Spring", "WideSpring", "JumpPanel", "RainbowRing", "Lotus", "Tarzan"));
     if (PlayerState == "Slide") ReadSlideInput(input);
     ReadShield(input);
 }

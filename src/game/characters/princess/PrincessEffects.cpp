@@ -30,7 +30,8 @@ void PrincessEffects::Register(ClassTable<PrincessEffects>& table) {
 bool PrincessEffects::IsShielded() const { return PM->princess->UsingShield; }
 
 void PrincessEffects::CreateJumpDashFX() const {
-    Instantiate(IsShielded() ? ShieldOrangeJumpDashStartPrefab : JumpDashStartPrefab, PM->Base->BodyCentre(), Rotation());
+    Instantiate(IsShielded() ? ShieldOrangeJumpDashStartPrefab : JumpDashStartPrefab, PM->Base->BodyCentre(),
+                Rotation());
 }
 
 void PrincessEffects::CreateShieldFX() const {

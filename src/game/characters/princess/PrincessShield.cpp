@@ -69,7 +69,8 @@ void Princess::PushLooseBodies() const {
 void Princess::UpdateWaterSurface() const {
     engine::RaycastHit water;
     if (!Raycast(Position() + Up() * WaterProbeReach, -Up(), water, 2 * WaterProbeReach, ShieldWater_Mask)) return;
-    if (IsShieldWater(*water.Object())) water.Object()->SetLayer(Layer(CanSink || IsDead ? "TriggerCollider" : "Water"));
+    if (IsShieldWater(*water.Object()))
+        water.Object()->SetLayer(Layer(CanSink || IsDead ? "TriggerCollider" : "Water"));
 }
 
 } // namespace game
