@@ -7,6 +7,22 @@ namespace {
 using testing::ElementsAre;
 using BreakablesTest = PropTest;
 
+TEST_F(BreakablesTest, OnlyTheHighSpeedCharacterCrashesThroughAContainerOrAProp) {
+    for (const char* prop : {"Container", "PhysicsObj"}) {
+        for (const bool isFast : {false, true}) {
+            SCOPED_TRACE(Format("{}, fast: {}", prop, isFast));
+            Stage(Format(R"([{{"template": "@{}", "position": [0, 0, 200]}}])", prop),
+                  {.Character = isFast ? "varko_fast" : "varko_new"});
+            Attempt().rings = 5;
+            Stick(0, 1);
+            ASSERT_TRUE(RunUntil([&] { return Player().Position().z > 198; }, 15));
+            RunSeconds(0.1f);
+            EXPECT_EQ(!FindObject(prop), isFast);
+            EXPECT_EQ(Attempt().rings < 5, isFast);
+        }
+    }
+}
+
 TEST_F(BreakablesTest, AStruckColumnSmashesWhatItFallsOnThroughARelay) {
     Stage(R"([{"template": "@BrkAnimated", "position": [0, 0, 10]},
         {"name": "owner", "components": [{"type": "Listener"}]},

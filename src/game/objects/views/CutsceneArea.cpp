@@ -14,7 +14,7 @@ constexpr float SnapReach = 5; ///< from the middle of the body
 ENGINE_REGISTER(CutsceneArea);
 
 void CutsceneArea::Register(ClassTable<CutsceneArea>& table) {
-    table.Base<ObjectBase>();
+    table.Base<Gimmick>();
     table.Field("Timer", &CutsceneArea::Timer);
     table.Field("SetPosition", &CutsceneArea::SetPosition);
     table.Field("SetDirection", &CutsceneArea::SetDirection);
@@ -31,55 +31,50 @@ void CutsceneArea::Register(ClassTable<CutsceneArea>& table) {
 
 void CutsceneArea::OnVolumeEnter(Collider& other) {
     const auto player = GetLivingPlayer(other);
-    if (!player || StateEnded) return;
-    const auto cutscene = STATE(*this, StateCutscene);
-    if (player->StateMachine->Current() == cutscene) return;
-    Player = player;
-    player->StateMachine->ChangeState(Object(), cutscene);
+    if (player && !StateEnded && !IsRiding()) TakeOver(*player, STATE(*this, StateCutscene));
 }
 
 void CutsceneArea::StateCutsceneStart() {
-    Player->SetState("Cutscene");
-    StartTime = Now();
-    if (CallAnimOnce && !DontCallAnim) Player->PlayAnimation(AnimState, AnimTrigger);
-    if (SnapToGround && !Player->IsGrounded()) DropToGround();
-    if (PlayTalkFace) Head = Player->Object().GetComponentInChildren<HeadController>();
+    Rider().SetState("Cutscene");
+    if (CallAnimOnce && !DontCallAnim) Rider().PlayAnimation(AnimState, AnimTrigger);
+    if (SnapToGround && !Rider().IsGrounded()) DropToGround();
+    if (PlayTalkFace) Head = Rider().Object().GetComponentInChildren<HeadController>();
 }
 
 void CutsceneArea::StateCutscene() {
-    Player->SetState("Cutscene");
-    if (!CallAnimOnce && !DontCallAnim) Player->PlayAnimation(AnimState, AnimTrigger);
+    Rider().SetState("Cutscene");
+    if (!CallAnimOnce && !DontCallAnim) Rider().PlayAnimation(AnimState, AnimTrigger);
     HoldStill();
     PlayFace(TalkPoints.x, FaceIndex.x, TalkPoint1Done);
     PlayFace(TalkPoints.y, FaceIndex.y, TalkPoint2Done);
-    Player->AlignUp(Player->IsGrounded() ? Player->RaycastHit.Normal : Vector3::Up);
-    Player->SnapMesh();
-    if (Now() - StartTime > Timer) HandBack();
+    Rider().AlignUp(Rider().IsGrounded() ? Rider().RaycastHit.Normal : Vector3::Up);
+    Rider().SnapMesh();
+    if (RideTime() > Timer) HandBack();
 }
 
 void CutsceneArea::DropToGround() const {
     RaycastHit ground;
-    if (Raycast(Player->BodyCentre(), -Player->Up(), ground, SnapReach, DefaultQueryLayers(), TriggerQuery::Ignore)) {
-        Player->SetPosition(ground.Point + Player->Up() * PlayerBase::StandingHeight);
+    if (Raycast(Rider().BodyCentre(), -Rider().Up(), ground, SnapReach, DefaultQueryLayers(), TriggerQuery::Ignore)) {
+        Rider().SetPosition(ground.Point + Rider().Up() * PlayerBase::StandingHeight);
     }
 }
 
 void CutsceneArea::HoldStill() const {
-    Player->LockControls = true;
-    Player->CurSpeed = 0;
-    Player->_Rigidbody->SetVelocity(Vector3::Zero);
-    if (SetPosition) Player->SetPosition(Position() + Up() * PlayerBase::StandingHeight);
-    if (SetDirection) Player->Object().SetForward(Forward());
+    Rider().LockControls = true;
+    Rider().CurSpeed = 0;
+    Rider()._Rigidbody->SetVelocity(Vector3::Zero);
+    if (SetPosition) Rider().SetPosition(Position() + Up() * PlayerBase::StandingHeight);
+    if (SetDirection) Rider().Object().SetForward(Forward());
 }
 
 void CutsceneArea::PlayFace(float time, float index, bool& done) const {
-    if (Head && Now() - StartTime > time && !std::exchange(done, true)) Head->PlayFaceAnim(static_cast<int>(index));
+    if (Head && RideTime() > time && !std::exchange(done, true)) Head->PlayFaceAnim(static_cast<int>(index));
 }
 
 void CutsceneArea::HandBack() {
     if (std::exchange(StateEnded, true)) return;
-    Player->PositionToPoint();
-    Player->SetMachineState(Player->IsGrounded() ? "StateGround" : "StateAir");
+    Rider().PositionToPoint();
+    Rider().SetMachineState(Rider().IsGrounded() ? "StateGround" : "StateAir");
     Destroy(Object());
 }
 

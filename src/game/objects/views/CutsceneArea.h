@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/objects/ObjectBase.h"
+#include "game/objects/Gimmick.h"
 
 namespace game {
 
 class HeadController;
 
 /// A volume that holds the player still for a time, with an animation and two faces, and is then gone.
-class CutsceneArea : public ObjectBase {
+class CutsceneArea : public Gimmick {
 public:
     float Timer = 0;           ///< seconds
     bool SetPosition = false;  ///< stands the player at this object
@@ -32,12 +32,10 @@ private:
     void PlayFace(float time, float index, bool& done) const;
     void HandBack();
 
-    Ref<PlayerBase> Player;
     Ref<HeadController> Head;
     bool TalkPoint1Done = false;
     bool TalkPoint2Done = false;
     bool StateEnded = false;
-    float StartTime = 0;
 };
 
 } // namespace game
