@@ -125,14 +125,10 @@ public:
         Play(R"([{"template": "DefaultPrefabs/Objects/Common/Tarzan", "name": "B", "position": [50, 2.5, 2]},
                  {"template": "DefaultPrefabs/Objects/Common/Tarzan", "name": "A", "position": [0, 2.5, 2],
                   "components": [{"type": "Tarzan", "JumpSpeed": 20, "YOffset": 0.75)" +
-             fields + "}]}]");
-        Player().PlayerPrefab = PlayerBase::Prefab::princess; // the lead stands in for her
-        Stick(0, 1);
-        Hold("Button A");
-        ASSERT_TRUE(RunUntil([&] { return Vine().IsSwinging; }));
-        Release("Button A");
-        Stick(0, 0);
-        RunFrames(2);
+                 fields + "}]}]",
+             {.Character = "princess"});
+        ASSERT_TRUE(JumpInto("Tarzan"));
+        RunFrames(1);
     }
 
     void LetGoInTheWindow() {
@@ -272,6 +268,19 @@ TEST_P(SwingsTest, APointThatReleasesSetsThePlayerDownAtOnce) {
     ASSERT_TRUE(RunUntilState("Ground", 0.125f + 0.5f + 0.05f));
     RunSeconds(0.2f);
     EXPECT_THAT(Player().Position(), IsNear({0, 0.25f, 35}, 0.05f));
+}
+
+TEST_P(SwingsTest, TheFastFormFliesAChainAt85AndRunsOn) {
+    Play(R"([{"template": "DefaultPrefabs/Objects/Common/ChainJump", "position": [0, 20, 100],
+              "components": [{"type": "ChainJump", "LandTarget": "End"}]},
+             {"template": "DefaultPrefabs/Objects/Common/ChainJumpEnd", "name": "End", "position": [0, 0, 184]}])",
+         {.Character = "varko_fast"});
+    ASSERT_TRUE(FallInto("ChainJump", {0, 20, 100}));
+    const float pressed = Now();
+    Press("Button A");
+    ASSERT_TRUE(RunUntilState("Ground"));
+    EXPECT_NEAR(Now() - pressed, 0.125f + 1 + 0.5f, 0.08f);
+    EXPECT_NEAR(Player().CurSpeed, 55, 0.5f);
 }
 
 // The proving ground
