@@ -7,17 +7,6 @@ namespace {
 using MovesTest = LeadTest;
 INSTANTIATE_TEST_SUITE_P(, MovesTest, EveryFrameRate);
 
-/// Eight rings from z = 3 to z = 17, on a curve that runs on past both of them.
-std::string RingLine(float height, bool isReversed) {
-    return Format(R"([
-        {{"name": "Stage", "children": [{{"name": "Splines", "children": [{{"name": "line", "components": [
-            {{"type": "BezierCurve", "Track": {{"start": [0, {0}, 0], "pieces": [{{"length": 40}}]}}, "From": {1}, "To": {2}}}]}}]}}]}},
-        {{"template": "DefaultPrefabs/Objects/Common/LightDashRing", "position": [0, {0}, 3],
-          "row": {{"count": 8, "step": [0, 0, 2]}},
-          "components": [{{"type": "Ring", "SplineName": "line", "GroundLightDash": {3}}}]}}])",
-                  height, isReversed ? 40 : 0, isReversed ? 0 : 40, height < 1 ? "true" : "false");
-}
-
 constexpr const char* WaterWays = R"([{"name": "Stage", "children": [{"name": "Splines", "children": [
     {"name": "long", "components": [{"type": "BezierCurve", "Track": {"start": [0, 5, 0], "pieces": [{"length": 200}]}}]},
     {"name": "empty", "components": [{"type": "BezierCurve"}]}]}]}])";

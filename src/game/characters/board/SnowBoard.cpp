@@ -51,7 +51,6 @@ void SnowBoard::Register(ClassTable<SnowBoard>& table) {
     table.ReadOnly("Speed", &SnowBoard::Speed);
     table.ReadOnly("JumpStrenght", &SnowBoard::JumpStrenght);
     table.ReadOnly("IsOnRamp", &SnowBoard::IsOnRamp);
-    table.Method("ManageBoard", &SnowBoard::ManageBoard);
     table.Method("UseSnowBoard", &SnowBoard::UseSnowBoard);
     table.Method("StateGroundEnd", &SnowBoard::StateGroundEnd);
     table.Method("StateHurtBoardStart", &SnowBoard::StateHurtBoardStart);

@@ -100,8 +100,10 @@ void SnowBoard::Glide() {
 
 void SnowBoard::CheckForWall() {
     if (!FrontalCollision) return;
+
+    // The probe sees the wall for some steps after a nudge, and a second one would turn the board back into it.
     if (Length(Speed) > CrashSpeed) Enter(STATE(*this, StateHurt));
-    else Speed = Normalized(Speed) * -NudgeSpeed;
+    else if (BoardSpeed_Forward > 0) Speed = Normalized(Speed) * -NudgeSpeed;
 }
 
 /// Without steering, and held to half the usual speed.

@@ -69,8 +69,13 @@ void Princess::PushLooseBodies() const {
 void Princess::UpdateWaterSurface() const {
     engine::RaycastHit water;
     if (!Raycast(Position() + Up() * WaterProbeReach, -Up(), water, 2 * WaterProbeReach, ShieldWater_Mask)) return;
-    if (IsShieldWater(*water.Object()))
-        water.Object()->SetLayer(Layer(CanSink || IsDead ? "TriggerCollider" : "Water"));
+    if (!IsShieldWater(*water.Object())) return;
+
+    const bool bears = !CanSink && !IsDead;
+    water.Object()->SetLayer(Layer(bears ? "Water" : "TriggerCollider"));
+
+    // A landing takes two steps, in which a long fall would pass through a mere trigger.
+    water.Collider->SetTrigger(!bears);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/Physics.h"
 #include "engine/audio/AudioSource.h"
+#include "game/characters/board/SnowBoard.h"
 #include "game/player/EffectsBase.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerManager.h"
@@ -50,7 +51,7 @@ void DashPanel1::OnVolumeEnter(Collider& other) {
     const auto player = Arrival(other);
     if (!player) return;
     player->AlignUp(SurfaceNormal());
-    if (player->GetPrefab("snow_board")) player->Object().Send("ManageBoard", false, Receiver::Required);
+    if (const auto rider = player->PlayerManager->snow_board) rider->ManageBoard(false);
 
     if (player->GetState() == "Path") {
         player->PathSpeed = BoostedSpeed(*player);
