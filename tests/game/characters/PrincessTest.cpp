@@ -13,10 +13,12 @@ public:
 
     /// A shore that ends at z = 20, and beyond it an object with these keys, whose top is level with it.
     void StandOnShore(std::string_view beyond, bool isTrigger, std::string_view more = "") {
-        Play(Format(R"([{{"layer": "PlayerCollision", "position": [0, -1, 0], "components": [{{"type": "BoxCollider", "Size": [40, 2, 40]}}]}},
+        Play(
+            Format(
+                R"([{{"layer": "PlayerCollision", "position": [0, -1, 0], "components": [{{"type": "BoxCollider", "Size": [40, 2, 40]}}]}},
             {{{}, "position": [0, -1, 320], "components": [{{"type": "BoxCollider", "Size": [40, 2, 600], "IsTrigger": {}}}]}}{}])",
-                    beyond, isTrigger ? "true" : "false", more),
-             {.Character = "princess", .HasFloor = false});
+                beyond, isTrigger ? "true" : "false", more),
+            {.Character = "princess", .HasFloor = false});
     }
 
     /// Runs with the shield up until it fails, which must be the gauge's doing, and without once losing height.

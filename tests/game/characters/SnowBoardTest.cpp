@@ -168,7 +168,8 @@ TEST_P(SnowBoardTest, ADashPanelTakesTheBoardWhoseSprayEndsWithItsRider) {
     RunFrames(2);
     EXPECT_TRUE(spray->Emitting);
 
-    for (const Ref<SceneObject> part : {&Player().HUD->Object(), &Player().Object(), &TheCamera().Object()}) Destroy(part);
+    for (const Ref<SceneObject> part : {&Player().HUD->Object(), &Player().Object(), &TheCamera().Object()})
+        Destroy(part);
     RunFrames(2);
     EXPECT_FALSE(spray->Emitting);
 }

@@ -98,9 +98,10 @@ TEST_P(VarkoFastTest, KeepsToCurvedMeshTrackAtTopSpeedAndTakesEveryRingOnIt) {
 }
 
 TEST_P(VarkoFastTest, MissesNoRingOrPanelAtAnyPhaseOfItsStride) {
-    SetOff(R"([{"template": "DefaultPrefabs/Objects/Common/Ring", "position": [0, 0.6, 10], "row": {"count": 20, "step": [0, 0, 2.1]}},
+    SetOff(
+        R"([{"template": "DefaultPrefabs/Objects/Common/Ring", "position": [0, 0.6, 10], "row": {"count": 20, "step": [0, 0, 2.1]}},
                {"template": "DefaultPrefabs/Objects/Common/DashPanel", "position": [0, 0, 100], "row": {"count": 6, "step": [0, 0, 150.3]}}])",
-           120);
+        120);
     int panels = 0;
     Name last;
     ASSERT_TRUE(RunUntil([&] {
@@ -119,8 +120,11 @@ TEST_P(VarkoFastTest, WhatAWallCostsGoesByTheSpeed) {
         Name State;
         int RingsLeft;
     };
-    for (const Crash& crash : {Crash{40, 10, "Ground", 10}, {60, 10, "WallSlam", 10}, {60, 0, "Ground", 0},
-                               {75, 10, "WallSlam", 0}, {75, 0, "Death", 0}}) {
+    for (const Crash& crash : {Crash{40, 10, "Ground", 10},
+                               {60, 10, "WallSlam", 10},
+                               {60, 0, "Ground", 0},
+                               {75, 10, "WallSlam", 0},
+                               {75, 0, "Death", 0}}) {
         SCOPED_TRACE(Format("speed {}, rings {}", crash.Speed, crash.Rings));
         SetOff(ThinWall(10), crash.Speed, crash.Rings);
         ASSERT_TRUE(RunUntil([&] { return Player().FrontalCollision || State() != "Ground"; }));
@@ -161,8 +165,9 @@ TEST_P(VarkoFastTest, WhoeverDiesAtAWallOnLandingStaysDead) {
     Press(A);
     RunSeconds(0.4f);
     Teleport(Feet().WithY(0.1f));
-    Spawn(Format(R"({{"layer": "PlayerCollision", "position": [0, 0, {}], "components": [{{"type": "BoxCollider", "Size": [9, 9, 1]}}]}})",
-                 Feet().z + 0.8f));
+    Spawn(Format(
+        R"({{"layer": "PlayerCollision", "position": [0, 0, {}], "components": [{{"type": "BoxCollider", "Size": [9, 9, 1]}}]}})",
+        Feet().z + 0.8f));
     RunSeconds(0.5f);
     EXPECT_THAT(State(), testing::AnyOf("Death", "FallDeath"));
 }
