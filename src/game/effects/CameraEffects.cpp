@@ -1,6 +1,7 @@
 #include "game/effects/CameraEffects.h"
 
 #include "game/core/flow/GameManager.h"
+#include "game/effects/CameraWaterDrops.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/camera/PlayerCamera.h"
 
@@ -16,6 +17,7 @@ ENGINE_REGISTER(CameraEffects);
 
 void CameraEffects::Register(ClassTable<CameraEffects>& table) {
     table.Field("Camera", &CameraEffects::Camera);
+    table.Field("CameraWaterDrops", &CameraEffects::CameraWaterDrops);
     table.ReadOnly("IsOnSlowdown", &CameraEffects::IsOnSlowdown);
 }
 

@@ -54,7 +54,8 @@ bool ParticleSystem::IsPlaying() const {
 }
 
 int ParticleSystem::ParticleCount() const {
-    return static_cast<int>(std::ranges::count_if(Particles, [&](const Particle& p) { return p.Birth + p.Life > Time; }));
+    return static_cast<int>(
+        std::ranges::count_if(Particles, [&](const Particle& p) { return p.Birth + p.Life > Time; }));
 }
 
 void ParticleSystem::OnEnterWorld() {
@@ -86,7 +87,10 @@ Vector3 ParticleSystem::MeasureTravel() {
 }
 
 void ParticleSystem::RunCycle(float seconds, Vector3 travel) {
-    if (std::exchange(IsFresh, false)) CycleTime = -Delay;
+    if (std::exchange(IsFresh, false)) {
+        CycleTime = -Delay;
+        if (Prewarm && Emitting) EmitAlong(Vector3::Zero, Lifetime.High);
+    }
     CycleTime += seconds;
     if (CycleTime <= 0) return;
 
@@ -102,6 +106,7 @@ void ParticleSystem::Register(ClassTable<ParticleSystem>& table) {
     table.Field("Emitting", &ParticleSystem::Emitting);
     table.Field("PlayOnStart", &ParticleSystem::PlayOnStart);
     table.Field("Loop", &ParticleSystem::Loop);
+    table.Field("Prewarm", &ParticleSystem::Prewarm);
     table.Field("DestroyWhenDone", &ParticleSystem::DestroyWhenDone);
     table.Field("Duration", &ParticleSystem::Duration);
     table.Field("Delay", &ParticleSystem::Delay);

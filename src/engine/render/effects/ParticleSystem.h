@@ -28,6 +28,7 @@ public:
     bool Emitting = true;
     bool PlayOnStart = true; ///< whenever its object becomes active
     bool Loop = true;
+    bool Prewarm = false;         ///< starts as full as if it had been running for a lifetime
     bool DestroyWhenDone = false; ///< destroys its object once it and the systems below it have finished
     float Duration = 1;           ///< seconds of one cycle
     float Delay = 0;              ///< seconds before the first cycle
@@ -54,6 +55,7 @@ public:
     float Drag = 0;            ///< per second
     float InheritVelocity = 0; ///< share of the emitter's own velocity
     Vector3 Drift;             ///< velocity gained over a whole life, along the emitter's axes
+    List<Vector3> Course;      ///< offsets that each particle passes through, evenly over its life
 
     Color StartColor;
     std::optional<Color> StartColor2; ///< each particle takes a random blend of the two
@@ -114,6 +116,7 @@ private:
     Launch PickLaunch();
     float Pick(FloatRange range) { return Dice.Range(range.Low, range.High); }
     bool MakeRoom();
+    Vector3 PlaceAt(const Particle& particle, float age) const;
     float SizeAt(const Particle& particle, float age) const;
     Color ColorAt(const Particle& particle, float age) const;
 

@@ -46,6 +46,14 @@ Vector3 ParticleSystem::Particle::VelocityAt(float age, float drag) const {
     return Velocity * (1 - drag * glide) + Acceleration * glide;
 }
 
+Vector3 ParticleSystem::PlaceAt(const Particle& particle, float age) const {
+    const Vector3 flown = particle.PositionAt(age, Drag);
+    if (Course.Count() < 2) return flown;
+    const float place = age / particle.Life * static_cast<float>(Course.Count() - 1);
+    const int index = Clamp(FloorToInt(place), 0, Course.Count() - 2);
+    return flown + Lerp(Course[index], Course[index + 1], place - static_cast<float>(index));
+}
+
 float ParticleSystem::SizeAt(const Particle& particle, float age) const {
     return SizeOverLife.Keys.empty() ? particle.Size : particle.Size * SizeOverLife.Evaluate(age / particle.Life);
 }
@@ -63,7 +71,7 @@ Bounds ParticleSystem::WorldBounds() const {
     for (const Particle& particle : Particles) {
         const auto age = static_cast<float>(Time - particle.Birth);
         if (age >= particle.Life) continue;
-        box.Include(particle.PositionAt(age, Drag));
+        box.Include(PlaceAt(particle, age));
         const float streak = Facing == ParticleFacing::Velocity ? Length(particle.VelocityAt(age, Drag)) * Stretch : 0;
         margin = Max(margin, SizeAt(particle, age) * LargestScale(Object()) + streak);
     }
@@ -89,7 +97,7 @@ void ParticleSystem::Draw(DrawList& list) const {
     for (const Particle& particle : Particles) {
         if (!isAlive(particle)) continue;
         const auto age = static_cast<float>(time - particle.Birth);
-        const Vector3 center = toWorld.TransformPoint(particle.PositionAt(age, Drag));
+        const Vector3 center = toWorld.TransformPoint(PlaceAt(particle, age));
         const float size = SizeAt(particle, age) * scale;
         const auto [along, across] = Facing == ParticleFacing::Velocity
                                          ? Stretched(toWorld.TransformVector(particle.VelocityAt(age, Drag)) * Stretch,
