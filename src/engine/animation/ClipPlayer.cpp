@@ -55,6 +55,7 @@ void ClipPlayer::Register(ClassTable<ClipPlayer>& table) {
     table.Field("PlayOnEnable", &ClipPlayer::PlayOnEnable);
     table.Field("Speed", &ClipPlayer::Speed);
     table.Field("UnscaledTime", &ClipPlayer::UnscaledTime);
+    table.Method("Play", &ClipPlayer::Play);
     table.ReadOnly("IsPlaying", &ClipPlayer::IsPlaying);
 }
 
