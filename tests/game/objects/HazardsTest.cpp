@@ -125,5 +125,13 @@ TEST_F(HazardsTest, AKillVolumeDealsItsKindOfDeath) {
     EXPECT_TRUE(RunUntilState("DrownDeath"));
 }
 
+TEST_F(HazardsTest, ASolidKillVolumeWrecksAnEnemyThatFallsOnIt) {
+    Stage(R"([{"template": "@DeathMesh", "layer": "Default", "position": [0, 20, 200],
+               "components": [{"type": "BoxCollider", "IsTrigger": false}]},
+              {"name": "Enemy", "position": [0, 22, 200], "components": [{"type": "EnemyBase", "Enabled": false}], "children": [
+                {"name": "Limb", "components": [{"type": "SphereCollider"}, {"type": "RigidBody"}, {"type": "Listener"}]}]}])");
+    EXPECT_TRUE(RunUntil([&] { return The<Listener>()->LastHit.damage == 10; }, 2));
+}
+
 } // namespace
 } // namespace game

@@ -227,5 +227,22 @@ TEST_F(GimmickTest, ASplinterStartsAChainTowardItsTarget) {
     EXPECT_TRUE(RunUntil([&] { return Player().Position().x > 15; }, 2));
 }
 
+TEST_F(GimmickTest, EveryFormIsLaunchedAndHandedBack) {
+    for (const char* character : {"varko_fast", "snow_board", "princess", "metal_varko"}) {
+        for (const char* kind : {"Spring", "Widespring", "JumpPanel", "Common_DashRing", "Bungee", "DashPanel"}) {
+            SCOPED_TRACE(Format("{} on {}", character, kind));
+            Stage(Format(R"([{{"template": "@{}", "name": "It", "position": [0, 0, 9]}}])", kind),
+                  {.Character = character});
+            Teleport({0, 0, 9});
+            ASSERT_TRUE(RunUntil([&] { return IsTakenOver(); }, 1));
+            The<Collider>("It")->SetEnabled(false); // or an upright spring would throw again and again
+            RideOut();
+            EXPECT_FALSE(Player().IsDead);
+            EXPECT_NEAR(Player().Position().y, PlayerBase::StandingHeight, 0.1f);
+            EXPECT_EQ(Player().IsOnBoard(), Player().GetPrefab("snow_board") && Name(kind) != "DashPanel");
+        }
+    }
+}
+
 } // namespace
 } // namespace game
