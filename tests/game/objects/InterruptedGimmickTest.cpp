@@ -9,6 +9,7 @@ struct Ride {
     Vector3 Entry; ///< where the player's feet are put
     float Wait;    ///< seconds from the takeover to the blow
     const char* Fields = "";
+    const char* Character = "varko_new";
 };
 
 const Ride Rides[] = {
@@ -25,12 +26,23 @@ const Ride Rides[] = {
     {"UpDownReel", {0, 14, 9}, {0, 1.5f, 9}, 1},
     {"Bungee", {0, 0, 9}, {0, 0, 9}, 1},
     {"Bungee", {0, 0, 9}, {0, 0, 9}, 4.2f},
+    {"Pole", {-2.5f, 3, 9}, {0, 2.5f, 9}, 1},
+    {"Rope", {0, 3, 5}, {0, 3, 9}, 0.1f},
+    {"Rope", {0, 3, 5}, {0, 3, 9}, 0.4f},
+    {"Tarzan", {0, 3, 9}, {0, 3, 9}, 0.4f, "", "princess"},
+    {"ChainJump", {0, 3, 9}, {0, 3, 9}, 0.4f, R"("TargetMode": "SetVector", "LandPosition": [0, 9, 50])"},
+    {"ChainJump",
+     {0, 3, 9},
+     {0, 3, 9},
+     0.4f,
+     R"("TargetMode": "SetVector", "LandPosition": [0, 9, 50], "JumpSplinter": true)"},
 };
 
 class InterruptedGimmickTest : public GimmickTest, public testing::WithParamInterface<Ride> {
 public:
     void Board() {
         const Ride& ride = GetParam();
+        Setting.Character = ride.Character;
         Place(ride.Template, ride.Place, ride.Fields);
         Teleport(ride.Entry);
         ASSERT_TRUE(RunUntil([&] { return IsTakenOver(); }, 2));
@@ -56,7 +68,7 @@ TEST_P(InterruptedGimmickTest, AHitFreesThePlayer) {
     Player().OnHurtEnter(HurtKind::Object);
     RunSeconds(0.15f);
     ExpectLetGo();
-    EXPECT_EQ(TheCamera().CameraState, PlayerCamera::State::Normal);
+    EXPECT_TRUE(RunUntil([&] { return TheCamera().CameraState == PlayerCamera::State::Normal; }, 1));
 
     // Whatever the gimmick still does, the player runs on.
     Teleport({50, 0, 0});

@@ -190,19 +190,6 @@ TEST_P(VineTest, AMistimedPressIsAJumpAndAVineLeftBehindKeepsOutOfIt) {
     EXPECT_NEAR(Length(Velocity()), next.JumpSpeed, 0.01f);
 }
 
-TEST_P(VineTest, AHitOrADeathFreesTheBodyAndTheCamera) {
-    for (const int rings : {5, 0}) {
-        Grab();
-        Attempt().rings = rings;
-        RunSeconds(0.3f);
-        Player().OnHurtEnter(HurtKind::Object);
-        RunFrames(1);
-        EXPECT_EQ(Player().IsDead, rings == 0);
-        ExpectFree();
-        EXPECT_TRUE(RunUntil([&] { return Player().IsGrounded(); }, 2));
-    }
-}
-
 // Chains
 
 constexpr auto Chain = R"([
