@@ -14,6 +14,7 @@ constexpr float SlowestPace = 4;      ///< units per second; a slower run along 
 constexpr float HomingJumpDistance = 11;
 constexpr float AirBrakeTime = 0.2f; ///< seconds of flight before the landing place
 constexpr float HeldRebound = 0.5f;  ///< seconds for which the button lifts the player off the last target
+constexpr float WheelGain = 6;
 constexpr float LightDashDistance = 7;
 constexpr float StickSteps = 100; ///< rounding keeps a recording short
 
@@ -175,6 +176,10 @@ Pilot& Pilot::Leg(std::string_view description, const Condition& frame, float se
 
 void Pilot::SteerToward(Vector3 place) {
     const Vector3 way = Normalized((place - Position()).WithY(0));
+    if (Game.Player().GetPrefab("varko_fast")) {
+        // The stick turns this form like a wheel, whatever the camera does.
+        return Tilt({Clamp(Dot(way, Game.Player().Right()) * WheelGain, -1.0f, 1.0f), 1});
+    }
     const Vector3 ahead = Normalized(Game.TheCamera().Forward().WithY(0));
     Tilt({Dot(way, Cross(Vector3::Up, ahead)), Dot(way, ahead)});
 }
