@@ -1,0 +1,79 @@
+#include "tests/play/PlaythroughTest.h"
+
+namespace game {
+namespace {
+
+constexpr int SnowEntry = 2;
+
+/// Distances along the run.
+constexpr float FirstLip = 332, CrevasseLip = 795, RavineLip = 1594;
+
+Track OutpostTrack(std::string_view name) { return Pilot::TrackAt(Format("Stages/Snow/Outpost/{}", name)); }
+
+class SnowStageTest : public PlaythroughTest {
+public:
+    /// Crouches on the way to a lip, and lets go on its ramp.
+    void TakeRamp(Pilot& pilot, const Track& run, float lip) {
+        Hold("Button A");
+        pilot.Follow(run, lip - 30, lip - 4);
+        Release("Button A");
+        pilot.Await("RampJump");
+    }
+
+    testing::AssertionResult RideTheSlopes() {
+        const Track run = Pilot::TrackAt("Stages/Snow/Slopes/Run");
+        Pilot pilot(*this);
+        pilot.Tap("Button X").Follow(run, 0, 50).Follow(run, 50, 95, 3.5f).Follow(run, 95, 145, -3.5f);
+        pilot.Follow(run, 145, 195, 3.5f).Follow(run, 195, 245, -3.5f).Follow(run, 245, FirstLip - 30);
+        TakeRamp(pilot, run, FirstLip);
+        pilot.Follow(run, FirstLip, 400).Follow(run, 400, 460, 4).Follow(run, 460, CrevasseLip - 30);
+        TakeRamp(pilot, run, CrevasseLip);
+        pilot.Follow(run, CrevasseLip, 1300).Follow(run, 1300, 1360, -4).Follow(run, 1360, 1420, 4);
+        pilot.Follow(run, 1420, 1480, -4).Follow(run, 1480, RavineLip - 30);
+        TakeRamp(pilot, run, RavineLip);
+        return pilot.Follow(run, RavineLip, run.Length()).Outcome();
+    }
+
+    testing::AssertionResult CrossTheOutpost() {
+        Pilot pilot(*this);
+        pilot.Follow(OutpostTrack("Approach"), 14, 154).RunTo({0, 0, 155}).Fight({0, 0, 170}, 25).RunTo({0, 0, 188});
+        pilot.Follow(OutpostTrack("Catwalk"), 0, 398).HomingChain(4, {175, 6, 445}).Land({175, 6, 444});
+        pilot.RunTo({186, 7, 468}, 0.8f).RunTo({175, 6, 476}).RunUntilState({175, 6, 494}, "Spring");
+        pilot.Land({175, 34, 526}).RunUntilState({175, 34, 550}, "Grinding").Follow(OutpostTrack("Cables"), 0, 368);
+        pilot.RunTo({-60, 6, 788}).Fight({-60, 6, 805}, 25).RunTo({-60, 6, 822});
+        pilot.Follow(OutpostTrack("Runway"), 0, 155).RunUntilState({-60, 30, 1100}, "Result");
+        return pilot.Outcome();
+    }
+};
+
+TEST_F(SnowStageTest, TheSlopesCanBeRiddenWithoutAJump) {
+    ASSERT_TRUE(BeginIn("rqf_a_vk"));
+    const Track run = Pilot::TrackAt("Stages/Snow/Slopes/Run");
+    Pilot pilot(*this);
+    pilot.Follow(run, 0, 490, -2).Follow(run, 490, 550, 3.5f).Follow(run, 550, 610, -3.5f);
+    ASSERT_TRUE(pilot.Follow(run, 610, run.Length()).Outcome());
+    EXPECT_TRUE(RunUntilStage("rqf_b_vk"));
+}
+
+TEST_F(SnowStageTest, TheRingsLeadOverTheYardWallAndTheLedgeSavesAFall) {
+    ASSERT_TRUE(BeginIn("rqf_b_vk"));
+    Pilot pilot(*this);
+    pilot.Follow(OutpostTrack("Approach"), 14, 154).RunThrough({{-8, 0, 146}, {-17, 0, 148}}).LightDash({-17, 3, 166});
+    pilot.Land({0, 0, 226}).Follow(OutpostTrack("Catwalk"), 30, 398);
+    pilot.RunUntilState({175, -4, 424}, "Spring").Land({175, 6, 444});
+    ASSERT_TRUE(pilot.Outcome());
+    EXPECT_GT(Player().Position().y, 6);
+}
+
+TEST_F(SnowStageTest, AGoodRunFromTheSplashEarnsRankS) {
+    ASSERT_TRUE(Begin(SnowEntry));
+    ASSERT_TRUE(RideTheSlopes());
+    ASSERT_TRUE(RunUntilStage("rqf_b_vk"));
+    ASSERT_TRUE(CrossTheOutpost());
+    ASSERT_TRUE(ReturnToMenu());
+    EXPECT_EQ(Rank, 0) << TotalScore;
+    SaveAndReplay("rqf");
+}
+
+} // namespace
+} // namespace game
