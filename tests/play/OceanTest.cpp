@@ -1,3 +1,4 @@
+#include "game/objects/progress/Checkpoint.h"
 #include "tests/play/PlaythroughTest.h"
 
 namespace game {
@@ -26,14 +27,17 @@ public:
     void RaceToTheGoal() {
         const Track causeway = OceanTrack("Causeway"), reef = OceanTrack("Reef");
         Auto.Follow(causeway, 40, 160).Follow(causeway, 160, 340, 5).Follow(causeway, 340, 520, -5);
-        Auto.Follow(causeway, 520, 830).LightDash(causeway.At(855).Position).Follow(causeway, 960, 1698);
+        Auto.Follow(causeway, 520, 830).LightDash(causeway.At(855).Position).Follow(causeway, 960, 1080, -3);
+        Auto.Follow(causeway, 1080, 1698);
         Auto.Follow(reef, 0, 160).Follow(reef, 160, 285, -5).Follow(reef, 285, 435, 5).Follow(reef, 435, 1280);
         Auto.RunUntilState(reef.At(1320).Position, "Result");
     }
 
     void RunOnToTheGlassGate() {
         Auto.Follow(OceanTrack("Chute"), 0, 355).Land({258, 0, 650.7f});
-        Auto.RunTo(Pilot::PlaceOf("BridgeSwitch"), 1).RunTo({300, 0, 650.7f}).Follow(OceanTrack("Beacon"), 0, 735);
+        Auto.Fight({258, 5, 650.7f}, 30)
+            .RunThrough({{276, 0, 650.7f}, {300, 0, 650.7f}})
+            .Follow(OceanTrack("Beacon"), 0, 735);
     }
 
     Pilot Auto{*this};
@@ -60,6 +64,35 @@ TEST_F(Ocean, TheLowRoadLeadsOnToo) {
     TakeTheLowRoad();
     RunOnToTheGlassGate();
     ASSERT_TRUE(Auto.Outcome());
+}
+
+TEST_F(Ocean, TheSeaDrownsAndEveryCheckpointGivesFirmFooting) {
+    for (const Name scene : {"hqz_a_vk", "hqz_b_vk"}) {
+        ASSERT_TRUE(BeginIn(scene));
+        List<Vector3> places;
+        for (const auto& checkpoint : FindComponents<Checkpoint>()) places.push_back(checkpoint->Position());
+        ASSERT_FALSE(places.empty());
+        for (const Vector3 place : places) {
+            Player().AddLife();
+            Teleport(place);
+            RunSeconds(0.2f);
+            const Ref<PlayerBase> swimmer = Player();
+            Teleport({place.x - 80, 1, place.z + 80});
+            ASSERT_TRUE(RunUntil([&] { return !swimmer; })) << testing::PrintToString(place);
+            RunSeconds(0.9f);
+            EXPECT_THAT(Player().Position(), IsNear(place, 1));
+            EXPECT_TRUE(Player().IsGrounded());
+        }
+    }
+}
+
+TEST_F(Ocean, ARunnerWhoNeverSteersIsKeptOnTheCauseway) {
+    ASSERT_TRUE(BeginIn("hqz_b_vk"));
+    const Vector3 reef = Pilot::PlaceOf("checkpoint_reef");
+    Stick(0, 1);
+    ASSERT_TRUE(Auto.Leg(
+                        "running blind", [&] { return Player().Position().z > reef.z; }, 60)
+                    .Outcome());
 }
 
 } // namespace

@@ -122,7 +122,9 @@ Pilot& Pilot::Fight(Vector3 centre, float radius) {
         else Tilt({});
         return Now() - lastSeen > 1;
     };
-    return Leg("fighting around " + Text(centre), frame, 60);
+    Leg("fighting around " + Text(centre), frame, 60);
+    Set(JumpButton, 0);
+    return *this;
 }
 
 Pilot& Pilot::LightDash(Vector3 firstRing) {

@@ -50,6 +50,7 @@ bool PlaythroughTest::BeginIn(Name scene) {
 
 bool PlaythroughTest::ReturnToMenu() {
     Stick(0, 0);
+    Release("Button A");
     if (!RunUntil([] { return static_cast<bool>(FindComponent<ResultsScreen>()); })) return false;
     std::printf("Cleared in %.1f s with %d rings and %d points\n", Attempt().time, Attempt().rings, Attempt().score);
 
@@ -91,6 +92,7 @@ void PlaythroughTest::SaveAndReplay(std::string_view stageCode) {
 void PlaythroughTest::TakePictureIfDue(const std::filesystem::path& folder, float interval) {
     const bool isDue = TheWorld->Time.Frame() % Max(RoundToInt(interval * FramesPerSecond), 1) == 0;
     if (!isDue || !FindComponent<PlayerCamera>()) return;
+    if (std::exchange(HasPictureOfResults, State() == "Result") && HasPictureOfResults) return;
 
     RenderTexture picture(Service<Screen>().Window, TargetFormat::Color);
     DrawFrame(picture);

@@ -40,6 +40,7 @@ private:
 
     std::string ResultsLine; ///< the trace of the results' last frame
     int PicturesTaken = 0;
+    bool HasPictureOfResults = false;
 };
 
 } // namespace game

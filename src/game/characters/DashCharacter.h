@@ -156,6 +156,8 @@ private:
     Name HATag;           ///< the target's tag at the start; it changes when the target is no longer one
     float AHEnterTime = 0;
     bool HAPressed = false; ///< A has been held since the rebound began
+    int HitFrame = 0;
+    bool HasLookedAgain = false; ///< for a target, in a frame after that of the hit
 
     LightDashRun Line;
     void EndLightDash();

@@ -108,6 +108,8 @@ void DashCharacter::StateAfterHomingStart() {
     if (Traits.HasJumpVoice) Shout(VoiceGroup::Jump);
     AHEnterTime = Now();
     HAPressed = true;
+    HitFrame = World::Current().Time.Frame();
+    HasLookedAgain = false;
     AirMotionVelocity = Velocity();
 }
 
@@ -115,6 +117,7 @@ void DashCharacter::AnimateRebound() { Animator->SetTrigger("On After Homing"); 
 
 void DashCharacter::StateAfterHoming() {
     PlayerState = "AfterHoming";
+    HasLookedAgain = World::Current().Time.Frame() > HitFrame;
     AnimateRebound();
     CarryForward();
     if (Since(AHEnterTime) <= (HAPressed ? HeldRebound : ShortRebound)) {
@@ -138,7 +141,8 @@ void DashCharacter::ReadAirAttackInput(const GameInput& input, bool isLaunched) 
 
 void DashCharacter::ReadReboundInput(const GameInput& input) {
     if (!input.AButton.Holding) HAPressed = false;
-    if (input.AButton.Pressed) OnJumpDash();
+    // Until then the target is the one just destroyed, and homing on that would drop the player.
+    if (input.AButton.Pressed && HasLookedAgain) OnJumpDash();
 }
 
 } // namespace game

@@ -108,6 +108,16 @@ TEST_P(GunnerTest, TheTornadoTurnsShotsAway) {
     EXPECT_EQ(Attempt().rings, 5);
 }
 
+TEST_P(GunnerTest, APressInTheFrameOfAHitDoesNotBreakTheChain) {
+    Play(R"([{"template": "DefaultPrefabs/Enemies/eGunnerFly", "position": [0, 3, 8],
+        "components": [{"type": "eGunnerFly", "RobotMode": "Homing"}], "row": {"count": 6, "step": [0, 0.5, 7.3]}}])");
+    JumpUp();
+    while (Player().Position().z < 43) {
+        Press("Button A");
+        ASSERT_TRUE(State().IsAnyOf("Jump", "Homing", "AfterHoming")) << State().Text();
+    }
+}
+
 TEST_P(GunnerTest, HomingAttacksChainAcrossARow) {
     Play(R"([{"template": "DefaultPrefabs/Enemies/eGunnerFly", "position": [0, 1, 8], "rotation": [0, 180, 0],
         "components": [{"type": "eGunnerFly", "RobotMode": "Homing"}], "row": {"count": 4, "step": [0, 1, 8]}}])");
