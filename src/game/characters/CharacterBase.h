@@ -171,6 +171,7 @@ private:
 
     float BodyDirDot = 0; ///< the body's roll, in degrees
     float BlinkTimer = 0; ///< phase, 0 to 1
+    int BlinkFrame = -1;  ///< in which the phase last moved on
 };
 
 } // namespace game

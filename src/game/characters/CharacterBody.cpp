@@ -23,7 +23,9 @@ float CharacterBase::LeanToward(Vector3 direction, float degrees) const {
 }
 
 void CharacterBase::UpdateRenderers() {
-    if (IsImmune()) {
+    // A cycle takes two steps. Were both to fall into one frame, every picture would show the same half of it.
+    const int frame = World::Current().Time.Frame();
+    if (IsImmune() && std::exchange(BlinkFrame, frame) != frame) {
         BlinkTimer += BlinkRate * StepLength;
         if (BlinkTimer >= 1) BlinkTimer = 0;
     }

@@ -132,6 +132,16 @@ void UI::Register(ClassTable<UI>& table) {
     table.Field("Score", &UI::Score);
     table.Field("IsPaused", &UI::IsPaused);
     table.Field("MsgBoxObject", &UI::MsgBoxObject);
+    table.ReadOnly("CrosshairObject", &UI::CrosshairObject);
+    table.ReadOnly("UseGauge", &UI::UseGauge);
+    table.ReadOnly("GaugeHeal", &UI::GaugeHeal);
+    table.ReadOnly("GaugeHealDelay", &UI::GaugeHealDelay);
+    table.ReadOnly("MaturityDisplay", &UI::MaturityDisplay);
+    table.ReadOnly("GemLevel", &UI::GemLevel);
+    table.ReadOnly("GemPanelShowed", [](const UI& hud) { return hud.Gems->IsShown(); });
+    table.ReadOnly("MinutesRound", [](const UI& hud) { return hud.Counters->Clock->Shown().Minutes; });
+    table.ReadOnly("SecondsRound", [](const UI& hud) { return hud.Counters->Clock->Shown().Seconds; });
+    table.ReadOnly("FractionRound", [](const UI& hud) { return hud.Counters->Clock->Shown().Thousandths; });
 }
 ENGINE_REGISTER(UI);
 

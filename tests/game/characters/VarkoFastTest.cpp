@@ -1,4 +1,5 @@
 #include "game/characters/fast/VarkoFast.h"
+#include "engine/render/Renderer.h"
 
 #include "game/core/curves/BezierCurve.h"
 #include "game/core/stage/StageManager.h"
@@ -250,6 +251,17 @@ TEST_P(VarkoFastTest, AHitScattersTheRingsAndMakesHimStumble) {
 
     Player().OnHurtEnter(HurtKind::Object);
     EXPECT_FALSE(Player().IsDead);
+}
+
+TEST_P(VarkoFastTest, TheBlinkAfterAHitShowsHimInHalfOfThePictures) {
+    SetOff("[]", 80, 25);
+    Player().OnHurtEnter(HurtKind::Object);
+    int shown = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames(1);
+        shown += Fast().PlayerRenderers.front()->IsEnabled() ? 1 : 0;
+    }
+    EXPECT_NEAR(shown, 20, 1);
 }
 
 TEST_P(VarkoFastTest, TheSuperFormIsCarriedInAndLastsAsLongAsTheRings) {

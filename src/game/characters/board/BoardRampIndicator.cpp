@@ -26,6 +26,7 @@ void BoardRampIndicator::Register(ClassTable<BoardRampIndicator>& table) {
     table.Base<ObjectBase>();
     table.Field("Color", &BoardRampIndicator::Color);
     table.Field("Arrows", &BoardRampIndicator::Arrows);
+    table.ReadOnly("Triggered", &BoardRampIndicator::Triggered);
 }
 
 void BoardRampIndicator::OnVolumeEnter(Collider& other) {

@@ -51,6 +51,12 @@ void SnowBoard::Register(ClassTable<SnowBoard>& table) {
     table.ReadOnly("Speed", &SnowBoard::Speed);
     table.ReadOnly("JumpStrenght", &SnowBoard::JumpStrenght);
     table.ReadOnly("IsOnRamp", &SnowBoard::IsOnRamp);
+    table.ReadOnly("RampVelocity", &SnowBoard::RampVelocity);
+    table.ReadOnly("Dash", &SnowBoard::Dash);
+    table.ReadOnly("Board", &SnowBoard::Board);
+    table.ReadOnly("BoardSpeed_Forward", &SnowBoard::BoardSpeed_Forward);
+    table.ReadOnly("JumpMaxSpeed", &SnowBoard::JumpMaxSpeed);
+    table.Method("ManageBoard", &SnowBoard::ManageBoard);
     table.Method("UseSnowBoard", &SnowBoard::UseSnowBoard);
     table.Method("StateGroundEnd", &SnowBoard::StateGroundEnd);
     table.Method("StateHurtBoardStart", &SnowBoard::StateHurtBoardStart);

@@ -58,6 +58,9 @@ void VarkoFast::Register(ClassTable<VarkoFast>& table) {
     table.Field("SuperAuraSource", &VarkoFast::SuperAuraSource);
     table.ReadOnly("UseSpeedBarrier", &VarkoFast::UseSpeedBarrier);
     table.ReadOnly("IsSuper", &VarkoFast::IsSuper);
+    table.ReadOnly("BoundState", [](const VarkoFast& self) { return static_cast<int>(self.BoundState); });
+    table.ReadOnly("SlideSpeed", &VarkoFast::SlideSpeed);
+    table.ReadOnly("SlideReleasedKey", &VarkoFast::SlideReleasedKey);
     table.Method("StateLandStart", &VarkoFast::StateLandStart);
     table.Method("StateJumpStart", &VarkoFast::StateJumpStart);
     table.Method("StateJumpEnd", &VarkoFast::StateJumpEnd);

@@ -191,6 +191,13 @@ void MainMenu::Register(ClassTable<MainMenu>& table) {
     table.ReadOnly("Index", &MainMenu::Index);
     table.ReadOnly("VerIndex", &MainMenu::VerIndex);
     table.ReadOnly("CharSelected", &MainMenu::CharSelected);
+    table.ReadOnly("GoToTitleScreen", &MainMenu::GoToTitleScreen);
+    table.ReadOnly("IsSinglePlayer", [](const MainMenu& menu) {
+        return menu.OpenPage == MenuPage::SinglePlayer || menu.OpenPage == MenuPage::TrialSelect;
+    });
+    table.ReadOnly("IsTrialSelect", [](const MainMenu& menu) { return menu.OpenPage == MenuPage::TrialSelect; });
+    table.ReadOnly("IsExtras", [](const MainMenu& menu) { return menu.OpenPage == MenuPage::Extras; });
+    table.ReadOnly("IsActSelect", [](const MainMenu& menu) { return menu.OpenPage == MenuPage::Stages; });
     table.Method("StateActTrialStart", &MainMenu::StateActTrialStart);
     table.Method("StateGoldMedalResultsStart", &MainMenu::StateGoldMedalResultsStart);
     table.Method("StateOptionsStart", &MainMenu::StateOptionsStart);

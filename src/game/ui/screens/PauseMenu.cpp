@@ -142,6 +142,7 @@ void PauseMenu::Register(ClassTable<PauseMenu>& table) {
     table.ReadOnly("PauseState", &PauseMenu::PauseState);
     table.ReadOnly("OptionSelector", &PauseMenu::OptionSelector);
     table.ReadOnly("CannotRestart", &PauseMenu::CannotRestart);
+    table.ReadOnly("RestartStage", &PauseMenu::RestartStage);
     table.Method("StateIdleStart", &PauseMenu::SelectFirstRow);
     table.Method("StateStartOverOptionsStart", &PauseMenu::SelectFirstRow);
     table.Method("StateStartOverStart", &PauseMenu::FadeOut);

@@ -162,6 +162,9 @@ void ResultsScreen::Register(ClassTable<ResultsScreen>& table) {
     table.ReadOnly("RingBonus", &ResultsScreen::RingBonus);
     table.ReadOnly("TotalScore", &ResultsScreen::TotalScore);
     table.ReadOnly("FinalRank", &ResultsScreen::FinalRank);
+    table.ReadOnly("TimeBonusCount", &ResultsScreen::TimeBonusCount);
+    table.ReadOnly("RingBonusCount", &ResultsScreen::RingBonusCount);
+    table.ReadOnly("TotalScoreCount", &ResultsScreen::TotalScoreCount);
     table.Method("StateAStart", &ResultsScreen::StateAStart);
     table.Method("StateQuitStart", &ResultsScreen::StateQuitStart);
     table.Method("PlayResultJingle", &ResultsScreen::PlayResultJingle);
