@@ -48,3 +48,18 @@ build() {
 build_jobs() {
     awk -v cores="$(nproc)" '/MemTotal/ { jobs = int($2 / 1000000); print (jobs < 1 ? 1 : jobs < cores ? jobs : cores) }' /proc/meminfo
 }
+
+# make_arm64_sysroot FOLDER: unpacks the Arm versions of the libraries there, unless it holds them already.
+make_arm64_sysroot() {
+    local libraries
+    libraries=libstdc++-12-dev,$(grep -E '^lib|-dev$' "$root/scripts/packages.txt" | paste -sd,)
+    [ "$(cat "$1.packages" 2>/dev/null)" = "$libraries" ] && return
+
+    as_root rm -rf "$1"
+    mkdir -p "$1"
+    as_root mmdebstrap --quiet --variant=extract --architectures=arm64 --include="$libraries" bookworm "$1" </dev/null >&2
+    # A link to an absolute path would lead to this machine's own libraries.
+    as_root find "$1" -type l -lname '/*' -exec sh -c 'for link; do ln -sfnr "$0$(readlink "$link")" "$link"; done' "$1" {} +
+    as_root chown -R "$(id -u)" "$1"
+    echo "$libraries" >"$1.packages"
+}

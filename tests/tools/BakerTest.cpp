@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundFile.h"
+#include "tests/support/Program.h"
 #include "tests/support/WorldTest.h"
 
 namespace engine {
@@ -21,9 +22,8 @@ float PeakOf(const Samples& samples) {
 class BakerTest : public testing::Test {
 public:
     bool Bake() {
-        const auto baker = InstalledDataFolders().back().parent_path() / "varko_bake";
         const auto log = Baked.Path / "log.txt";
-        const std::string command = Format("'{}' '{}' '{}' >'{}' 2>&1", baker.string(), Recipes.Path.string(),
+        const std::string command = Format("{} '{}' '{}' >'{}' 2>&1", CommandFor("varko_bake"), Recipes.Path.string(),
                                            Baked.Path.string(), log.string());
         const bool succeeded = std::system(command.c_str()) == 0;
         Output = ReadFile(log).value_or("");

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "tests/engine/audio/AudioTest.h"
 #include "tests/support/Allocations.h"
+#include "tests/support/Program.h"
 
 #include <thread>
 
@@ -127,6 +128,7 @@ TEST_F(MixingTest, AFileThatBreaksAfterLoadingIsOneError) {
 
 // The sound library reads its settings once, so this needs a process of its own.
 TEST_F(AudioTest, WithoutADeviceThereIsOneWarningAndTimeGoesOn) {
+    if (IsEmulated()) GTEST_SKIP() << "an emulated program cannot start itself again";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto playWithoutDevice = [&] {
         setenv("ALSOFT_DRIVERS", "none", 1);
