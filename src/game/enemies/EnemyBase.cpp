@@ -40,6 +40,12 @@ void EnemyBase::Register(ClassTable<EnemyBase>& table) {
     table.Field("ParalysisEffectPrefab", &EnemyBase::ParalysisEffectPrefab);
     table.Field("RagdollPrefab", &EnemyBase::RagdollPrefab);
     table.Field("GroundDot", &EnemyBase::GroundDot);
+    table.ReadOnly("TargetPosition", &EnemyBase::TargetPosition);
+    table.ReadOnly("HitTimer", &EnemyBase::HitTimer);
+    table.ReadOnly("IsPsychokinesis", &EnemyBase::IsPsychokinesis);
+    table.ReadOnly("PsychoThrown", &EnemyBase::PsychoThrown);
+    table.ReadOnly("ChainTarget", &EnemyBase::ChainTarget);
+    table.ReadOnly("ChainLevel", &EnemyBase::ChainLevel);
     table.ReadOnly("Target", &EnemyBase::Target);
     table.ReadOnly("Grounded", &EnemyBase::Grounded);
     table.ReadOnly("Stuned", &EnemyBase::Stuned);

@@ -108,6 +108,7 @@ void Enemy::StateSearch() {
     if (!IsTurning) BeginSearchTurn();
     if (!TurnToTarget(Traits.TurnSpeed)) return;
     StateSearchStart();
+    Animate(Traits.Animations.SearchOn);
     if (Roams() && TossCoin()) Enter(STATE(*this, StateRoam));
 }
 

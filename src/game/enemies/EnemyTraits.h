@@ -13,6 +13,7 @@ struct EnemyAnimations {
     int Rest = 1;
     int Search = 2;
     int SearchTurn = 3;
+    int SearchOn = 2; ///< after a turn
     int Seek = 3;
     int Found = Keep;
     int Walk = 3;

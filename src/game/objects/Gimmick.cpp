@@ -1,5 +1,6 @@
 #include "game/objects/Gimmick.h"
 
+#include "engine/physics/RigidBody.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/input/GameInput.h"
 #include "game/player/PlayerBase.h"
@@ -30,6 +31,23 @@ bool Gimmick::IsRiding() const { return PM && Rider().StateMachine->Current().Ho
 
 bool Gimmick::RiderJumps() const {
     return IsRiding() && !GameManager::IsPaused() && GameInput::Instance()->AButton.Pressed;
+}
+
+void Gimmick::HangRider(const SceneObject& grip) const {
+    PlayerBase& player = Rider();
+    player.LockControls = true;
+    player.CurSpeed = 0;
+    player._Rigidbody->SetVelocity(Vector3::Zero);
+    player._Rigidbody->SetKinematic(true);
+    player.Object().SetPose(grip.Position(), LookRotation(-Forward()));
+}
+
+void Gimmick::UnhangRider(Ref<SceneObject> grip) const {
+    PlayerBase& player = Rider();
+    player.UnparentPlayer(grip);
+    player._Rigidbody->SetKinematic(false);
+    player._Rigidbody->Continuous = true;
+    player.Mesh->SetLocalPosition(Vector3::Up * PlayerBase::StandingHeight);
 }
 
 } // namespace game

@@ -34,6 +34,12 @@ protected:
     /// The rider has pressed the jump button in this frame.
     bool RiderJumps() const;
 
+    /// One step of hanging from `grip`, out of the simulation, facing this object's back.
+    void HangRider(const SceneObject& grip) const;
+
+    /// Puts a rider who hung from `grip` back into the simulation, and their model back in its place.
+    void UnhangRider(Ref<SceneObject> grip) const;
+
     /// Seconds since the last `TakeOver`.
     float RideTime() const { return Now() - TakenAt; }
 

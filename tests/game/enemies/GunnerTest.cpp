@@ -55,6 +55,17 @@ TEST_P(GunnerTest, WakesDropsInSearchesSeesTurnsAndFires) {
     EXPECT_THAT(Attempt().rings, testing::AllOf(testing::Lt(10), testing::Ge(8))); // at most two a second
 }
 
+TEST_P(GunnerTest, ASearchingFlierKeepsItsWeaponUpBetweenTurns) {
+    Play(R"([{"template": "DefaultPrefabs/Enemies/eGunnerFly", "position": [0, 2, 50]}])");
+    const auto flier = FindComponent<Enemy>();
+    ASSERT_TRUE(RunUntilItIs(flier, "Search"));
+    EXPECT_EQ(flier->Animation, 0);
+    RunSeconds(1.9665f + 1);
+    EXPECT_EQ(flier->Animation, 3);
+    RunSeconds(3); // half a turn at one degree a step
+    EXPECT_EQ(flier->Animation, 2);
+}
+
 TEST_P(GunnerTest, KindModeAndRangeChooseTheAttack) {
     struct Case {
         const char *Kind, *Mode;

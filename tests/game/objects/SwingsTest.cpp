@@ -247,7 +247,7 @@ TEST_P(SwingsTest, AChainPointDropsWhoeverWaitsLetsGoOrLosesTheTarget) {
 
 TEST_P(SwingsTest, APointThatReleasesSetsThePlayerDownAtOnce) {
     Play(R"([{"template": "DefaultPrefabs/Objects/Common/ChainJumpPost", "position": [0, 3, 5],
-              "components": [{"type": "ChainJump", "TargetMode": "SetVector", "LandPosition": [0, 0, 35]}]},
+              "components": [{"type": "ChainJump", "LandPosition": [0, 0, 35]}]},
              {"template": "DefaultPrefabs/Objects/Common/ChainJumpEnd", "position": [0, 0, 35],
               "components": [{"type": "ChainJump", "ReleaseOnLand": true}]}])");
     ASSERT_TRUE(FallInto("ChainJump", {0, 5, 5}));

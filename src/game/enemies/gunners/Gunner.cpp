@@ -40,6 +40,8 @@ void Gunner::Register(ClassTable<Gunner>& table) {
     table.Field("VulcanBulletPrefab", &Gunner::VulcanBulletPrefab);
     table.Field("MissilePrefab", &Gunner::MissilePrefab);
     table.Field("vulcanChargeSound", &Gunner::vulcanChargeSound);
+    table.ReadOnly("Aim", &Gunner::Aim);
+    table.ReadOnly("AttackCount", &Gunner::AttackCount);
     table.Method("StateShootVulcanStart", &Gunner::StateShootVulcanStart);
     table.Method("StateShootRocketStart", &Gunner::StateShootRocketStart);
     table.Method("StateShootMissileStart", &Gunner::StateShootMissileStart);

@@ -34,6 +34,8 @@ ENGINE_REGISTER(eGunnerFly);
 void eGunnerFly::Register(ClassTable<eGunnerFly>& table) {
     table.Base<Gunner>();
     table.Field("RobotMode", &eGunnerFly::RobotMode);
+    table.ReadOnly("CatchedPlayer", &eGunnerFly::CatchedPlayer);
+    table.ReadOnly("FlySpeed", &eGunnerFly::FlySpeed);
     table.Method("OnHitDestroy", &eGunnerFly::OnHit);
 }
 

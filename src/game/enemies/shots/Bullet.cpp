@@ -41,7 +41,7 @@ void Bullet::OnPsychokinesis() {
 }
 
 void Bullet::OnDeflect(Ref<SceneObject> deflector) {
-    if (IsEnabled()) Object().SetForward(Position() - deflector->Position());
+    if (IsEnabled() && deflector) Object().SetForward(Position() - deflector->Position());
 }
 
 void Bullet::Burst() {

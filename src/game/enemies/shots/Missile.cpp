@@ -82,7 +82,7 @@ void Missile::OnReleasePsycho() {
 }
 
 void Missile::OnDeflect(Ref<SceneObject> deflector) {
-    if (!IsEnabled()) return;
+    if (!IsEnabled() || !deflector) return;
     homing = false;
     Object().SetForward(Position() - deflector->Position());
 }

@@ -67,8 +67,8 @@ void TimedBomb::OnPsychoThrow(Vector3 velocity) {
 }
 
 void TimedBomb::OnDeflect(Ref<SceneObject> deflector) {
-    const Vector3 away = Normalized(Position() - deflector->Position());
-    if (IsEnabled()) RigidBody->AddForce(away * DeflectSpeed, ForceMode::VelocityChange);
+    if (!IsEnabled() || !deflector) return;
+    RigidBody->AddForce(Normalized(Position() - deflector->Position()) * DeflectSpeed, ForceMode::VelocityChange);
 }
 
 } // namespace game

@@ -31,6 +31,11 @@ void Common_Laser::Register(ClassTable<Common_Laser>& table) {
     table.Field("Collider", &Common_Laser::Collider);
     table.Field("Clips", &Common_Laser::Clips);
     table.Field("Audio", &Common_Laser::Audio);
+    table.Field("Pair", &Common_Laser::Pair);
+    table.Field("Range", &Common_Laser::Range);
+    table.Field("Speed", &Common_Laser::Speed);
+    table.Field("RadRange", &Common_Laser::RadRange);
+    table.Field("RadSpeed", &Common_Laser::RadSpeed);
     table.ReadOnly("IsTurnedOn", &Common_Laser::IsTurnedOn);
     table.Method("GateClose", &Common_Laser::GateClose);
     table.Method("GateOpen", &Common_Laser::GateOpen);

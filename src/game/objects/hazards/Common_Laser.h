@@ -24,6 +24,10 @@ public:
     Ref<BoxCollider> Collider;
     List<Asset<AudioClip>> Clips; ///< switching on, the hum, switching off
     Ref<AudioSource> Audio;
+
+    // Stage data may give these; nothing reads them.
+    Vector3 Pair;
+    float Range = 0, Speed = 0, RadRange = 0, RadSpeed = 0;
     bool IsTurnedOn = false;
 
     // These switch this post alone.

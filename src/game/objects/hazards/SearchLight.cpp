@@ -41,6 +41,7 @@ void SearchLight::Register(ClassTable<SearchLight>& table) {
     table.Field("LoseLength", &SearchLight::LoseLength);
     table.Field("OnIntersect", &SearchLight::OnIntersect);
     table.Field("BrokenHead", &SearchLight::BrokenHead);
+    table.Field("AllBrk", &SearchLight::AllBrk);
     table.Field("HeadPoint", &SearchLight::HeadPoint);
     table.Field("LightPoint", &SearchLight::LightPoint);
     table.Field("PillarRenderer", &SearchLight::PillarRenderer);
@@ -48,6 +49,8 @@ void SearchLight::Register(ClassTable<SearchLight>& table) {
     table.Field("BrkGlassPoint", &SearchLight::BrkGlassPoint);
     table.Field("BrokenGlass", &SearchLight::BrokenGlass);
     table.Field("Audio", &SearchLight::Audio);
+    table.ReadOnly("FoundFirst", &SearchLight::FoundFirst);
+    table.ReadOnly("Destroyed", &SearchLight::Destroyed);
     table.ReadOnly("Target", &SearchLight::Target);
     table.Method("OnHit", &SearchLight::OnHit);
 }

@@ -17,6 +17,9 @@ public:
     static constexpr float LeaningPitch = 30;
     static constexpr float HeadFirstPitch = 90;
 
+    /// Seconds before ground or wall may end a flight that has no straight part.
+    static constexpr float Shortest = 0.1f;
+
     /// A body that sinks more slowly than this is still shown rising.
     static constexpr float SinkingSpeed = -0.1f;
     static constexpr float MeshTurnRate = 5; ///< per second

@@ -55,7 +55,7 @@ void AimedLauncher::StartFrom(Vector3 position, Vector3 direction, float pitch) 
 
 void AimedLauncher::FinishStep() {
     if (Rider().LockControls) Arc.ShowLocked();
-    const bool mayEnd = Timer == 0 || UseTimerToExit ? RideTime() > ShortestFlight : !IsFlyingStraight();
+    const bool mayEnd = Timer == 0 || UseTimerToExit ? RideTime() > Flight::Shortest : !IsFlyingStraight();
     if (mayEnd) Arc.LandOrHitWall();
 }
 

@@ -14,9 +14,6 @@ namespace game {
 /// What springs, ramps and hoops share: they throw whoever touches them. Whatever is left out is skipped.
 class Launcher : public Gimmick {
 public:
-    /// Seconds before ground or wall may end a flight that has no straight part.
-    static constexpr float ShortestFlight = 0.1f;
-
     float Speed = 0; ///< units per second
     float Timer = 0; ///< seconds of straight flight
     Ref<ClipPlayer> Animation;

@@ -26,6 +26,7 @@ void RailSystem::Register(ClassTable<RailSystem>& table) {
     table.Field("bezierCurve", &RailSystem::bezierCurve);
     table.Field("bezierCurve_R", &RailSystem::bezierCurve_R);
     table.Field("SplineMode", &RailSystem::SplineMode);
+    table.Field("ColliderWidth", &RailSystem::ColliderWidth);
     table.ReadOnly("Length", &RailSystem::Length);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/RigidBody.h"
 #include "game/core/helpers/Helper.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerManager.h"
@@ -18,7 +17,6 @@ constexpr Vector3 HangingMeshOffset{0.045f, 0.8f, -0.175f};
 constexpr float CameraTime = 6.5f;
 constexpr float PullCueTime = 3;
 constexpr float PullTime = 3.25f;
-constexpr float ShortestFlight = 0.1f;
 
 } // namespace
 
@@ -28,6 +26,7 @@ void Bungee::Register(ClassTable<Bungee>& table) {
     table.Base<Gimmick>();
     table.Field("Spd", &Bungee::Spd);
     table.Field("TargetObj", &Bungee::TargetObj);
+    table.Field("MotSpd", &Bungee::MotSpd);
     table.Field("Animator", &Bungee::Animator);
     table.Field("PlayerPoint", &Bungee::PlayerPoint);
     table.Field("BungeeSound", &Bungee::BungeeSound);
@@ -66,28 +65,16 @@ void Bungee::Hang() {
     PlayerBase& player = Rider();
     player.PlayAnimation(RideTime() < PullTime ? "Tarzan Fall" : "Tarzan Pull",
                          RideTime() < PullCueTime ? "On Tarzan Fall" : "On Tarzan Pull");
-    player.LockControls = true;
-    player.CurSpeed = 0;
-    player._Rigidbody->SetVelocity(Vector3::Zero);
-    player._Rigidbody->SetKinematic(true);
-    player.Object().SetPose(PlayerPoint->Position(), LookRotation(-Forward()));
+    HangRider(*PlayerPoint);
     player.Mesh->SetLocalPosition(HangingMeshOffset);
     player.GeneralMeshRotation = player.Rotation();
-}
-
-void Bungee::Unhook() {
-    PlayerBase& player = Rider();
-    player.UnparentPlayer(PlayerPoint);
-    player._Rigidbody->SetKinematic(false);
-    player._Rigidbody->Continuous = true;
-    player.Mesh->SetLocalPosition(Vector3::Up * PlayerBase::StandingHeight);
 }
 
 void Bungee::OnJumpFrame() {
     if (BungeeState != Phase::Hanging || !IsRiding()) return;
     BungeeState = Phase::Flying;
     StartTime = Now();
-    Unhook();
+    UnhangRider(PlayerPoint);
     const Vector3 aim = TargetObj == Vector3::Zero ? Forward() + Up() / 2 : TargetObj - Rider().Position();
     Arc.Start(Rider(), Normalized(aim) * Spd * SpeedPerSpd, Flight::LeaningPitch);
     Audio->PlayOneShot(JumpSounds.OrNone(0), 2);
@@ -107,7 +94,7 @@ void Bungee::Fly() {
         player.PoseMesh();
         Arc.FlyFree();
     }
-    if ((player.FrontalCollision || player.IsGrounded()) && Now() - StartTime > ShortestFlight) {
+    if ((player.FrontalCollision || player.IsGrounded()) && Now() - StartTime > Flight::Shortest) {
         BungeeState = Phase::Spent;
         TouchDown(player);
     }
@@ -117,7 +104,7 @@ void Bungee::Fly() {
 void Bungee::PhysicsTick() {
     const bool isInUse = BungeeState == Phase::Hanging || BungeeState == Phase::Flying;
     if (!isInUse || !PM || IsRiding()) return;
-    if (std::exchange(BungeeState, Phase::Spent) == Phase::Hanging) Unhook();
+    if (std::exchange(BungeeState, Phase::Spent) == Phase::Hanging) UnhangRider(PlayerPoint);
     ReleaseCamera();
 }
 

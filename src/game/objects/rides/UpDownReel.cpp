@@ -34,6 +34,8 @@ void UpDownReel::Register(ClassTable<UpDownReel>& table) {
     table.Field("Animation", &UpDownReel::Animation);
     table.Field("Audio", &UpDownReel::Audio);
     table.Field("AudioLoop", &UpDownReel::AudioLoop);
+    table.ReadOnly("Raise", &UpDownReel::Raise);
+    table.ReadOnly("ReachedApex", &UpDownReel::ReachedApex);
     table.Method("StateUpReelStart", &UpDownReel::StateUpReelStart);
 }
 

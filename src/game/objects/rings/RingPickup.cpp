@@ -16,6 +16,7 @@ void RingPickup::Register(ClassTable<RingPickup>& table) {
     table.Base<ObjectBase>();
     table.Field("Mesh", &RingPickup::Mesh);
     table.Field("RingFX", &RingPickup::RingFX);
+    table.ReadOnly("Collected", &RingPickup::Collected);
 }
 
 void RingPickup::ShowPickup(bool& pitchLow) {

@@ -48,6 +48,11 @@ void ChainJump::Register(ClassTable<ChainJump>& table) {
     table.Method("StateChainJumpStart", &ChainJump::StateChainJumpStart);
 }
 
+// The templates aim at an object. A point that is given only a position aims at that.
+void ChainJump::OnLoaded() {
+    if (!LandTarget && LandPosition != Vector3::Zero) TargetMode = Mode::SetVector;
+}
+
 bool ChainJump::HasTarget() const {
     return TargetMode == Mode::SetObject ? static_cast<bool>(LandTarget) : LandPosition != Vector3::Zero;
 }

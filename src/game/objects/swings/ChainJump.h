@@ -28,6 +28,7 @@ public:
     void StateChainJumpStart();
     void StateChainJump();
 
+    void OnLoaded() override;
     void OnVolumeEnter(Collider& other) override;
     void FrameTick() override;
     static void Register(ClassTable<ChainJump>& table);

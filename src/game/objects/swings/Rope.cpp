@@ -70,10 +70,9 @@ void Rope::SetupSpline() {
     ThisLength = Distance(nearEnd, Center) + Distance(Center, Position);
 }
 
-void Rope::PhysicsTick() { Spline.knots[MiddleKnot] = Point->Position(); }
-
 void Rope::UpdateMesh() {
     if (!TubeRenderer) return;
+    Spline.knots[MiddleKnot] = Point->Position();
     TubeRenderer->SetCord(Spline, ThisLength, CordRadius, CordSides);
     TubeRenderer->vertices.front().color = TubeRenderer->vertices.back().color = Color::Black;
 }

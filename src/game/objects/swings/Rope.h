@@ -35,7 +35,6 @@ public:
 
     void OnLoaded() override;
     void OnVolumeEnter(engine::Collider& other) override;
-    void PhysicsTick() override;
     void LateFrameTick() override { UpdateMesh(); }
     static void Register(ClassTable<Rope>& table);
 

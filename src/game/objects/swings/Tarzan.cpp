@@ -17,14 +17,12 @@ constexpr float CurveRate = 0.75f;
 constexpr float DieDownRate = 0.25f;
 constexpr float GlowRate = 10;
 
-// Seconds after the launch.
-constexpr float GuidedTime = 0.5f; ///< without a target
-constexpr float EarliestLanding = 0.1f;
+constexpr float GuidedTime = 0.5f; ///< seconds after a launch without a target
 
 constexpr float WindowGlow = 6;
 constexpr float CordRadius = 0.0525f;
 constexpr int CordSides = 12;
-constexpr Vector3 HangingMeshPlace{0, 0.5f, -0.2f}, UsualMeshPlace{0, 0.25f, 0};
+constexpr Vector3 HangingMeshPlace{0, 0.5f, -0.2f};
 constexpr Vector3 CameraPlace{1, -1.25f, -4}, CameraAim{0, 1, 3}; ///< from the player
 
 FloatCurve SmoothLoop(List<Keyframe> keys) {
@@ -68,6 +66,7 @@ void Tarzan::Register(ClassTable<Tarzan>& table) {
     table.Field("Audio", &Tarzan::Audio);
     table.Field("SwingWindAudio", &Tarzan::SwingWindAudio);
     table.Field("Clips", &Tarzan::Clips);
+    table.ReadOnly("RotFactor", &Tarzan::RotFactor);
     table.ReadOnly("IsSwinging", &Tarzan::IsSwinging);
     table.ReadOnly("CanJump", &Tarzan::CanJump);
     table.Method("StateTarzanStart", &Tarzan::StateTarzanStart);
@@ -175,11 +174,7 @@ void Tarzan::Hang() {
         player.Animator->SetInteger("Tarzan Animation", TarzanAnim);
         player.PlayAnimation(TarzanAnim == 0 ? Name("Tarzan Back To Front") : "Tarzan Front To Back", "On Tarzan");
     }
-    player.LockControls = true;
-    player.CurSpeed = 0;
-    player._Rigidbody->SetVelocity(Vector3::Zero);
-    player._Rigidbody->SetKinematic(true);
-    player.Object().SetPose(PlayerPoint->Position(), LookRotation(-Forward()));
+    HangRider(*PlayerPoint);
     // The body stays upright, for the camera's sake. The model leans with the vine, or its hands would leave the cord.
     player.GeneralMeshRotation = LookRotation(-PlayerPoint->Forward(), PlayerPoint->Up());
     player.Mesh->SetPosition(player.Position() + player.GeneralMeshRotation * HangingMeshPlace);
@@ -189,9 +184,7 @@ void Tarzan::LetGo() {
     IsSwinging = false;
     if (!PM) return;
     PlayerBase& player = Rider();
-    player._Rigidbody->SetKinematic(false);
-    player.UnparentPlayer(PlayerPoint);
-    player.Mesh->SetLocalPosition(UsualMeshPlace);
+    UnhangRider(PlayerPoint);
     player.Camera->UncancelableEvent = false;
     player.DestroyCameraParams(CameraParams);
 }
@@ -221,7 +214,7 @@ void Tarzan::Fly() {
         player.PoseMesh();
         Arc.FlyFree();
     }
-    if ((player.FrontalCollision || player.IsGrounded()) && flown > EarliestLanding) TouchDown(player);
+    if ((player.FrontalCollision || player.IsGrounded()) && flown > Flight::Shortest) TouchDown(player);
 }
 
 } // namespace game

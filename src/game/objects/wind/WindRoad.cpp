@@ -37,6 +37,8 @@ void WindRoad::Register(ClassTable<WindRoad>& table) {
     table.Field("WindRoadLeavesFX", &WindRoad::WindRoadLeavesFX);
     table.Field("WindFX", &WindRoad::WindFX);
     table.Field("Road", &WindRoad::Road);
+    table.ReadOnly("IsOn", &WindRoad::IsOn);
+    table.ReadOnly("Alpha", &WindRoad::Alpha);
     table.ReadOnly("Timer", &WindRoad::Timer);
     table.Method("OnPathEnable", &WindRoad::OnPathEnable);
     table.Method("OnPathDisable", &WindRoad::OnPathDisable);
