@@ -24,7 +24,7 @@ public:
     float LoseLength = 0;    ///< a fifth of the distance at which the player is lost again
     std::string OnIntersect; ///< the event of the first find
     std::string BrokenHead;  ///< the event of the lamp's breaking
-    bool AllBrk = false; ///< stage data may give it; nothing reads it
+    bool AllBrk = false;     ///< stage data may give it; nothing reads it
 
     Ref<SceneObject> HeadPoint;   ///< turns in yaw
     Ref<SceneObject> LightPoint;  ///< turns in pitch

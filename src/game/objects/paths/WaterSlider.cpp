@@ -56,7 +56,7 @@ public:
         table.Field("Speed", &WaterslideBooster::Speed);
         table.Field("Particles", &WaterslideBooster::Particles);
         table.Field("FX", &WaterslideBooster::FX);
-    table.ReadOnly("IsTriggered", &WaterslideBooster::IsTriggered);
+        table.ReadOnly("IsTriggered", &WaterslideBooster::IsTriggered);
     }
 
 private:

@@ -35,7 +35,7 @@ public:
     static void Register(ClassTable<DropItems>& table) {
         table.Field("DropRate", &DropItems::DropRate);
         table.Field("ItemType", &DropItems::ItemType);
-    table.ReadOnly("Collected", &DropItems::Collected);
+        table.ReadOnly("Collected", &DropItems::Collected);
         for (const Name cause : {"OnHit", "OnExplosion", "OnCollect"}) table.Method(cause, &DropItems::OnCollect);
     }
 

@@ -20,7 +20,7 @@ public:
     Ref<BezierCurve> bezierCurve;   ///< found on this object when left out
     Ref<BezierCurve> bezierCurve_R; ///< a twin rail's second curve; to the right of travel, or the rider hangs below
     Mode SplineMode = Mode::Single;
-    float ColliderWidth = 0.2f; ///< stage data may give it; nothing reads it
+    float ColliderWidth = 0.2f;  ///< stage data may give it; nothing reads it
     List<RailData> RailPathData; ///< evenly spaced from end to end, about one unit apart
 
     /// Zero when a curve is missing. Such a rail cannot be ridden.

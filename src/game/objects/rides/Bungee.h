@@ -16,7 +16,7 @@ class Bungee : public Gimmick {
 public:
     float Spd = 0;     ///< a fifth of the launch speed
     Vector3 TargetObj; ///< in the world; without one the sling throws forward and upward
-    float MotSpd = 0; ///< stage data may give it; nothing reads it
+    float MotSpd = 0;  ///< stage data may give it; nothing reads it
     Ref<engine::Animator> Animator;
     Ref<SceneObject> PlayerPoint;
     Asset<AudioClip> BungeeSound;
