@@ -65,6 +65,17 @@ TEST_F(SnowStageTest, TheRingsLeadOverTheYardWallAndTheLedgeSavesAFall) {
     EXPECT_GT(Player().Position().y, 6);
 }
 
+TEST_F(SnowStageTest, TheHangarOpensAgainAfterARestart) {
+    ASSERT_TRUE(BeginIn("rqf_b_vk"));
+    Teleport({-60, 6, 745});
+    ASSERT_TRUE(Pilot(*this).RunTo({-60, 6, 760}).Outcome());
+    Player().OnDeathEnter(0);
+    ASSERT_TRUE(RunUntil([&] { return FindComponent<PlayerCamera>() && !Player().IsDead; }, 20));
+    ASSERT_TRUE(RunUntilStage("rqf_b_vk"));
+    EXPECT_NEAR(Player().Position().z, 754, 1);
+    EXPECT_TRUE(Pilot(*this).RunTo({-60, 6, 780}).Outcome());
+}
+
 TEST_F(SnowStageTest, AGoodRunFromTheSplashEarnsRankS) {
     ASSERT_TRUE(Begin(SnowEntry));
     ASSERT_TRUE(RideTheSlopes());

@@ -13,6 +13,7 @@ namespace {
 constexpr Vector3 v_grav{0, -0.6f, 0};      ///< speed gained per step
 constexpr float BoardFriction_Side = 0.13f; ///< the share of the sideways speed lost per step
 constexpr float KeptOnLanding = 0.95f;
+constexpr float SharpestKinkCosine = 0.3f;
 
 constexpr float FullSteeringSpeed = 30; ///< at which the stick weighs as much as the heading
 constexpr float LeastSteering = 0.25f;
@@ -74,7 +75,8 @@ void SnowBoard::UpdateDash() {
 
 void SnowBoard::LieOnSlope() {
     PoseMesh();
-    AlignToGround();
+    // Just past a lip, the probe of a board that points downhill finds the wall below. To lie on that would cost all its speed.
+    if (Dot(RaycastHit.Normal, Up()) > SharpestKinkCosine) AlignToGround();
     GroundRight = Right();
     GroundForward = Cross(GroundRight, Up());
 }
