@@ -53,10 +53,12 @@ TEST_P(SnowBoardTest, GainsSpeedDownAMeshSlopeUpToItsLimit) {
 TEST_P(SnowBoardTest, KeepsItsSpeedOverALip) {
     for (int trial = 0; trial < 20; ++trial) {
         const float lip = 12 + trial * 0.03f;
-        Play(Format(R"([{{"layer": "PlayerCollision", "components": [{{"type": "MeshCollider", "Mesh": {{"shape": "extrusion",
+        Play(
+            Format(
+                R"([{{"layer": "PlayerCollision", "components": [{{"type": "MeshCollider", "Mesh": {{"shape": "extrusion",
             "depth": 20, "rotation": [0, -90, 0], "profile": [[-8, 2], [{0}, {1}], [{0}, -20], [-8, -20]]}}}}]}}])",
-                    lip, lip / -4),
-             {.Character = "snow_board", .HasFloor = false});
+                lip, lip / -4),
+            {.Character = "snow_board", .HasFloor = false});
         Rider().Speed = {0, -6, 24};
         ASSERT_TRUE(RunUntil([&] { return Feet().z > lip + 3; }, 1)) << lip;
     }

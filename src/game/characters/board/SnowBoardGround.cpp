@@ -75,7 +75,8 @@ void SnowBoard::UpdateDash() {
 
 void SnowBoard::LieOnSlope() {
     PoseMesh();
-    // Just past a lip, the probe of a board that points downhill finds the wall below. To lie on that would cost all its speed.
+    // Just past a lip, the probe of a board that points downhill finds the wall below. To lie on that would cost all
+    // its speed.
     if (Dot(RaycastHit.Normal, Up()) > SharpestKinkCosine) AlignToGround();
     GroundRight = Right();
     GroundForward = Cross(GroundRight, Up());
