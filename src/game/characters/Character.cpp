@@ -18,6 +18,8 @@ ENGINE_REGISTER(Character);
 void Character::Register(ClassTable<Character>& table) {
     table.Base<CharacterBase>();
     table.Field("BrakeSound", &Character::BrakeSound);
+    table.ReadOnly("BrakeSpeed", &Character::BrakeSpeed);
+    table.ReadOnly("BrakeDecelSpeed", &Character::BrakeDecelSpeed);
     table.Method("StateGroundEnd", &Character::StateGroundEnd);
     table.Method("StateBrakeStart", &Character::StateBrakeStart);
     table.Method("StateEdgeDangerStart", &Character::StateEdgeDangerStart);
@@ -50,7 +52,7 @@ void Character::PhysicsTick() {
 
 void Character::FrameTick() {
     PlayerBase::FrameTick();
-    if (!Traits.Crouched.empty()) FitCapsule(IsCrouched());
+    if (!Traits.Crouched.empty()) UpdateCollider(IsCrouched());
     SnapToGround();
     UpdatePowers();
     if (AcceptsInput()) ReadInput(Controls());

@@ -32,6 +32,9 @@ void CharacterBase::Register(ClassTable<CharacterBase>& table) {
     table.Field("JumpSound", &CharacterBase::JumpSound);
     table.ReadOnly("PlayerState", &CharacterBase::PlayerState);
     table.ReadOnly("AirMotionVelocity", &CharacterBase::AirMotionVelocity);
+    table.ReadOnly("ReleasedKey", &CharacterBase::ReleasedKey);
+    table.ReadOnly("BodyDirDot", &CharacterBase::BodyDirDot);
+    table.ReadOnly("BlinkTimer", &CharacterBase::BlinkTimer);
     table.Method("StateGroundStart", &CharacterBase::StateGroundStart);
     table.Method("StateHurtStart", &CharacterBase::StateHurtStart);
 }

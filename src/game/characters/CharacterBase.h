@@ -152,7 +152,7 @@ protected:
     static constexpr float NormalSwayRate = 10; ///< per second
 
     void UpdateMesh(float swayRate = NormalSwayRate);
-    void FitCapsule(bool isCrouched);
+    void UpdateCollider(bool isCrouched);
 
     /// The roll of a lean of up to `degrees` toward a direction, reached at walking speed.
     float LeanToward(Vector3 direction, float degrees) const;

@@ -36,7 +36,7 @@ void CharacterBase::UpdateRenderers() {
     for (const Ref<Renderer>& upgrade : UpgradeModels::Worn(Upgrades)) upgrade->SetEnabled(shows);
 }
 
-void CharacterBase::FitCapsule(bool isCrouched) {
+void CharacterBase::UpdateCollider(bool isCrouched) {
     const float height = isCrouched ? CrouchedCapsule : StandingCapsule;
     if (CapsuleCollider->Height() == height) return;
     CapsuleCollider->SetHeight(height);

@@ -21,6 +21,13 @@ void DashCharacter::Register(ClassTable<DashCharacter>& table) {
     table.Field("WaterRunSource", &DashCharacter::WaterRunSource);
     table.Field("Jump123Sources", &DashCharacter::Jump123Sources);
     table.ReadOnly("SpinDashState", [](const DashCharacter& self) { return static_cast<int>(self.SpinDashState); });
+    table.ReadOnly("SpindashSpd", &DashCharacter::SpindashSpd);
+    table.ReadOnly("JumpDashSpeed", &DashCharacter::JumpDashSpeed);
+    table.ReadOnly("HomingTime", &DashCharacter::HomingTime);
+    table.ReadOnly("SlideSpeed", &DashCharacter::SlideSpeed);
+    table.ReadOnly("WSpeed", &DashCharacter::WSpeed);
+    table.ReadOnly("WSTime", &DashCharacter::WSTime);
+    table.ReadOnly("WSPositionShift", &DashCharacter::WSPositionShift);
     table.Method("StateJumpDashStart", &DashCharacter::StateJumpDashStart);
     table.Method("StateJumpDashEnd", &DashCharacter::StateJumpDashEnd);
     table.Method("StateHomingStart", &DashCharacter::StateHomingStart);

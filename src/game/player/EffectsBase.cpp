@@ -42,6 +42,8 @@ void EffectsBase::Register(ClassTable<EffectsBase>& table) {
     table.Field("SinkLavaParticle", &EffectsBase::SinkLavaParticle);
     table.Field("JumpFX", &EffectsBase::JumpFX);
     table.Field("JumpballRenderer", &EffectsBase::JumpballRenderer);
+    table.ReadOnly("RailParticles", &EffectsBase::RailParticles);
+    table.ReadOnly("DashPadRoll", &EffectsBase::DashPadRoll);
 }
 
 EffectsBase::EffectsBase()

@@ -1,7 +1,6 @@
 #include "game/player/PlayerBase.h"
 
 #include "engine/Physics.h"
-#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/options/Settings.h"
@@ -21,56 +20,6 @@ constexpr float GroundDot = 0.65f;
 constexpr float InvincibleAttackRadius = 0.5f;
 
 } // namespace
-
-ENGINE_REGISTER(PlayerBase);
-
-void PlayerBase::Register(ClassTable<PlayerBase>& table) {
-    table.Field("PlayerPrefab", &PlayerBase::PlayerPrefab);
-    table.Field("_Rigidbody", &PlayerBase::_Rigidbody);
-    table.Field("StateMachine", &PlayerBase::StateMachine);
-    table.Field("PlayerManager", &PlayerBase::PlayerManager);
-    table.Field("Animator", &PlayerBase::Animator);
-    table.Field("CapsuleCollider", &PlayerBase::CapsuleCollider);
-    table.Field("Mesh", &PlayerBase::Mesh);
-    table.Field("CameraTarget", &PlayerBase::CameraTarget);
-    table.Field("AttackMask", &PlayerBase::AttackMask);
-    table.Field("Shield", &PlayerBase::Shield);
-    table.Field("InvincibleStars", &PlayerBase::InvincibleStars);
-    table.Field("SpeedUp", &PlayerBase::SpeedUp);
-    table.Field("LostRingPrefab", &PlayerBase::LostRingPrefab);
-    table.Field("PlayerVoice", &PlayerBase::PlayerVoice);
-    table.Field("OneUPSounds", &PlayerBase::OneUPSounds);
-    table.Field("Audio", &PlayerBase::Audio);
-    table.Field("VoicesAudio", &PlayerBase::VoicesAudio);
-    table.Field("GrindWind", &PlayerBase::GrindWind);
-
-    table.ReadOnly("GetState", &PlayerBase::GetState);
-    table.ReadOnly("CurSpeed", &PlayerBase::CurSpeed);
-    table.ReadOnly("MaximumSpeed", &PlayerBase::MaximumSpeed);
-    table.ReadOnly("TopSpeed", &PlayerBase::TopSpeed);
-    table.ReadOnly("TargetDirection", &PlayerBase::TargetDirection);
-    table.ReadOnly("GroundNormal", &PlayerBase::GroundNormal);
-    table.ReadOnly("HomingTarget", &PlayerBase::HomingTarget);
-    table.ReadOnly("LockControls", &PlayerBase::LockControls);
-    table.ReadOnly("IsDead", &PlayerBase::IsDead);
-    table.ReadOnly("IsOnWall", &PlayerBase::IsOnWall);
-    table.ReadOnly("IsSinking", &PlayerBase::IsSinking);
-    table.ReadOnly("HasShield", &PlayerBase::HasShield);
-    table.ReadOnly("HasInvincibility", &PlayerBase::HasInvincibility);
-    table.ReadOnly("HasSpeedUp", &PlayerBase::HasSpeedUp);
-    table.ReadOnly("GrindSpeed", &PlayerBase::GrindSpeed);
-
-    table.Method("StateTalkStart", &PlayerBase::StateTalkStart);
-    table.Method("StateResultStart", &PlayerBase::StateResultStart);
-    table.Method("StateSlowFallStart", &PlayerBase::StateSlowFallStart);
-    table.Method("StateDeathStart", &PlayerBase::StateDeathStart);
-    table.Method("StateFallDeathStart", &PlayerBase::StateFallDeathStart);
-    table.Method("StateDrownDeathStart", &PlayerBase::StateDrownDeathStart);
-    table.Method("StateGrindingStart", &PlayerBase::StateGrindingStart);
-    table.Method("StateGrindingEnd", &PlayerBase::StateGrindingEnd);
-    table.Method("StatePathStart", &PlayerBase::StatePathStart);
-    table.Method("StatePathEnd", &PlayerBase::StatePathEnd);
-}
 
 PlayerBase::PlayerBase()
     : Shield(Load<Template>("Effects/PowerUps/Shield")),

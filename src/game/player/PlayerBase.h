@@ -164,6 +164,9 @@ public:
     void OnContactEnter(const Contact& contact) override { SaveContactPoints(contact); }
     void OnContactStay(const Contact& contact) override { SaveContactPoints(contact); }
     void OnContactExit(const Contact& contact) override { SaveContactPoints(contact); }
+
+    // ---- What data sets, messages reach and traces read: PlayerTable.cpp
+
     static void Register(ClassTable<PlayerBase>& table);
 
     // ---- Model, animation, sound and camera target: PlayerLook.cpp
@@ -425,6 +428,10 @@ public:
     List<Ref<SceneObject>> FindLaserTarget() const;
 
 private:
+    // What traces read
+    static void RegisterMotion(ClassTable<PlayerBase>& table);
+    static void RegisterCondition(ClassTable<PlayerBase>& table);
+
     // Life cycle
     void MeasureVelocity();
     bool AcceptsSharedInput() const;
@@ -503,9 +510,9 @@ private:
     void AlignWithRail();
     void MoveOntoRail();
     void PlayGrindAnimation();
-    Ref<game::RailSystem> NeighbourRail; ///< found for a switch
-    Vector3 GrindNormal;                 ///< the player's up, blending toward the rail's
-    Vector3 SwitchPosition;
+    Ref<game::RailSystem> LeftRailSystem; ///< found for a switch, on either side
+    Vector3 Normal;                       ///< the player's up, blending toward the rail's
+    Vector3 NewPos;                       ///< where the hop of a switch has got to
     float GrindStartTime = 0;
     float GrindFlipTime = 0;
     float GrindSplineLength = 0;

@@ -58,7 +58,7 @@ void PlayerBase::StateGrindingStart() {
     GrindSpeed = Clamp(Dot(RailData.tangent * GrindDir, WorldVelocity), 0.0f, GrindSpeedMax);
 
     // Later grinds blend on from the normal that the last one left.
-    if (GrindNormal == Vector3::Zero) GrindNormal = Normalized(BodyCentre() - RailData.position);
+    if (Normal == Vector3::Zero) Normal = Normalized(BodyCentre() - RailData.position);
     GrindNormalTime = 0;
     PlayerManager->FXBase->CreateRailFX(RailType);
 }
@@ -111,8 +111,8 @@ void PlayerBase::AlignWithRail() {
 
     // The share about doubles with each step, and would overflow on a long rail.
     GrindNormalTime = Min(GrindNormalTime, 1.0f);
-    GrindNormal = Normalized(Slerp(GrindNormal, RailData.normal, GrindNormalTime));
-    SetRotation(LookRotation(RailData.tangent * GrindDir, GrindNormal));
+    Normal = Normalized(Slerp(Normal, RailData.normal, GrindNormalTime));
+    SetRotation(LookRotation(RailData.tangent * GrindDir, Normal));
     _Rigidbody->SetVelocity(Vector3::Zero);
     SnapMesh();
 }
@@ -121,9 +121,9 @@ void PlayerBase::MoveOntoRail() {
     const Vector3 seat = RailData.position + Up() * StandingHeight;
     if (RailSwitch) {
         SwitchTime = Min(SwitchTime + StepLength, 1.0f);
-        SwitchPosition = Lerp(SwitchPosition + Up() * SwitchLift, seat, SwitchTime * 0.5f);
+        NewPos = Lerp(NewPos + Up() * SwitchLift, seat, SwitchTime * 0.5f);
     }
-    _Rigidbody->MovePosition(RailSwitch ? SwitchPosition : seat);
+    _Rigidbody->MovePosition(RailSwitch ? NewPos : seat);
 }
 
 void PlayerBase::PlayGrindAnimation() {
@@ -170,7 +170,7 @@ bool PlayerBase::CanChangeRail(bool invert) {
         const auto trigger = volume->GetComponent<RailCollision>();
         if (trigger && !trigger->Unswitchable && trigger->BezierScript != RailSystem &&
             CanBeRidden(trigger->BezierScript)) {
-            NeighbourRail = trigger->BezierScript;
+            LeftRailSystem = trigger->BezierScript;
             return true;
         }
     }
@@ -178,8 +178,8 @@ bool PlayerBase::CanChangeRail(bool invert) {
 }
 
 void PlayerBase::OnChangeRail(bool invert) {
-    SwitchPosition = RailData.position + Up() * StandingHeight;
-    RailSystem = std::exchange(NeighbourRail, nullptr);
+    NewPos = RailData.position + Up() * StandingHeight;
+    RailSystem = std::exchange(LeftRailSystem, nullptr);
     TakePlaceOnRail();
     SwitchTime = 0;
     if (PlayerPrefab != Prefab::metal_varko) PlayerVoice->PlayRandom(VoiceGroup::Jump, true, false);

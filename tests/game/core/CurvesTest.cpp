@@ -88,6 +88,7 @@ TEST_F(CurvesTest, SamplesAtASpacingFromEndToEnd) {
 TEST_F(CurvesTest, CurvesWithoutLengthStayOnTheirPointForAnyParameter) {
     const Vector3 point{1, 2, 3};
     const auto bezier = Curve(R"("knots": [{"position": [1, 2, 3]}, {"position": [1, 2, 3]}])");
+    EXPECT_EQ(bezier->Length(), 0);
     const auto rider =
         Spawn(R"({"components": [{"type": "SplineMovement", "Spline": "line", "ApplyRotation": true}]})");
     const LinearBez line({point, point});

@@ -83,6 +83,19 @@ TEST_F(TouchOverlayTest, EachSceneShowsItsOneLayout) {
     EXPECT_TRUE(FindObject("GLOBAL"));
 }
 
+TEST_F(TouchOverlayTest, EveryCharacterGetsControlsInAStageOfAnyName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"metal_varko", "Gameplay"}, {"snow_board", "Gameplay"}, {"varko_fast", "Mach"}, {"princess", "Ilvane"}};
+    for (const auto& [character, layout] : cases) {
+        Enter("RetailLoadingScreen");
+        LoadObjects(Format(R"([{{"components": [{{"type": "StageManager"}}]}},
+                               {{"components": [{{"type": "PlayerStart", "Player_Name": "{}"}}]}}])",
+                           character));
+        RunFrames(1);
+        EXPECT_TRUE(FindObject(Format("PP/{}", layout))) << character;
+    }
+}
+
 TEST_F(TouchOverlayTest, ALayoutHiddenUnderAFingerLeavesNothingStuck) {
     Enter("TitleScreen");
     Inputs().Touch(0, {0.3f, 0.6f});

@@ -30,6 +30,12 @@ TEST_P(Following, EachStyleKeepsItsDistanceAndTheRunnerInView) {
     }
 }
 
+TEST_P(Following, AStageOpensWithTheCameraAtTheHeightThatItWasPlacedAt) {
+    Play();
+    RunSeconds(1);
+    EXPECT_NEAR(TheCamera().Position().y, Player().Position().y + 1.1f, 0.05f);
+}
+
 TEST_P(Following, TheStickOrbitsAndTheTriggerPutsTheCameraBack) {
     Play();
     Hold("Right Stick X");

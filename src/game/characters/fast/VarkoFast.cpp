@@ -121,7 +121,7 @@ void VarkoFast::PhysicsTick() {
 
 void VarkoFast::FrameTick() {
     PlayerBase::FrameTick();
-    FitCapsule(PlayerState == "Slide");
+    UpdateCollider(PlayerState == "Slide");
     SnapToGround();
     UseSpeedBarrier = PlayerState.IsAnyOf("Ground", "Jump", "Air", "LightDash") && CurSpeed >= BarrierSpeed;
     CanSink = !IsSuper;

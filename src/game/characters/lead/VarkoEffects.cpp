@@ -14,25 +14,32 @@ constexpr float ShrinkPuffDepth = 0.2f; ///< below the origin
 
 ENGINE_REGISTER(VarkoEffects);
 
-void VarkoEffects::MoveEffects::Register(ClassTable<MoveEffects>& table) {
-    table.Field("JumpDash", &MoveEffects::JumpDash);
-    table.Field("Kick", &MoveEffects::Kick);
-    table.Field("Slide", &MoveEffects::Slide);
-    table.Field("SpinDashCharge", &MoveEffects::SpinDashCharge);
-    table.Field("SpinDashRoll", &MoveEffects::SpinDashRoll);
-    table.Field("BoundAttack", &MoveEffects::BoundAttack);
-    table.Field("JumpDashStart", &MoveEffects::JumpDashStart);
-    table.Field("KickGlow", &MoveEffects::KickGlow);
-    table.Field("BoundImpact", &MoveEffects::BoundImpact);
-    table.Field("SpinDashBallRenderer", &MoveEffects::SpinDashBallRenderer);
-    table.Field("SpinDashBallFX", &MoveEffects::SpinDashBallFX);
-    table.Field("TrailColor", &MoveEffects::TrailColor);
+void VarkoEffects::RegisterMoves(ClassTable<VarkoEffects>& table) {
+    const auto field = [&]<class T>(Name name, MoveEffects VarkoEffects::*form, T MoveEffects::*effect) {
+        table.Property(
+            name, [=](const VarkoEffects& self) { return self.*form.*effect; },
+            [=](VarkoEffects& self, const T& value) { self.*form.*effect = value; });
+    };
+    const auto inBothForms = [&](auto effect, Name normalName, Name superName) {
+        field(normalName, &VarkoEffects::Normal, effect);
+        field(superName, &VarkoEffects::Super, effect);
+    };
+    inBothForms(&MoveEffects::JumpDash, "jumpDashParticles", "SuperJumpDashFX");
+    inBothForms(&MoveEffects::Kick, "kickAttackParticles", "SuperKickAttackFX");
+    inBothForms(&MoveEffects::Slide, "SlideParticles", "SuperSlideFX");
+    inBothForms(&MoveEffects::SpinDashCharge, "spinDashParticles", "SuperSpinDashFX");
+    inBothForms(&MoveEffects::SpinDashRoll, "spindashShootParticles", "SuperSpinDashShootFX");
+    inBothForms(&MoveEffects::BoundAttack, "boundAttackParticles", "SuperBoundAttackFX");
+    inBothForms(&MoveEffects::JumpDashStart, "jumpDashStartPrefab", "SuperJumpDashStartPrefab");
+    inBothForms(&MoveEffects::KickGlow, "kickAttackGlowPrefab", "SuperKickAttackGlowPrefab");
+    inBothForms(&MoveEffects::BoundImpact, "boundAttackPrefab", "SuperBoundAttackPrefab");
+    inBothForms(&MoveEffects::SpinDashBallRenderer, "SpinDashBallRenderer", "SuperSpinDashBallRenderer");
+    inBothForms(&MoveEffects::SpinDashBallFX, "SpinDashBallFX", "SuperSpinDashBallFX");
+    inBothForms(&MoveEffects::TrailColor, "TrailColor", "SuperTrailColor");
 }
 
 void VarkoEffects::Register(ClassTable<VarkoEffects>& table) {
     table.Base<SuperFormEffects>();
-    table.Field("Normal", &VarkoEffects::Normal);
-    table.Field("Super", &VarkoEffects::Super);
     table.Field("TornadoFX", &VarkoEffects::TornadoFX);
     table.Field("SlowdownFX", &VarkoEffects::SlowdownFX);
     table.Field("MachSpeedFX", &VarkoEffects::MachSpeedFX);
@@ -43,6 +50,7 @@ void VarkoEffects::Register(ClassTable<VarkoEffects>& table) {
     table.Field("TransformFX", &VarkoEffects::TransformFX);
     table.Field("LightAttackFX", &VarkoEffects::LightAttackFX);
     table.Field("rightFoot", &VarkoEffects::rightFoot);
+    RegisterMoves(table);
     RegisterParticles(table);
     RegisterGlow(table);
 }

@@ -19,8 +19,6 @@ public:
         Ref<Renderer> SpinDashBallRenderer;
         Ref<SceneObject> SpinDashBallFX;
         Color TrailColor;
-
-        static void Register(ClassTable<MoveEffects>& table);
     };
 
     // ---- One-off effects, which end by themselves: VarkoEffects.cpp
@@ -42,6 +40,7 @@ public:
     static void Register(ClassTable<VarkoEffects>& table);
 
 private:
+    static void RegisterMoves(ClassTable<VarkoEffects>& table);
     VarkoNew& Varko() const;
     const MoveEffects& CurrentForm() const;
 

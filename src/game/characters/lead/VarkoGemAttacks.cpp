@@ -60,10 +60,10 @@ void VarkoNew::StateTornado() {
 void VarkoNew::StateTornadoEnd() { UsingGreenGem = false; }
 
 void VarkoNew::Whirl() {
-    const Vector3 centre = Position() + Up() * TornadoHeight;
+    const Vector3 centre = Position() + Up() * c_tornado_collision.height;
     DeflectSphere(centre, TornadoRadius[TornadoLevel]);
     if (Now() <= NextTornadoHit) return;
-    NextTornadoHit = Now() + TornadoHitInterval[TornadoLevel];
+    NextTornadoHit = Now() + TornadoHitFreq[TornadoLevel];
     AttackSphere_Dir(centre, TornadoRadius[TornadoLevel], TornadoForce[TornadoLevel], c_tornado_damage);
 }
 

@@ -103,7 +103,8 @@ void VarkoNew::Dive() {
     AirMotionVelocity.y = c_boundjump_jmp;
     const bool strikesGround = IsGrounded();
     if (strikesGround) Bounce();
-    AttackSphere_Dir(Position(), BoundAttackRadius * (strikesGround ? 2.0f : 1.0f), DiveForce, c_boundattack_damage);
+    AttackSphere_Dir(Position(), c_boundattack_collision.radius * (strikesGround ? 2.0f : 1.0f), DiveForce,
+                     c_boundattack_damage);
 }
 
 void VarkoNew::Bounce() {
@@ -121,7 +122,7 @@ void VarkoNew::RideBounce() {
         PlayAnimation("Falling", "On Fall");
     } else {
         PlayAnimation("Rolling", "On Roll");
-        AttackSphere_Dir(Position(), BoundAttackRadius, BounceForce, c_boundattack_damage);
+        AttackSphere_Dir(Position(), c_boundattack_collision.radius, BounceForce, c_boundattack_damage);
     }
     if (isRising) AirMotionVelocity.y = BoundHeight;
     else LandOnWalkableGround();

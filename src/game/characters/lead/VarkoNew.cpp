@@ -1,7 +1,6 @@
 #include "game/characters/lead/VarkoNew.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorGraph.h"
 #include "game/characters/lead/VarkoEffects.h"
 #include "game/core/options/Settings.h"
 #include "game/player/PlayerManager.h"
@@ -48,41 +47,6 @@ constexpr float AuraMagnetRadius = 1;
 
 } // namespace
 
-ENGINE_REGISTER(VarkoNew);
-
-void VarkoNew::Register(ClassTable<VarkoNew>& table) {
-    table.Base<DashCharacter>();
-    table.Field("VarkoEffects", &VarkoNew::VarkoEffects);
-    table.Field("TGSAnimator", &VarkoNew::TGSAnimator);
-    table.Field("ThunderShield", &VarkoNew::ThunderShield);
-    table.Field("HandItem", &VarkoNew::HandItem);
-    table.Field("HandPoint", &VarkoNew::HandPoint);
-    table.Field("BoundStart", &VarkoNew::BoundStart);
-    table.Field("GemChange", &VarkoNew::GemChange);
-    table.Field("HomingSmashLoop", &VarkoNew::HomingSmashLoop);
-    table.Field("HomingSmashShoot", &VarkoNew::HomingSmashShoot);
-    table.Field("SuperSound", &VarkoNew::SuperSound);
-    table.Field("GunDriveSources", &VarkoNew::GunDriveSources);
-    table.Field("SuperAuraSource", &VarkoNew::SuperAuraSource);
-    table.ReadOnly("GemSelector", &VarkoNew::GemSelector);
-    table.ReadOnly("ActiveGem", &VarkoNew::ActiveGem);
-    table.ReadOnly("IsSuper", &VarkoNew::IsSuper);
-    table.Method("StateAfterHomingEnd", &VarkoNew::StateAfterHomingEnd);
-    table.Method("StateBoundAttackStart", &VarkoNew::StateBoundAttackStart);
-    table.Method("StateTornadoStart", &VarkoNew::StateTornadoStart);
-    table.Method("StateTornadoEnd", &VarkoNew::StateTornadoEnd);
-    table.Method("StateHomingSmashStart", &VarkoNew::StateHomingSmashStart);
-    table.Method("StateHomingSmashEnd", &VarkoNew::StateHomingSmashEnd);
-    table.Method("StateGunDriveStart", &VarkoNew::StateGunDriveStart);
-    table.Method("StateGunDriveEnd", &VarkoNew::StateGunDriveEnd);
-    table.Method("StateGunDriveMoveStart", &VarkoNew::StateGunDriveMoveStart);
-    table.Method("StateGunDriveMoveEnd", &VarkoNew::StateGunDriveMoveEnd);
-    table.Method("StateTransformStart", &VarkoNew::StateTransformStart);
-    table.Method("StateTransformEnd", &VarkoNew::StateRainbowEnd);
-    table.Method("StateLightAttackStart", &VarkoNew::StateLightAttackStart);
-    table.Method("StateLightAttackEnd", &VarkoNew::StateRainbowEnd);
-}
-
 VarkoNew::VarkoNew() : DashCharacter(VarkoTraits, Moves) {}
 
 void VarkoNew::OnCreated() {
@@ -110,7 +74,7 @@ void VarkoNew::FrameTick() {
 void VarkoNew::StepPowers() {
     const Vector3 push = Forward() * BodySpeed();
     if (IsMachAttacking()) AttackSphere(BodyCentre(), MachHitRadius, push, 1);
-    if (UsingYellowGem) AttractSphere(AtLevel(RingMagnetRadius));
+    if (UsingYellowGem) AttractSphere(c_thunderguard_collision.radius * AtLevel({1, 2, 3}));
     if (IsSuper && !PlayerState.IsAnyOf("Homing", "LightAttack")) {
         JumpAttackSphere(BodyCentre(), AuraRadius, push, AuraDamage);
         AttractSphere(AuraMagnetRadius);

@@ -47,6 +47,9 @@ public:
 
     void OnCreated() override;
     void FrameTick() override;
+
+    // ---- What data sets, messages reach and traces read: VarkoTable.cpp
+
     static void Register(ClassTable<VarkoNew>& table);
 
     // ---- His own moves, and his touches to the shared ones: VarkoMoves.cpp
@@ -134,6 +137,8 @@ public:
     void StateLightAttack();
 
 private:
+    static void RegisterState(ClassTable<VarkoNew>& table);
+
     // Set-up, speed and looks
     void StepPowers() override;
     void Steer() override;

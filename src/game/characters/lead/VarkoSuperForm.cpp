@@ -59,7 +59,7 @@ void VarkoNew::StateTransformStart() {
     MaxRayLenght = NormalRayLength;
     TransformTimer = Now();
     PlaySound(SuperSound);
-    if (!Raycast(BodyCentre(), Forward(), FrontalHit, CinematicRoom, FrontalCol_Mask())) {
+    if (!Raycast(BodyCentre(), Forward(), FrontalHit, CinematicRoom, FrontalCol_Mask(), TriggerQuery::Ignore)) {
         Camera->PlayCinematic(TransformLength, "Varko Transform");
     }
 }

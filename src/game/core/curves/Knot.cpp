@@ -11,6 +11,8 @@ void Decode(const Data& data, Knot& knot) {
 }
 
 Vector3 CubicSegment::Point(float v) const {
+    // Rounding would give a segment that is a single point some length, and its users would try to travel it.
+    if (Start == End && StartHandle == Start && EndHandle == End) return Start;
     const float w = 1 - v;
     return w * w * w * Start + 3 * v * w * w * StartHandle + 3 * v * v * w * EndHandle + v * v * v * End;
 }

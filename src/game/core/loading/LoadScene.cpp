@@ -53,6 +53,7 @@ void LoadScene::Register(ClassTable<LoadScene>& table) {
     table.Field("PemmoTips_PS3", &LoadScene::PemmoTips_PS3);
     table.Field("TipsHolder", &LoadScene::TipsHolder);
     table.Field("TextToShow", &LoadScene::TextToShow);
+    table.ReadOnly("ForceLoad", &LoadScene::ForceLoad);
 }
 
 ENGINE_REGISTER(DestroyAfterLoad);

@@ -38,8 +38,8 @@ std::string CharacterPath(Name character) {
 }
 
 /// The checkpoint that decides the respawn, or else the marker as a record that is not `Saved`.
-CheckpointData ChooseSpawn(const PlayerStart& marker) {
-    if (auto checkpoint = GameManager::Instance()->_PlayerData.checkpoint; checkpoint && checkpoint->Saved) {
+CheckpointData ChooseSpawn(const PlayerStart& marker, const GameManager& game) {
+    if (auto checkpoint = game._PlayerData.checkpoint; checkpoint && checkpoint->Saved) {
         checkpoint->Position += SpawnLift;
         return *checkpoint;
     }
@@ -64,6 +64,7 @@ void StageManager::Register(ClassTable<StageManager>& table) {
     table.Field("StartSample", &StageManager::StartSample);
     table.Field("EndSample", &StageManager::EndSample);
     table.ReadOnly("BGMPlayer", &StageManager::BGMPlayer);
+    table.ReadOnly("IsLooping", &StageManager::IsLooping);
     table.Method("ResetFromSample", &StageManager::ResetFromSample);
     table.Method("ResetFromLoopPoint", &StageManager::ResetFromLoopPoint);
 }
@@ -72,9 +73,10 @@ void StageManager::OnCreated() {
     StageState = State::Playing;
     World::Current().TargetFrameRate = BootFrameRate;
     StartMusic();
+    const auto game = GameManager::Instance();
     for (const auto marker : FindComponents<PlayerStart>()) {
         if (marker->Amigo) PlaceCompanion(*marker);
-        else SpawnPlayer(*marker);
+        else SpawnPlayer(*marker, *game);
     }
     if (const auto options = FindComponent<Settings>()) options->SetLocalSettings();
 }
@@ -89,12 +91,12 @@ void StageManager::StartMusic() {
 }
 
 Routine StageManager::LoopBGM() {
-    for (bool isLooping = false;;) {
+    for (;;) {
         const int sample = BGMPlayer->SamplePosition();
-        if (sample > StartSample) isLooping = true;
+        if (sample > StartSample) IsLooping = true;
 
         // A clip that wraps around at its end must not bring the intro back.
-        if (sample > EndSample || (isLooping && sample < StartSample)) ResetFromLoopPoint();
+        if (sample > EndSample || (IsLooping && sample < StartSample)) ResetFromLoopPoint();
         co_await NextFrame();
     }
 }
@@ -112,8 +114,8 @@ void StageManager::PlaceCompanion(const PlayerStart& marker) const {
     point->NotVisiblyInteractable = marker.NotVisiblyInteractable;
 }
 
-void StageManager::SpawnPlayer(const PlayerStart& marker) {
-    const CheckpointData spawn = ChooseSpawn(marker);
+void StageManager::SpawnPlayer(const PlayerStart& marker, GameManager& game) {
+    const CheckpointData spawn = ChooseSpawn(marker, game);
     const bool retailHud = Settings::Options().DisplayType == 0;
     Create<UI>(retailHud ? "DefaultPrefabs/UI/UI_Retail" : "DefaultPrefabs/UI/UI_E3")->StageManager = this;
 
@@ -126,7 +128,7 @@ void StageManager::SpawnPlayer(const PlayerStart& marker) {
     player->SetPlayer(spawn.PlayerNo, spawn.PlayerPrefab);
     player->StartPlayer(false);
     player->SetStoredAttributes();
-    GameManager::Instance()->OnStageStart(FirstSection, spawn.Saved);
+    game.OnStageStart(FirstSection, spawn.Saved);
 }
 
 void StageManager::SetPlayer(Name templateName) {

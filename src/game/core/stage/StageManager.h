@@ -9,6 +9,7 @@ class AudioSource;
 
 namespace game {
 
+class GameManager;
 class PlayerStart;
 
 /// Boots a stage section (music, HUD, player, camera) and then says which stage and character are being played.
@@ -32,6 +33,7 @@ public:
     int StartSample = 0;
     int EndSample = 0; ///< not above `StartSample`: the whole clip loops
     Ref<AudioSource> BGMPlayer;
+    bool IsLooping = false; ///< the music has passed its intro
 
     /// Takes a character's template name, such as "varko_new". Any other name changes nothing.
     void SetPlayer(Name templateName);
@@ -45,7 +47,7 @@ private:
     void StartMusic();
     Routine LoopBGM();
     void PlaceCompanion(const PlayerStart& marker) const;
-    void SpawnPlayer(const PlayerStart& marker);
+    void SpawnPlayer(const PlayerStart& marker, GameManager& game);
 };
 
 } // namespace game

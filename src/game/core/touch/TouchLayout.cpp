@@ -24,6 +24,13 @@ void TouchLayout::Register(ClassTable<TouchLayout>& table) {
     table.Field("GameplayIlvaneVariant", &TouchLayout::GameplayIlvaneVariant);
     table.Field("GameplayQuellisVariant", &TouchLayout::GameplayQuellisVariant);
     table.Field("GLOBAL", &TouchLayout::GLOBAL);
+    table.Method("TitleScreen", &TouchLayout::TitleScreen);
+    table.Method("TitleVideos", &TouchLayout::TitleVideos);
+    table.Method("MainMenu", &TouchLayout::MainMenu);
+    table.Method("Gameplay_Normal", &TouchLayout::Gameplay_Normal);
+    table.Method("Gameplay_Mach", &TouchLayout::Gameplay_Mach);
+    table.Method("IlvaneGameplay", &TouchLayout::IlvaneGameplay);
+    table.Method("QuellisGameplay", &TouchLayout::QuellisGameplay);
     table.Method("Readjust", &TouchLayout::Readjust);
 }
 
@@ -63,6 +70,11 @@ void TouchLayout::MainMenu() {
 }
 
 void TouchLayout::Readjust() { GLOBAL->SetActive(true); }
+
+bool TouchLayout::ShowsGameplay() const {
+    return GameplayVariant->IsActiveSelf() || GameplayMachVariant->IsActiveSelf() ||
+           GameplayIlvaneVariant->IsActiveSelf() || GameplayQuellisVariant->IsActiveSelf();
+}
 
 void TouchLayout::ShowOnly(Ref<SceneObject> variant) {
     for (const auto each : {MainMenuVariant, TitleScreenVariant, GameplayVariant, TitleVideo, GameplayMachVariant,

@@ -27,6 +27,9 @@ public:
     /// Shows the common controls again after `MainMenu` has hidden them.
     void Readjust();
 
+    /// Whether one of the layouts for playing is shown.
+    bool ShowsGameplay() const;
+
     /// Picks the layout for a scene. Most scenes keep the one before.
     void UpdateTouch(Name scene);
 

@@ -63,6 +63,13 @@ void PlayerCamera::Register(ClassTable<PlayerCamera>& table) {
     table.ReadOnly("MultDistance", &PlayerCamera::MultDistance);
     table.ReadOnly("Distance", &PlayerCamera::Distance);
     table.ReadOnly("DistanceToTarget", &PlayerCamera::DistanceToTarget);
+    table.ReadOnly("SetDistance", &PlayerCamera::SetDistance);
+    table.ReadOnly("UncancelableEvent", &PlayerCamera::UncancelableEvent);
+    table.ReadOnly("Altitude", &PlayerCamera::Altitude);
+    table.ReadOnly("AltitudeMultpUp", &PlayerCamera::AltitudeMultpUp);
+    table.ReadOnly("AltitudeMultpDown", &PlayerCamera::AltitudeMultpDown);
+    table.ReadOnly("RightStickX", &PlayerCamera::RightStickX);
+    table.ReadOnly("RightStickY", &PlayerCamera::RightStickY);
 
     table.Method("ResetCameraTouch", &PlayerCamera::ResetCameraTouch);
     table.Method("StateNormalStart", &PlayerCamera::StateNormalStart);

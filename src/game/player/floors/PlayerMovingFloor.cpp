@@ -6,8 +6,12 @@ namespace game {
 /// Carries a player who stands on a physically moving platform, by adding the platform's velocity to theirs.
 class PlayerMovingFloor : public Component {
 public:
-    Ref<engine::RigidBody> RigidBody; ///< the platform's
+    Ref<engine::RigidBody> RigidBody; ///< the platform's; found on this object when left out
     Ref<game::PlayerBase> PlayerBase; ///< the rider
+
+    void OnLoaded() override {
+        if (!RigidBody) RigidBody = GetComponent<engine::RigidBody>();
+    }
 
     void OnContactStay(const Contact& contact) override {
         if (!PlayerBase && IsPlayer(contact)) PlayerBase = contact.OtherObject().GetComponent<game::PlayerBase>();

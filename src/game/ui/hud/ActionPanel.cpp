@@ -40,10 +40,15 @@ void FitToCharacter(const PlayerBase& player) {
 }
 
 void FitToStartingCharacter(const PlayerBase& player) {
-    if (player.PlayerPrefab == Prefab::princess) FitToCharacter(player);
-    if (player.PlayerPrefab != Prefab::varko_new) return;
-    Hide();
-    if (const auto overlay = FindComponent<TouchLayout>()) overlay->Gameplay_Normal();
+    if (player.PlayerPrefab == Prefab::princess) return FitToCharacter(player);
+    const bool isLead = player.PlayerPrefab == Prefab::varko_new;
+    if (isLead) Hide();
+
+    // The loading screen hides every layout, and most scenes' names bring none back.
+    const auto overlay = FindComponent<TouchLayout>();
+    if (!overlay || (!isLead && overlay->ShowsGameplay())) return;
+    if (player.PlayerPrefab == Prefab::varko_fast) overlay->Gameplay_Mach();
+    else overlay->Gameplay_Normal();
 }
 
 } // namespace game::ActionPanel

@@ -1,0 +1,74 @@
+#include "game/characters/lead/VarkoNew.h"
+
+#include "engine/animation/AnimatorGraph.h"
+#include "game/characters/lead/VarkoEffects.h"
+
+namespace game {
+
+ENGINE_REGISTER(VarkoNew);
+
+void VarkoNew::Register(ClassTable<VarkoNew>& table) {
+    table.Base<DashCharacter>();
+    table.Field("VarkoEffects", &VarkoNew::VarkoEffects);
+    table.Field("TGSAnimator", &VarkoNew::TGSAnimator);
+    table.Field("ThunderShield", &VarkoNew::ThunderShield);
+    table.Field("HandItem", &VarkoNew::HandItem);
+    table.Field("HandPoint", &VarkoNew::HandPoint);
+    table.Field("BoundStart", &VarkoNew::BoundStart);
+    table.Field("GemChange", &VarkoNew::GemChange);
+    table.Field("HomingSmashLoop", &VarkoNew::HomingSmashLoop);
+    table.Field("HomingSmashShoot", &VarkoNew::HomingSmashShoot);
+    table.Field("SuperSound", &VarkoNew::SuperSound);
+    table.Field("GunDriveSources", &VarkoNew::GunDriveSources);
+    table.Field("SuperAuraSource", &VarkoNew::SuperAuraSource);
+    table.Method("StateAfterHomingEnd", &VarkoNew::StateAfterHomingEnd);
+    table.Method("StateBoundAttackStart", &VarkoNew::StateBoundAttackStart);
+    table.Method("StateTornadoStart", &VarkoNew::StateTornadoStart);
+    table.Method("StateTornadoEnd", &VarkoNew::StateTornadoEnd);
+    table.Method("StateHomingSmashStart", &VarkoNew::StateHomingSmashStart);
+    table.Method("StateHomingSmashEnd", &VarkoNew::StateHomingSmashEnd);
+    table.Method("StateGunDriveStart", &VarkoNew::StateGunDriveStart);
+    table.Method("StateGunDriveEnd", &VarkoNew::StateGunDriveEnd);
+    table.Method("StateGunDriveMoveStart", &VarkoNew::StateGunDriveMoveStart);
+    table.Method("StateGunDriveMoveEnd", &VarkoNew::StateGunDriveMoveEnd);
+    table.Method("StateTransformStart", &VarkoNew::StateTransformStart);
+    table.Method("StateTransformEnd", &VarkoNew::StateRainbowEnd);
+    table.Method("StateLightAttackStart", &VarkoNew::StateLightAttackStart);
+    table.Method("StateLightAttackEnd", &VarkoNew::StateRainbowEnd);
+
+    RegisterState(table);
+}
+
+void VarkoNew::RegisterState(ClassTable<VarkoNew>& table) {
+    table.ReadOnly("BoundState", [](const VarkoNew& varko) { return static_cast<int>(varko.BoundState); });
+    table.ReadOnly("BoundLevel", &VarkoNew::BoundLevel);
+    table.ReadOnly("BoundHeight", &VarkoNew::BoundHeight);
+    table.ReadOnly("CanJumpdash", &VarkoNew::CanJumpdash);
+    table.ReadOnly("JumpLimit", &VarkoNew::JumpLimit);
+    table.ReadOnly("AfterHomingTrick", &VarkoNew::AfterHomingTrick);
+
+    table.ReadOnly("GemSelector", &VarkoNew::GemSelector);
+    table.ReadOnly("ObtainedGemIndex", &VarkoNew::ObtainedGemIndex);
+    table.ReadOnly("ActiveGem", &VarkoNew::ActiveGem);
+    table.ReadOnly("IsSuper", &VarkoNew::IsSuper);
+    table.ReadOnly("UsingBlueGem", &VarkoNew::UsingBlueGem);
+    table.ReadOnly("UsingRedGem", &VarkoNew::UsingRedGem);
+    table.ReadOnly("UsingGreenGem", &VarkoNew::UsingGreenGem);
+    table.ReadOnly("UsingPurpleGem", &VarkoNew::UsingPurpleGem);
+    table.ReadOnly("UsingSkyGem", &VarkoNew::UsingSkyGem);
+    table.ReadOnly("UsingWhiteGem", &VarkoNew::UsingWhiteGem);
+    table.ReadOnly("UsingYellowGem", &VarkoNew::UsingYellowGem);
+    table.ReadOnly("UsingRainbowGem", &VarkoNew::UsingRainbowGem);
+
+    table.ReadOnly("GunDriveState", [](const VarkoNew& varko) { return static_cast<int>(varko.GunDriveState); });
+    table.ReadOnly("SkyGemObject", &VarkoNew::SkyGemObject);
+    table.ReadOnly("CanGunDrive", &VarkoNew::CanGunDrive);
+    table.ReadOnly("GunDriveSnipe", &VarkoNew::GunDriveSnipe);
+    table.ReadOnly("ThrewGem", &VarkoNew::ThrewGem);
+    table.ReadOnly("ThrowPower", &VarkoNew::ThrowPower);
+    table.ReadOnly("GunDriveAttack", &VarkoNew::GunDriveAttack);
+    table.ReadOnly("DriveMoveSpeed", &VarkoNew::DriveMoveSpeed);
+    table.ReadOnly("DriveMoveTimer", &VarkoNew::DriveMoveTimer);
+}
+
+} // namespace game
