@@ -22,7 +22,7 @@ void main() {
     const vec3 turquoise = vec3(0.14, 0.82, 0.82);
     Sight sight = SightOfFragment();
     vec2 at = (Position.xz - _Scroll * Time) * (1.0 / _PatternSize);
-    vec2 pixel = fwidth(at);
+    vec2 pixel = PixelSize(at);
     float blur = pixel.x + pixel.y;
     vec4 swell = Noise(at * 0.0061 + Time * vec2(0.0031, 0.0022)) - 0.5;
     vec4 chop = Noise(at * 0.027 + swell.a * 0.035 + Time * vec2(-0.007, 0.009)) - 0.5;

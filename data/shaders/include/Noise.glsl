@@ -9,3 +9,9 @@ float Hash(vec2 cell) {
     vec2 mixed = fract(cell * vec2(0.3719, 0.6137) + 0.27);
     return fract((mixed.x + 3.1) * (mixed.y + 5.7) * 41.3);
 }
+
+// The stretch of a pattern that this pixel averages, along each of its axes.
+vec2 PixelSize(vec2 at) {
+    vec2 pixel = fwidth(at);
+    return max(pixel, max(max(pixel.x, pixel.y) * PatternIsotropy, PatternTexel));
+}

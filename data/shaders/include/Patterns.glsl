@@ -128,7 +128,7 @@ vec2 PatternPoint(vec3 normal) {
 // Lays the pattern over a colour, and returns how much of the second colour shows.
 float ApplyPattern(inout vec4 color, vec3 normal) {
     vec2 at = PatternPoint(normal) * (1.0 / _PatternSize);
-    vec2 pattern = PATTERN(at, fwidth(at) + 1e-5);
+    vec2 pattern = PATTERN(at, PixelSize(at));
     float share = Saturate(pattern.x) * _PatternColor.a;
     color = mix(color, vec4(_PatternColor.rgb, 1.0), share);
     color.rgb *= 1.0 + pattern.y;

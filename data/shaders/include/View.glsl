@@ -17,6 +17,8 @@ layout(std140) uniform View {
     vec4 ShadowTiles[4];
     vec4 PointX, PointY, PointZ, PointFalloff; // of four lights
     mat4 PointColors;
+    float PatternTexel;    // the finest detail of a pattern
+    float PatternIsotropy; // the share of a pixel's long side that blurs its short side too
 };
 
 float Saturate(float value) { return clamp(value, 0.0, 1.0); }

@@ -138,6 +138,20 @@ TEST_F(DrawingTest, ASpriteShowsItsPictureUprightAndTheTextureLimitCoarsensSurfa
     EXPECT_THAT(SeenAt({1.75f, 0.25f, 0}), IsColor({0.25f, 0.75f, 0}));
 }
 
+TEST_F(DrawingTest, PatternsBlurWithTheTextureLimitAndWithoutAnisotropicFiltering) {
+    // Close up, and squeezed so that a pixel covers far more of the pattern across than up.
+    Square({}, R"("Pattern": "Stripes", "_PatternColor": "#000000", "_Uv": [80, 0.1, 0, 0])")->SetLocalScale({2, 2, 2});
+    const auto nearTheStripesEdge = [&] { return SeenAt({0, -0.7f, 0}).r; };
+    Quality& quality = Service<Quality>();
+    quality.Anisotropic = AnisotropicMode::Forced;
+    const float sharp = nearTheStripesEdge();
+    quality.TextureMipLimit = 3;
+    EXPECT_GT(Abs(nearTheStripesEdge() - sharp), 0.2f);
+    quality.TextureMipLimit = 0;
+    quality.Anisotropic = AnisotropicMode::Off;
+    EXPECT_GT(Abs(nearTheStripesEdge() - sharp), 0.2f);
+}
+
 TEST_F(DrawingTest, ABrokenImageOrShaderIsLoggedOnceAndTheRestIsDrawn) {
     ExtraData.Write("resources/Torn.png", "not a picture");
     ExtraData.Write("shaders/Garbled.glsl", "not a shader");

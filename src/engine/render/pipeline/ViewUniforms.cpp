@@ -2,6 +2,7 @@
 
 #include "engine/render/Enabled.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Quality.h"
 
 #include <GLES3/gl3.h>
 
@@ -27,7 +28,20 @@ struct Block {
     ShadowMap::Lookup Shadow;
     std::array<float, 4> PointX, PointY, PointZ, PointFalloff;
     std::array<Color, 4> PointColors;
+    float PatternTexel, PatternIsotropy;
+    std::array<float, 2> Padding;
 };
+
+/// Patterns stand in for textures, and so lose detail by the same switches.
+void SetPatternFiltering(Block& block, const Quality& quality) {
+    constexpr std::array Texels{1e-5f, 0.03f, 0.06f, 0.12f}; // by the number of halvings
+    constexpr std::array Isotropies{1.0f, 0.25f, 0.0f};      // by `AnisotropicMode`
+    const auto nearest = [](const auto& table, int index) {
+        return table[static_cast<std::size_t>(Clamp(index, 0, static_cast<int>(table.size()) - 1))];
+    };
+    block.PatternTexel = nearest(Texels, quality.TextureMipLimit);
+    block.PatternIsotropy = nearest(Isotropies, static_cast<int>(quality.Anisotropic));
+}
 
 void SetAtmosphere(Block& block, const Environment& environment, float farClip) {
     const float fogEnd = Min(environment.FogEnd, farClip);
@@ -72,6 +86,7 @@ void ViewUniforms::Publish(const View& view, const Lighting& lighting, const Sha
     SetAtmosphere(block, FirstEnabledOrDefault<Environment>(),
                   camera.Clear == ClearMode::Sky ? camera.FarClip : Infinity);
     SetLights(block, lighting);
+    SetPatternFiltering(block, Service<Quality>());
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, Buffer.Id());
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
 }
