@@ -75,7 +75,7 @@ TEST_P(RunningTest, SeamsBetweenCollidersNeitherKickNorBrake) {
 TEST_P(RunningTest, ThinTriggersAreNoticedAndThinWallsHoldFromBothSides) {
     AddSheet(1, 1, [](int x, int y) { return Vector3(x * 40 - 20, y * 40 - 20, 0); });
     AddBox("Gate", {0, 0, -3}, {40, 40, 0.2f}, true);
-    AddBox("Gate", {0, 0, 3}, {40, 40, 0.2f}, true);
+    const TouchLog& gate = LogOf(AddBox("Gate", {0, 0, 3}, {40, 40, 0.2f}, true));
     for (int run = 0; run < 40; ++run) {
         const float side = run % 2 == 0 ? 1 : -1;
         const auto runner = AddRunner({0, 0, side * (5 + run * 0.051f)});
@@ -89,6 +89,7 @@ TEST_P(RunningTest, ThinTriggersAreNoticedAndThinWallsHoldFromBothSides) {
         EXPECT_THAT(log.Events, testing::AnyOf("+Gate -Gate +Sheet ", "+Gate +Sheet -Gate "));
         DestroyImmediately(runner->Object());
     }
+    EXPECT_GE(gate.Stays, 20) << "every second run passes this gate, and each passage stays at least once";
 }
 
 TEST_P(RunningTest, ALoopIsRunAtFullPaceWithTheGroundInReach) {

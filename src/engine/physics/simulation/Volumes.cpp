@@ -36,9 +36,14 @@ void Volumes::Update() {
 
     // Exits come first, so that of two adjoining volumes the one entered has the last word.
     Overlaps.RemoveIf([&](const Overlap& overlap) { return HasEnded(overlap); },
-                      [&](const Overlap& overlap) { Farewell(overlap); });
+                      [&](const Overlap& overlap) {
+                          // What acts on stay must not miss a body that is through in one step.
+                          if (!overlap.HasStayed) Home.Hooks.AddVolume(HookQueue::Phase::Stay, overlap);
+                          Farewell(overlap);
+                      });
     Overlaps.KeepIf([&](Overlap& overlap) {
         const auto phase = HookQueue::Advance(overlap, Hook::VolumeStay);
+        overlap.HasStayed = phase != HookQueue::Phase::Enter;
         if (phase) Home.Hooks.AddVolume(*phase, overlap);
         return phase || overlap.SeenStep == Home.StepNumber();
     });

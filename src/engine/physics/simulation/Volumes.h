@@ -16,6 +16,7 @@ public:
 private:
     struct Overlap : Touch {
         bool InPassing = false; ///< crossed within one step, and left already
+        bool HasStayed = false;
     };
 
     void Examine(Fixture& fixture);
