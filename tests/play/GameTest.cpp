@@ -1,9 +1,13 @@
 #include "tests/play/GameTest.h"
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/canvas/DrawFrame.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "game/ui/menu/MainMenu.h"
+#include "tests/support/DrawTest.h"
 
 namespace game {
 namespace {
@@ -151,6 +155,21 @@ bool GameTest::ChooseTestStage() {
 void GameTest::Pause() {
     Tap(Start);
     RunSeconds(0.3f);
+}
+
+Image GameTest::DrawSmallFrame() {
+    RequireGlContext();
+    const PixelSize window = std::exchange(Service<Screen>().Window, DrawTest::ScreenSize);
+    RenderTexture picture(DrawTest::ScreenSize, TargetFormat::Color);
+    DrawFrame(picture);
+    Service<Screen>().Window = window;
+    return picture.ReadPixels();
+}
+
+bool GameTest::MixesCleanly() {
+    std::array<float, 2048> samples{};
+    RenderAudioLoopback(samples);
+    return std::ranges::all_of(samples, [](float sample) { return std::isfinite(sample); });
 }
 
 MainMenu& GameTest::Menu() const { return *FindComponent<MainMenu>(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Image.h"
 #include "tests/support/PlayTest.h"
 
 namespace game {
@@ -43,6 +44,12 @@ public:
 
     /// Opens the pause menu, and waits until it takes input.
     void Pause();
+
+    /// Draws all that the player sees now, small enough to be cheap.
+    static Image DrawSmallFrame();
+
+    /// Mixes a moment of sound, after `OpenAudioLoopback`, and tells whether all of it is numbers.
+    static bool MixesCleanly();
 
     MainMenu& Menu() const;
     static int Lives() { return GameManager::Instance()->GetLifeCount(); }

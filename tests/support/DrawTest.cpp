@@ -5,6 +5,18 @@
 #include "engine/render/gl/GlContext.h"
 
 namespace engine {
+namespace {
+
+/// Ends the shared context after the last test: the driver may be gone by the time that statics are destroyed.
+struct SharedContext : testing::Environment {
+    void TearDown() override { Context.reset(); }
+
+    static inline std::optional<GlContext> Context;
+};
+
+[[maybe_unused]] const testing::Environment* const Registered = testing::AddGlobalTestEnvironment(new SharedContext());
+
+} // namespace
 
 void PrintTo(const Color& color, std::ostream* out) {
     *out << "(" << color.r << ", " << color.g << ", " << color.b << ", " << color.a << ")";
@@ -17,8 +29,7 @@ testing::Matcher<Color> IsColor(Color expected, float tolerance) {
 }
 
 void RequireGlContext() {
-    // Never destroyed: the driver may be gone by the time that statics are.
-    [[maybe_unused]] static const GlContext* const shared = new GlContext();
+    if (!SharedContext::Context) SharedContext::Context.emplace();
 }
 
 DrawTest::DrawTest() {

@@ -28,8 +28,9 @@ bool IsFile(const fs::path& path) {
 } // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
+    if (!IsFile(file)) return std::nullopt; // opening a pipe would wait for ever
     std::ifstream stream(file, std::ios::binary);
-    if (!IsFile(file) || !stream) return std::nullopt;
+    if (!stream) return std::nullopt;
     std::ostringstream content;
     content << stream.rdbuf();
     return std::move(content).str();

@@ -21,6 +21,12 @@ public:
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
 
+    /// Drops the key's stored value and its override, so that the default answers.
+    void Forget(const std::string& key) {
+        Stored.erase(key);
+        Overrides.erase(key);
+    }
+
     /// Replaces the file in one move, so that a crash never leaves half of it. A failure is logged.
     void Save() const;
 

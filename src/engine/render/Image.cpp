@@ -25,7 +25,11 @@ SDL_Surface* Read(const std::filesystem::path& file, PixelSize svgSize) {
     if (file.extension() != ".svg") return IMG_Load(file.c_str());
     SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
     if (!stream) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, svgSize.Width, svgSize.Height);
+
+    // The loader takes any text for an empty drawing, and then loses memory.
+    SDL_Surface* surface = nullptr;
+    if (IMG_isSVG(stream)) surface = IMG_LoadSizedSVG_RW(stream, svgSize.Width, svgSize.Height);
+    else SDL_SetError("it is no SVG");
     SDL_RWclose(stream);
     return surface;
 }

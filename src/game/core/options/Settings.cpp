@@ -94,7 +94,11 @@ void Settings::OnCreated() {
 }
 
 void Settings::LoadSettings() {
-    const auto& store = Service<Preferences>();
+    auto& store = Service<Preferences>();
+
+    // With any other value neither the pad nor the overlay would work, not even to put it right in the menu.
+    if (const int feed = store.GetInt("TouchUI"); feed != 0 && feed != 1) store.Forget("TouchUI");
+
     for (const auto& option : Choices) settings.*option.Field = store.GetInt(option.Key, option.WhenAbsent);
     for (const auto& option : Volumes) settings.*option.Field = store.GetFloat(option.Key, option.WhenAbsent);
 }

@@ -1,0 +1,131 @@
+#include "tests/play/Masher.h"
+
+#include "engine/canvas/PointerArea.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "game/core/flow/GameManager.h"
+#include "game/objects/ObjectBase.h"
+#include "game/player/PlayerBase.h"
+#include "game/player/camera/PlayerCamera.h"
+
+namespace game {
+namespace {
+
+constexpr int AxisCount = 6; ///< they come first in `InputNames`
+constexpr int LastKey = 82;  ///< the up arrow; letters, digits and mouse buttons come before it
+constexpr int FingersUsed = 4;
+constexpr float SeekRadius = 30;
+
+/// Keeps the pause menu from taking up most of a stage.
+constexpr float PauseShare = 0.02f;
+
+bool IsInStage() { return GameManager::Instance()->GameState == GameManager::State::Playing; }
+
+void LetGoOfKeys() {
+    for (int key = 0; key <= LastKey; ++key) {
+        if (Inputs().IsDown(static_cast<Key>(key))) Inputs().Set(static_cast<Key>(key), false);
+    }
+}
+
+} // namespace
+
+void Masher::Act(float seconds) {
+    FrameLength = seconds;
+    MoodTimeLeft -= seconds;
+    if (MoodTimeLeft <= 0) ChangeMood();
+
+    switch (Current) {
+    case Mood::Flail:
+        for (int axis = 0; axis < AxisCount; ++axis) WorkAxis(InputNames.at(axis), 5);
+        WorkButtons(8);
+        WorkKeys(20);
+        WorkFingers(8);
+        break;
+    case Mood::Wander:
+        for (int axis = 0; axis < AxisCount; ++axis) WorkAxis(InputNames.at(axis), 1);
+        WorkButtons(1.5f);
+        WorkFingers(2);
+        break;
+    case Mood::Charge:
+        WorkAxis("Left Stick X", 0.5f);
+        WorkButtons(0.5f);
+        break;
+    case Mood::Seek:
+        SteerToTarget();
+        WorkButtons(0.7f);
+        break;
+    case Mood::Rest: break;
+    }
+}
+
+void Masher::ChangeMood() {
+    using enum Mood;
+    static const List<Mood> inStage{Flail, Wander, Wander, Charge, Charge, Seek, Seek, Seek, Seek, Rest};
+    static const List<Mood> inMenus{Flail, Wander, Wander};
+    const List<Mood>& moods = IsInStage() ? inStage : inMenus;
+    Current = moods[Dice.Range(0, moods.Count())];
+    MoodTimeLeft = Dice.Range(0.3f, 3.0f);
+
+    LetGoOfKeys();
+    for (const std::string_view input : InputNames) Inputs().Set(input, 0);
+    if (Current == Charge) Inputs().Set("Left Stick Y", 1);
+    if (Current == Seek) Target = AnyObjectNearby();
+}
+
+float Masher::AnyTilt() {
+    return Dice.Value() < 0.3f ? Dice.Range(-1.0f, 1.0f) : static_cast<float>(Dice.Range(-1, 2));
+}
+
+void Masher::WorkAxis(std::string_view axis, float rate) {
+    if (Happens(rate)) Inputs().Set(axis, AnyTilt());
+}
+
+void Masher::WorkButtons(float rate) {
+    for (const std::string_view button : std::span(InputNames).subspan(AxisCount)) {
+        const bool isDown = Inputs().IsDown(button);
+        const float pressRate = button == "Start" && IsInStage() ? rate * PauseShare : rate;
+        if (Happens(isDown ? rate + 2 : pressRate)) Inputs().Set(button, !isDown);
+    }
+}
+
+void Masher::WorkKeys(float rate) {
+    if (!Happens(rate)) return;
+    const auto key = static_cast<Key>(Dice.Range(1, LastKey + 1));
+    Inputs().Set(key, !Inputs().IsDown(key));
+    Inputs().Post(MouseMove{Dice.InsideUnitCircle() * 10});
+}
+
+void Masher::WorkFingers(float rate) {
+    for (int finger = 0; finger < FingersUsed; ++finger) {
+        if (Happens(rate)) Inputs().Touch(finger, AnyPlaceToTouch());
+        if (Happens(rate)) Inputs().Lift(finger);
+    }
+}
+
+/// As often on a button of the overlay as anywhere else.
+Vector2 Masher::AnyPlaceToTouch() {
+    const auto areas = FindComponents<PointerArea>();
+    if (areas.empty() || Dice.Value() < 0.5f) return {Dice.Value(), Dice.Value()};
+    const Vector3 place = areas[Dice.Range(0, areas.Count())]->Position();
+    const Vector2 size = Service<Screen>().Size().AsVector();
+    return {place.x / size.x, place.y / size.y};
+}
+
+Ref<Component> Masher::AnyObjectNearby() {
+    const auto player = FindComponent<PlayerBase>();
+    if (!player) return {};
+    auto objects = FindComponents<ObjectBase>();
+    std::erase_if(objects, [&](auto object) { return Distance(object->Position(), player->Position()) > SeekRadius; });
+    return objects.OrNone(Dice.Range(0, objects.Count()));
+}
+
+void Masher::SteerToTarget() const {
+    const auto camera = FindComponent<PlayerCamera>();
+    if (!Target || !camera || !camera->PlayerBase) return Inputs().Set("Left Stick Y", 1);
+    const Vector3 way = Normalized((Target->Position() - camera->PlayerBase->Position()).WithY(0));
+    const Vector3 ahead = Normalized(camera->Forward().WithY(0));
+    Inputs().Set("Left Stick X", Dot(way, Cross(Vector3::Up, ahead)));
+    Inputs().Set("Left Stick Y", Dot(way, ahead));
+}
+
+} // namespace game

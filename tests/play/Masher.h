@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/Engine.h"
+
+namespace game {
+
+/// Hands that work the pad, the keys and the screen at random. Pure noise would get nowhere, so they have moods that
+/// last a moment each: some flail, and some run for whatever lies near.
+class Masher {
+public:
+    explicit Masher(RandomGenerator& dice) : Dice(dice) {}
+
+    /// Feeds the input for a frame of that length.
+    void Act(float seconds);
+
+private:
+    enum class Mood { Flail, Wander, Charge, Seek, Rest };
+
+    /// True about that many times a second.
+    bool Happens(float rate) { return Dice.Value() < rate * FrameLength; }
+    float AnyTilt();
+
+    void ChangeMood();
+    void WorkButtons(float rate);
+    void WorkAxis(std::string_view axis, float rate);
+    void WorkKeys(float rate);
+    void WorkFingers(float rate);
+    void SteerToTarget() const;
+    Vector2 AnyPlaceToTouch();
+    Ref<Component> AnyObjectNearby();
+
+    RandomGenerator& Dice;
+    Mood Current = Mood::Rest;
+    float MoodTimeLeft = 0;
+    float FrameLength = 0;
+    Ref<Component> Target;
+};
+
+} // namespace game
