@@ -83,7 +83,8 @@ void Masher::WorkAxis(std::string_view axis, float rate) {
 void Masher::WorkButtons(float rate) {
     for (const std::string_view button : std::span(InputNames).subspan(AxisCount)) {
         const bool isDown = Inputs().IsDown(button);
-        const float pressRate = button == "Start" && IsInStage() ? rate * PauseShare : rate;
+        const bool pauses = button == "Start" && IsInStage();
+        const float pressRate = !pauses ? rate : MayPause ? rate * PauseShare : 0;
         if (Happens(isDown ? rate + 2 : pressRate)) Inputs().Set(button, !isDown);
     }
 }
@@ -91,7 +92,8 @@ void Masher::WorkButtons(float rate) {
 void Masher::WorkKeys(float rate) {
     if (!Happens(rate)) return;
     const auto key = static_cast<Key>(Dice.Range(1, LastKey + 1));
-    Inputs().Set(key, !Inputs().IsDown(key));
+    const bool pauses = (key == Key::Return || key == Key::Escape) && IsInStage();
+    if (MayPause || !pauses) Inputs().Set(key, !Inputs().IsDown(key));
     Inputs().Post(MouseMove{Dice.InsideUnitCircle() * 10});
 }
 

@@ -13,6 +13,9 @@ public:
     /// Feeds the input for a frame of that length.
     void Act(float seconds);
 
+    /// The pause menu is a way out of any trap, and so would hide it.
+    bool MayPause = true;
+
 private:
     enum class Mood { Flail, Wander, Charge, Seek, Rest };
 

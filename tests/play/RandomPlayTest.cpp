@@ -161,6 +161,7 @@ private:
         const bool isStage = static_cast<bool>(FindComponent<PlayerStart>());
         for (; !IsOver && (seconds > 0 || !watchdog.IsAtEase()); seconds -= frameLength) {
             if (isStage && Scenes().ActiveScene() == "MainMenu") seconds = Min(seconds, 1.0f); // it has its own bouts
+            hands.MayPause = watchdog.IsAtEase();
             hands.Act(frameLength);
             RunFrames(1);
             ++FramesPlayed;

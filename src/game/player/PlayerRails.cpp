@@ -32,6 +32,7 @@ bool CanBeRidden(Ref<RailSystem> rail) { return rail && rail->Length() > 0; }
 } // namespace
 
 void PlayerBase::OnRailEnter(Ref<game::RailSystem> rail, int railType) {
+    if (GrindSpeedMax <= 0) return; // a character that cannot grind would stand on the rail for good
     const Name state = GetState();
     if ((state == "Grinding" && RailSystem == rail) || state == "Death" || !CanBeRidden(rail)) return;
     RailSystem = rail;

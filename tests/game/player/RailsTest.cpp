@@ -119,5 +119,10 @@ TEST_F(Rails, ARailWithoutALineTakesNobodyAndOneThatLosesItLetsGo) {
     EXPECT_TRUE(RunUntilState("Ground"));
 }
 
+TEST_F(Rails, TheHighSpeedCharacterRunsPastThem) {
+    Play("[" + Rail("Low", "[0, 0.4, 10]", R"({"length": 20})") + "]", {.Character = "varko_fast"});
+    EXPECT_TRUE(RunUntil([&] { return Player().Position().z > 40; }, 4));
+}
+
 } // namespace
 } // namespace game
