@@ -77,6 +77,12 @@ void Input::Apply(const KeyChange& change) {
 void Input::Apply(const TouchChange& change) { FrameTouches.push_back(change); }
 void Input::Apply(const MouseMove& change) { MouseDistance += change.Distance; }
 
+Key Input::KeyFor(std::string_view name, float value) const {
+    const auto binding = std::ranges::find_if(
+        Bindings, [&](const Binding& each) { return each.Index == InputIndex(name) && each.Value == value; });
+    return binding == Bindings.end() ? Key::None : binding->Which;
+}
+
 void Input::CombinePadAndKeys() {
     std::array<float, InputCount> values = PadValues;
     for (const Binding& binding : Bindings) {

@@ -19,11 +19,8 @@ public:
     bool WentDown(std::string_view name) const { return Named[InputIndex(name)].WentDown; }
     bool WentUp(std::string_view name) const { return Named[InputIndex(name)].WentUp; }
 
-    /// The first key that stands for a named input; `Key::None` when there is none.
-    Key KeyFor(std::string_view name) const {
-        const auto binding = std::ranges::find(Bindings, InputIndex(name), &Binding::Index);
-        return binding == Bindings.end() ? Key::None : binding->Which;
-    }
+    /// The first key that gives a named input that value; `Key::None` when there is none.
+    Key KeyFor(std::string_view name, float value = 1) const;
 
     /// A pad has been used since the keyboard last was. Before either, whether one is connected.
     bool PadIsInUse() const { return PadUsedLast.value_or(!PadNames.empty()); }

@@ -24,6 +24,17 @@ constexpr std::array<Glyph, 6> Glyphs{{
     {"<sprite=5>", "<color=#FFC000>L</color>", "Left Trigger"},
 }};
 
+constexpr std::string_view StickPicture = "<sprite=8>";
+
+std::string KeyCap(std::string_view input, float value = 1) {
+    return Format("<color=#FFB428>[{}]</color>", KeyName(Inputs().KeyFor(input, value)));
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != text.npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
 } // namespace
 
 std::string Icon::ButtonText() const {
@@ -31,13 +42,10 @@ std::string Icon::ButtonText() const {
 }
 
 std::string Icon::WithKeyNames(std::string text) {
-    for (const Glyph& glyph : Glyphs) {
-        const std::string_view markup = glyph.Markup();
-        for (auto at = text.find(markup); at != std::string::npos; at = text.find(markup, at + 1)) {
-            text.replace(at, markup.size(),
-                         Format("<color=#FFB428>[{}]</color>", KeyName(Inputs().KeyFor(glyph.Input))));
-        }
-    }
+    for (const Glyph& glyph : Glyphs) ReplaceAll(text, glyph.Markup(), KeyCap(glyph.Input));
+    ReplaceAll(text, StickPicture,
+               KeyCap("Left Stick Y") + KeyCap("Left Stick X", -1) + KeyCap("Left Stick Y", -1) +
+                   KeyCap("Left Stick X"));
     return text;
 }
 
