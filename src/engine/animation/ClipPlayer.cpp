@@ -29,6 +29,7 @@ void ClipPlayer::OnLeaveWorld() {
 void ClipPlayer::Bind() {
     BoundClip = Clip;
     std::vector<AnimationTarget> targets;
+    targets.reserve(BoundClip->Channels.size());
     for (const Channel& channel : BoundClip->Channels) targets.push_back(channel.Target);
     if (Targets) Targets->ReturnToRest();
     Targets = std::make_shared<Rig>(Object(), targets, false);

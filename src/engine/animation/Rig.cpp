@@ -25,6 +25,7 @@ bool IsUnchanged(Quaternion a, Quaternion b) {
 } // namespace
 
 Rig::Rig(SceneObject& root, std::span<const AnimationTarget> targets, bool partial) {
+    Bindings.reserve(targets.size());
     for (const AnimationTarget& target : targets) {
         const Binding& binding = Bindings.emplace_back(Bind(root, target));
         if (partial) continue;

@@ -18,7 +18,6 @@ public:
     void Upload(std::span<const Painter::Quad> quads) {
         if (quads.size() > Capacity) MakeIndices(2 * quads.size());
         Array.SetVertices(std::as_bytes(quads));
-        Array.Bind();
     }
 
     void Draw(const Painter::Batch& batch) const {

@@ -74,6 +74,8 @@ void Describe(CLI::App& parser, LaunchOptions& options) {
     AddOption(parser, "--seed", "N", "The random seed (headless default 0)",
               [&](auto& value) { options.Seed = ReadCount<std::uint64_t>(value); });
     parser.add_flag("--stats", options.Stats, "Report frame times, draw calls and memory at exit");
+    AddOption(parser, "--draw-every", "N", "Draw every Nth frame of a headless run, unseen, for --stats",
+              [&](auto& value) { options.DrawEvery = ReadCount<int>(value); });
     parser.add_flag("--check-data", options.CheckData, "Load all data, and report what is malformed or dangling");
 }
 

@@ -23,6 +23,7 @@ struct LaunchOptions {
     bool Touch = false;
     std::optional<std::uint64_t> Seed;
     bool Stats = false;
+    int DrawEvery = 0; ///< frames; 0 for never
     bool CheckData = false;
 };
 

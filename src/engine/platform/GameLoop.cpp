@@ -48,7 +48,7 @@ GameLoop::GameLoop(const GameProfile& game, const LaunchOptions& options)
     if (!options.Headless) {
         TheWindow.emplace(game.Title, options.Size);
         OpenAudioDevice();
-    } else if (ScreenshotIsDue) {
+    } else if (ScreenshotIsDue || options.DrawEvery > 0) {
         HeadlessContext.emplace();
     }
     Service<Screen>().Window = TheWindow ? TheWindow->Size() : options.Size;
@@ -97,13 +97,21 @@ void GameLoop::RunFrame(double seconds) {
 
 void GameLoop::Draw(bool isLastFrame) {
     const bool savesPicture = isLastFrame && std::exchange(ScreenshotIsDue, false);
-    if (!TheWindow && !savesPicture) return;
+    const bool isSampled = Options.DrawEvery > 0 && TheWorld.Time.Frame() % Options.DrawEvery == 0;
+    if (!TheWindow && !savesPicture && !isSampled) return;
 
+    const auto drawInto = [&](RenderTexture& picture) {
+        DrawFrame(picture);
+        if (savesPicture) picture.ReadPixels().SavePng(Options.ScreenshotFile);
+    };
     const PixelSize size = Service<Screen>().Window;
-    RenderTexture picture = TheWindow ? RenderTexture::OfWindow(size) : RenderTexture(size, TargetFormat::Color);
-    DrawFrame(picture);
-    if (savesPicture) picture.ReadPixels().SavePng(Options.ScreenshotFile);
-    if (TheWindow) TheWindow->Present();
+    if (TheWindow) {
+        RenderTexture surface = RenderTexture::OfWindow(size);
+        drawInto(surface);
+        TheWindow->Present();
+    } else {
+        drawInto(*TemporaryTexture(size));
+    }
     if (Options.Stats) Stats.FinishDrawing();
 }
 

@@ -3,15 +3,45 @@
 #include "engine/core/Format.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Render.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/scene/World.h"
 
 #include <GLES3/gl3.h>
 #include <numeric>
 
 namespace engine {
-namespace {
 
-std::string Summary(std::vector<double> samples, int decimals) {
+void RunStats::BeginFrame() {
+    Current = {.OpensScene = Frames.empty() || Frames.back().ChangesScene};
+    StartScene = Scenes().ActiveScene();
+    StartCreations = World::Current().Graph().CreationCount();
+    StartAllocations = AllocationCount();
+    StartTime = std::chrono::steady_clock::now();
+}
+
+void RunStats::EndFrame() {
+    const std::chrono::duration<double, std::milli> length = std::chrono::steady_clock::now() - StartTime;
+    Current.Milliseconds = length.count();
+    Current.Allocations = static_cast<double>(AllocationCount() - StartAllocations);
+    Current.Spawns = World::Current().Graph().CreationCount() != StartCreations;
+    Current.ChangesScene = Scenes().ActiveScene() != StartScene;
+    Frames.push_back(Current);
+}
+
+void RunStats::FinishDrawing() {
+    glFinish();
+    const DrawStats& cost = Service<DrawStats>();
+    Current.DrawCalls = cost.DrawCalls;
+    Current.Triangles = static_cast<double>(cost.Triangles);
+    Current.IsDrawn = true;
+    Current.OpensScene |= std::exchange(DrawnScene, StartScene) != StartScene;
+}
+
+std::string RunStats::Summary(double Frame::*figure, int decimals, bool (*counts)(const Frame&)) const {
+    std::vector<double> samples;
+    for (const Frame& frame : Frames) {
+        if (counts(frame)) samples.push_back(frame.*figure);
+    }
     if (samples.empty()) return "none";
     std::ranges::sort(samples);
     const auto percentile = [&](std::size_t rank) { return samples[(samples.size() * rank + 99) / 100 - 1]; };
@@ -20,36 +50,29 @@ std::string Summary(std::vector<double> samples, int decimals) {
                   percentile(99), samples.back(), decimals);
 }
 
-} // namespace
-
-void RunStats::BeginFrame() {
-    AllocationsAtStart = AllocationCount();
-    FrameStart = std::chrono::steady_clock::now();
-}
-
-void RunStats::EndFrame() {
-    const std::chrono::duration<double, std::milli> length = std::chrono::steady_clock::now() - FrameStart;
-    Allocations.push_back(static_cast<double>(AllocationCount() - AllocationsAtStart));
-    Milliseconds.push_back(length.count());
-}
-
-void RunStats::FinishDrawing() {
-    glFinish();
-    const DrawStats& cost = Service<DrawStats>();
-    DrawCalls.push_back(cost.DrawCalls);
-    Triangles.push_back(static_cast<double>(cost.Triangles));
-}
-
 std::string RunStats::Report() const {
-    return Format("frames: {} ({} drawn)\n"
-                  "steps: {}\n"
-                  "frame time (ms): {}\n"
-                  "draw calls per drawn frame: {}\n"
-                  "triangles per drawn frame: {}\n"
-                  "heap allocations per frame: {}\n"
-                  "peak memory (MiB): {:.1f}",
-                  Milliseconds.size(), DrawCalls.size(), World::Current().Time.StepCount(), Summary(Milliseconds, 3),
-                  Summary(DrawCalls, 0), Summary(Triangles, 0), Summary(Allocations, 1), PeakMemory());
+    const auto any = [](const Frame&) { return true; };
+    const auto play = [](const Frame& frame) { return frame.IsPlay(); };
+    const auto calm = [](const Frame& frame) { return frame.IsPlay() && !frame.Spawns; };
+    const auto drawn = [](const Frame& frame) { return frame.IsDrawn; };
+    const auto drawnPlay = [](const Frame& frame) { return frame.IsDrawn && frame.IsPlay(); };
+    const auto load = [](const Frame& frame) { return frame.ChangesScene; };
+    const auto opening = [](const Frame& frame) { return frame.OpensScene; };
+
+    std::string report = Format("frames: {} ({} drawn)\nsteps: {}\n", Frames.size(),
+                                std::ranges::count_if(Frames, drawn), World::Current().Time.StepCount());
+    const auto addLine = [&](std::string_view title, double Frame::*figure, int decimals, auto counts) {
+        report += Format("{}: {}\n", title, Summary(figure, decimals, counts));
+    };
+    addLine("frame time (ms)", &Frame::Milliseconds, 3, play);
+    addLine("drawn frame time (ms)", &Frame::Milliseconds, 1, drawnPlay);
+    addLine("scene load (ms)", &Frame::Milliseconds, 0, load);
+    addLine("first frame of a scene (ms)", &Frame::Milliseconds, 0, opening);
+    addLine("draw calls per drawn frame", &Frame::DrawCalls, 0, drawn);
+    addLine("triangles per drawn frame", &Frame::Triangles, 0, drawn);
+    addLine("heap allocations per frame", &Frame::Allocations, 1, any);
+    addLine("heap allocations when nothing spawns", &Frame::Allocations, 1, calm);
+    return report + Format("peak memory (MiB): {:.1f}", PeakMemory());
 }
 
 } // namespace engine

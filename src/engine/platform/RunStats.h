@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Name.h"
+
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,11 +22,27 @@ public:
     std::string Report() const;
 
 private:
-    std::chrono::steady_clock::time_point FrameStart;
-    long long AllocationsAtStart = 0;
+    struct Frame {
+        double Milliseconds = 0, Allocations = 0, DrawCalls = 0, Triangles = 0;
+        bool IsDrawn = false;
+        bool Spawns = false;
+        bool ChangesScene = false;
+        bool OpensScene = false; ///< as its first frame, or its first picture, which prepares shaders and meshes
 
-    std::vector<double> Milliseconds, Allocations; ///< of each frame
-    std::vector<double> DrawCalls, Triangles;      ///< of each drawn frame
+        bool IsPlay() const { return !ChangesScene && !OpensScene; }
+    };
+
+    std::string Summary(double Frame::*figure, int decimals, bool (*counts)(const Frame&)) const;
+
+    std::vector<Frame> Frames;
+    Frame Current;
+    Name DrawnScene;
+
+    // As the current frame began.
+    std::chrono::steady_clock::time_point StartTime;
+    long long StartAllocations = 0;
+    std::uint64_t StartCreations = 0;
+    Name StartScene;
 };
 
 } // namespace engine

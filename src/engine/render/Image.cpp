@@ -89,4 +89,24 @@ void Image::Premultiply() {
     }
 }
 
+Image Image::Halved() const {
+    Image half(Size / 2);
+    const auto pixelAt = [&](int x, int y) {
+        return &Bytes[(Min(y, Size.Height - 1) * std::size_t(Size.Width) + Min(x, Size.Width - 1)) * PixelBytes];
+    };
+    auto out = half.Bytes.begin();
+    for (int y = 0; y < half.Size.Height; ++y) {
+        for (int x = 0; x < half.Size.Width; ++x) {
+            // A side of odd length skips one pixel in its middle, so that the picture does not drift.
+            const int left = 2 * x + (x >= half.Size.Width / 2 ? Size.Width % 2 : 0);
+            const int low = 2 * y + (y >= half.Size.Height / 2 ? Size.Height % 2 : 0);
+            const auto *a = pixelAt(left, low), *b = pixelAt(left + 1, low);
+            const auto *c = pixelAt(left, low + 1), *d = pixelAt(left + 1, low + 1);
+            for (std::size_t channel = 0; channel < PixelBytes; ++channel)
+                *out++ = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+        }
+    }
+    return half;
+}
+
 } // namespace engine

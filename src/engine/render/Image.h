@@ -28,6 +28,9 @@ struct Image {
 
     /// Multiplies each colour by its alpha, so that filtering leaves no dark fringe.
     void Premultiply();
+
+    /// The next mip level: half the size, rounded down to no less than one pixel.
+    Image Halved() const;
 };
 
 } // namespace engine

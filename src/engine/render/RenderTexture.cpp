@@ -26,7 +26,7 @@ public:
     }
 
 private:
-    static constexpr int IdleFrames = 10;
+    static constexpr int IdleFrames = 120;
 
     struct Entry {
         std::shared_ptr<RenderTexture> Picture;

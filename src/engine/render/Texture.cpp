@@ -35,6 +35,15 @@ float AnisotropyOf(AnisotropicMode mode) {
 
 GLenum LayoutOf(PixelFormat format) { return format == PixelFormat::Red ? GL_RED : GL_RGBA; }
 
+// Mesa's software renderer would spend 0.2 s of every launch on compiling what `glGenerateMipmap` needs.
+void StoreMips(Image image) {
+    for (int level = 1; image.Size != PixelSize{1, 1}; ++level) {
+        image = image.Halved();
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.Size.Width, image.Size.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.Bytes.data());
+    }
+}
+
 } // namespace
 
 std::shared_ptr<Texture> Texture::FromResource(Resources& resources, std::string_view path) {
@@ -68,7 +77,7 @@ void Texture::Create() {
     image.Premultiply();
     Store(image.Size, PixelFormat::Rgba, image.Bytes.data());
     HasMips = image.Size != PixelSize{1, 1};
-    if (HasMips) glGenerateMipmap(GL_TEXTURE_2D);
+    StoreMips(std::move(image));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, HasMips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 

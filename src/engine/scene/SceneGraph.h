@@ -53,7 +53,15 @@ public:
     /// Frees what has been destroyed. Only when no component's code is on the stack.
     void FreeDestroyed();
 
+    /// Visits every object, active or not, oldest first. The scene must not change meanwhile.
+    template <class Visitor> void ForEachObject(Visitor visit) const {
+        for (const auto& [index, object] : Objects) visit(*object);
+    }
+
     std::size_t ObjectCount() const { return Objects.size(); }
+
+    /// How many objects and components have ever been made.
+    std::uint64_t CreationCount() const { return Creations; }
 
     ObjectIndex Index;
 
@@ -80,6 +88,7 @@ private:
     int Depth = 0;
 
     std::vector<Component*> Gathered; ///< a stack of snapshots, one for each walk in progress
+    std::vector<SceneObject*> Leaving; ///< the same for the children of objects that are being destroyed
     std::vector<Doomed> DoomedEntities;
     std::vector<SceneObject*> DestroyedObjects;
     std::vector<SceneObject*> Bereaved; ///< objects that hold a destroyed component

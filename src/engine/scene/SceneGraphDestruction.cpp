@@ -59,9 +59,14 @@ void SceneGraph::DestroyScene(std::span<SceneObject* const> spared) {
 void SceneGraph::SayFarewell(SceneObject& object) {
     if (std::exchange(object.Dying, true)) return;
     for (std::size_t index = 0; index < object.OwnComponents.size(); ++index) SayFarewell(*object.OwnComponents[index]);
-    for (const auto& child : object.Children()) {
-        if (child && child->ParentObject == &object) SayFarewell(*child);
+
+    const std::size_t first = Leaving.size(), end = first + object.ChildObjects.size();
+    Leaving.insert(Leaving.end(), object.ChildObjects.begin(), object.ChildObjects.end());
+    for (std::size_t index = first; index < end; ++index) {
+        SceneObject& child = *Leaving[index];
+        if (!child.IsDestroyed() && child.ParentObject == &object) SayFarewell(child);
     }
+    Leaving.resize(first);
 }
 
 void SceneGraph::SayFarewell(Component& component) {

@@ -62,6 +62,7 @@ void ParticleSystem::OnEnterWorld() {
     EffectRenderer::OnEnterWorld();
     Dice = RandomGenerator(CreationIndex());
     Particles.clear();
+    MakeRoom();
     LastDeath = 0;
     IsCycling = false;
     if (PlayOnStart) Begin();

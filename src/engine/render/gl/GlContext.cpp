@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <string>
 
@@ -63,5 +64,10 @@ void GlContext::RequestAttributes() {
 }
 
 bool GlContext::Exists() { return ContextCount > 0; }
+
+bool GlContext::IsSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::string_view(renderer).starts_with("llvmpipe");
+}
 
 } // namespace engine

@@ -20,6 +20,9 @@ public:
     static void RequestAttributes();
     static bool Exists();
 
+    /// Whether the current context draws on the processor, for want of a graphics chip.
+    static bool IsSoftware();
+
 private:
     SDL_Window* HiddenWindow = nullptr;
     void* Context = nullptr;

@@ -8,7 +8,6 @@ namespace engine {
 GlObject::GlObject(Kind kind) : Type(kind) {
     switch (kind) {
     case Kind::Buffer: glGenBuffers(1, &Number); break;
-    case Kind::VertexArray: glGenVertexArrays(1, &Number); break;
     case Kind::Texture: glGenTextures(1, &Number); break;
     case Kind::Framebuffer: glGenFramebuffers(1, &Number); break;
     case Kind::Renderbuffer: glGenRenderbuffers(1, &Number); break;
@@ -30,7 +29,6 @@ GlObject::~GlObject() {
     --Live;
     switch (Type) {
     case Kind::Buffer: glDeleteBuffers(1, &Number); break;
-    case Kind::VertexArray: glDeleteVertexArrays(1, &Number); break;
     case Kind::Texture: glDeleteTextures(1, &Number); break;
     case Kind::Framebuffer: glDeleteFramebuffers(1, &Number); break;
     case Kind::Renderbuffer: glDeleteRenderbuffers(1, &Number); break;

@@ -5,7 +5,7 @@ namespace engine {
 /// Owns one GL object, or none.
 class GlObject {
 public:
-    enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program };
+    enum class Kind { Buffer, Texture, Framebuffer, Renderbuffer, Program };
 
     GlObject() = default;
     explicit GlObject(Kind kind);

@@ -6,18 +6,22 @@
 #include <GLES3/gl3.h>
 
 namespace engine {
+namespace {
+
+constexpr GLuint VertexLocations = 5, InstanceLocations = std::tuple_size_v<Instance>;
+
+/// Reads the attribute from the array buffer that is bound.
+void Feed(GLuint location, VertexAttribute attribute, std::size_t stride) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribDivisor(location, location < VertexLocations ? 0 : 1);
+    glVertexAttribPointer(location, attribute.Floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(attribute.Offset));
+}
+
+} // namespace
 
 VertexArray::VertexArray(std::size_t vertexSize, std::initializer_list<VertexAttribute> attributes)
-    : Array(GlObject::Kind::VertexArray), Vertices(GlObject::Kind::Buffer) {
-    Bind();
-    glBindBuffer(GL_ARRAY_BUFFER, Vertices.Id());
-    GLuint location = 0;
-    for (const VertexAttribute& attribute : attributes) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, attribute.Floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(vertexSize),
-                              reinterpret_cast<const void*>(attribute.Offset));
-    }
-}
+    : VertexSize(vertexSize), Attributes(attributes) {}
 
 void VertexArray::SetVertices(std::span<const std::byte> bytes) {
     glBindBuffer(GL_ARRAY_BUFFER, Vertices.Id());
@@ -26,16 +30,32 @@ void VertexArray::SetVertices(std::span<const std::byte> bytes) {
 
 void VertexArray::SetIndices(std::span<const std::uint32_t> indices) {
     if (!Indices) Indices = GlObject(GlObject::Kind::Buffer);
-    Bind();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Indices.Id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STATIC_DRAW);
 }
 
-void VertexArray::Bind() const { glBindVertexArray(Array.Id()); }
+void VertexArray::Draw(int first, int count) const {
+    for (GLuint column = 0; column < InstanceLocations; ++column) glDisableVertexAttribArray(VertexLocations + column);
+    Submit(first, count, 1);
+}
 
-void VertexArray::Draw(int first, int count, int instances) const {
-    Bind();
+void VertexArray::Draw(int first, int count, const InstanceRange& instances) const {
+    glBindBuffer(GL_ARRAY_BUFFER, instances.Buffer.Id());
+    for (GLuint column = 0; column < InstanceLocations; ++column) {
+        const std::size_t offset = instances.First * sizeof(Instance) + column * sizeof(Vector3);
+        Feed(VertexLocations + column, {3, offset}, sizeof(Instance));
+    }
+    Submit(first, count, instances.Count);
+}
+
+void VertexArray::Submit(int first, int count, int instances) const {
+    glBindBuffer(GL_ARRAY_BUFFER, Vertices.Id());
+    for (GLuint location = 0; location < VertexLocations; ++location) {
+        if (location < Attributes.size()) Feed(location, Attributes[location], VertexSize);
+        else glDisableVertexAttribArray(location);
+    }
     if (Indices) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Indices.Id());
         const auto* offset = reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
         glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, instances);
     } else {

@@ -13,16 +13,6 @@ constexpr float SmallestMesh = 2;
 /// By how many pixels a simplified mesh may differ from the full one.
 constexpr float OutlineTolerance = 1.2f;
 
-const Material& PlainLit() {
-    static const Material material;
-    return material;
-}
-
-const Material& PlainUnlit() {
-    static const Material material("Unlit", BlendMode::Alpha);
-    return material;
-}
-
 const PropertyBlock* NullIfEmpty(const PropertyBlock& block) { return block.Entries().empty() ? nullptr : &block; }
 
 } // namespace

@@ -5,9 +5,6 @@
 namespace engine {
 namespace {
 
-/// After the five attributes of a vertex.
-constexpr GLuint FirstInstanceLocation = 5;
-
 /// Items that differ in any of these cannot share a call.
 auto StateOf(const DrawItem& item) {
     return std::tuple(item.Geometry, item.Geometry ? item.Range : IndexRange{}, item.Surface, item.Picture,
@@ -20,6 +17,16 @@ bool CanJoin(const DrawItem& a, const DrawItem& b) {
 }
 
 } // namespace
+
+const Material& PlainLit() {
+    static const Material material;
+    return material;
+}
+
+const Material& PlainUnlit() {
+    static const Material material("Unlit", BlendMode::Alpha);
+    return material;
+}
 
 void DrawQueue::Clear() {
     Items.clear();
@@ -102,16 +109,7 @@ void DrawQueue::Draw(const Batch& batch, bool mirroredView) const {
     glFrontFace(item.Mirrored != mirroredView ? GL_CCW : GL_CW);
 
     const VertexArray& triangles = item.Geometry ? item.Geometry->Triangles() : Quads;
-    triangles.Bind();
-    glBindBuffer(GL_ARRAY_BUFFER, InstanceBuffer.Id());
-    for (GLuint column = 0; column < std::tuple_size_v<Instance>; ++column) {
-        const GLuint location = FirstInstanceLocation + column;
-        const std::size_t offset = batch.FirstInstance * sizeof(Instance) + column * sizeof(Vector3);
-        glEnableVertexAttribArray(location);
-        glVertexAttribDivisor(location, 1);
-        glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<const void*>(offset));
-    }
-    triangles.Draw(batch.Range.First, batch.Range.Count, batch.Instances);
+    triangles.Draw(batch.Range.First, batch.Range.Count, {InstanceBuffer, batch.FirstInstance, batch.Instances});
 }
 
 } // namespace engine

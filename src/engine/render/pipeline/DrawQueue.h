@@ -5,6 +5,10 @@
 
 namespace engine {
 
+// What a mesh, and what quads, are drawn with when they have no material.
+const Material& PlainLit();
+const Material& PlainUnlit();
+
 /// A mesh, or a run of quads, that is waiting to be drawn.
 struct DrawItem {
     const GpuMesh* Geometry = nullptr; ///< null for quads
@@ -44,8 +48,6 @@ public:
     void Draw(const Batch& batch, bool mirroredView) const;
 
 private:
-    using Instance = std::array<Vector3, 4>; ///< the columns of a placement
-
     void SortItems();
     void JoinItems();
     void AddQuadIndices(IndexRange quads);

@@ -3,13 +3,18 @@
 #include "engine/render/Enabled.h"
 #include "engine/render/Environment.h"
 #include "engine/render/gl/FullScreen.h"
+#include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/pipeline/Noise.h"
+#include "engine/render/pipeline/Rehearsal.h"
 
 #include <GLES3/gl3.h>
 
 namespace engine {
 namespace {
+
+/// About a millisecond of work for the thread that places them.
+constexpr int TrianglesPerFlush = 5000;
 
 void ClearFor(const Camera& camera, RenderTexture& target) {
     if (camera.Clear == ClearMode::Color) return target.Clear(camera.Background);
@@ -27,7 +32,7 @@ Vector4 AsVector4(Vector3 v) { return {v.x, v.y, v.z}; }
 
 } // namespace
 
-ScenePass::ScenePass() { PaintNoise(Noise); }
+ScenePass::ScenePass() : FlushesEarly(GlContext::IsSoftware()) { PaintNoise(Noise); }
 
 void ScenePass::Draw(const Camera& camera, RenderTexture& target) {
     const View view(camera, target.Size());
@@ -48,7 +53,7 @@ void ScenePass::Draw(const Camera& camera, RenderTexture& target) {
 
     glDepthMask(GL_TRUE);
     if (!camera.Replacement && std::exchange(RehearsedScene, Scenes().ActiveScene()) != Scenes().ActiveScene()) {
-        Rehearse(view, lighting);
+        Rehearse();
         target.BindAsTarget();
     }
 
@@ -58,17 +63,20 @@ void ScenePass::Draw(const Camera& camera, RenderTexture& target) {
 }
 
 void ScenePass::DrawSurfaces(DrawQueue& queue, const View& view) {
+    int waiting = 0;
     for (const DrawQueue::Batch& batch : queue.Prepare()) {
+        const int triangles = batch.Range.Count / 3 * batch.Instances;
+        if (FlushesEarly && waiting > 0 && waiting + triangles > TrianglesPerFlush) {
+            glFlush();
+            waiting = 0;
+        }
         if (UseMaterial(*batch.Item)) queue.Draw(batch, view.Mirrored);
+        waiting += triangles;
     }
 }
 
-void ScenePass::Rehearse(View view, const Lighting& lighting) {
-    // A view without bounds, in which nothing is too small to see.
-    view.Volume = {};
-    view.Size.Height = std::numeric_limits<int>::max();
-    Collector(view, lighting, Queues).CollectAll();
-
+void ScenePass::Rehearse() {
+    Rehearsal(Queues.Opaque, Queues.Blended).CollectAll();
     const TemporaryTexture scrap({1, 1}, TargetFormat::ColorAndDepth);
     scrap->BindAsTarget();
     List<const ShaderProgram*> done{nullptr};

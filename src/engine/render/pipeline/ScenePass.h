@@ -20,14 +20,17 @@ private:
     void DrawSurfaces(DrawQueue& queue, const View& view);
     void DrawSky(const View& view);
 
-    /// Draws a triangle with each shader of the scene, out of sight, and uploads every mesh, so that play does not
-    /// stall when one first comes into view.
-    void Rehearse(View view, const Lighting& lighting);
+    /// Draws a triangle with each shader of the scene, out of sight.
+    void Rehearse();
 
     /// Null when the shader is broken.
     const ShaderProgram* UseMaterial(const DrawItem& item);
     void ChooseKeywords(const DrawItem& item);
     void BindSharedTextures(const ShaderProgram& program);
+
+    /// A software renderer places triangles on the calling thread, and its other threads fill none of them before a
+    /// flush. Flushing along the way lets both work at once; a phone's chip would only lose by it.
+    const bool FlushesEarly;
 
     Collector::Queues Queues;
     ViewUniforms Uniforms;

@@ -6,6 +6,8 @@ namespace game {
 
 ENGINE_REGISTER(EventStation);
 
+EventStation::EventStation() : Table(EventTable()) {}
+
 void EventStation::CallEvent(std::string_view eventName, Ref<SceneObject> transmitter) const {
     const std::string_view scene = Scenes().ActiveScene().Text();
     const std::string_view stage = NamePart(scene, 0);
@@ -24,8 +26,8 @@ std::string_view EventStation::NamePart(std::string_view name, int index) {
 }
 
 void EventStation::SetFunction(std::string_view stage, std::string_view charSection, std::string_view function,
-                               Ref<SceneObject> transmitter) {
-    for (const SectionEvents& section : EventTable()) {
+                               Ref<SceneObject> transmitter) const {
+    for (const SectionEvents& section : Table) {
         if (section.Stage != stage || section.Section != charSection) continue;
         for (const StageEvent& event : section.Events) {
             if (event.EventName != function) continue;

@@ -89,7 +89,9 @@ void PlayerCamera::Register(ClassTable<PlayerCamera>& table) {
     table.Method("StateDeathStart", &PlayerCamera::StateDeathStart);
 }
 
-void PlayerCamera::ChangeState(State next) {
+void PlayerCamera::ChangeState(State next) { StateMachine->ChangeState(StepOf(next)); }
+
+StateMachine::PlayerState PlayerCamera::StepOf(State state) {
     // In the order of `State`.
     const game::StateMachine::PlayerState steps[] = {
         STATE(*this, StateNormal),       STATE(*this, StateTalk),          STATE(*this, StateFirstPerson),
@@ -97,7 +99,7 @@ void PlayerCamera::ChangeState(State next) {
         STATE(*this, StateEventBFadeIn), STATE(*this, StateEventCFadeIn),  STATE(*this, StateEvent),
         STATE(*this, StateEventFadeOut), STATE(*this, StateEventCFadeOut), STATE(*this, StateEventDFadeOut),
         STATE(*this, StateDeath)};
-    StateMachine->ChangeState(steps[static_cast<int>(next)]);
+    return steps[static_cast<int>(state)];
 }
 
 void PlayerCamera::OnStarted() {
@@ -109,7 +111,7 @@ void PlayerCamera::OnStarted() {
         IsMachSpeed = true;
     }
     Distance = SetDistance;
-    StateMachine->Initialize(STATE(*this, StateNormal));
+    StateMachine->Initialize(StepOf(State::Normal));
 }
 
 void PlayerCamera::PhysicsTick() {

@@ -113,6 +113,7 @@ private:
     static constexpr float DefaultSpringK = 0.98f;
 
     // Set-up and drivers
+    game::StateMachine::PlayerState StepOf(State state);
     void UpdateCameraForward();
     void UpdateDistance();
     void UpdateAltitude();

@@ -1,0 +1,83 @@
+#include "engine/render/pipeline/Rehearsal.h"
+
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/effects/EffectAtlas.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+constexpr int IndicesPerTriangle = 3;
+
+/// Those of inactive objects too.
+template <class T> std::vector<const T*> AllComponents() {
+    std::vector<const T*> found;
+    World::Current().Graph().ForEachObject([&](const SceneObject& object) {
+        for (int index = 0; index < object.ComponentCount(); ++index) {
+            const Component& component = object.ComponentAt(index);
+            if (component.Class().IsA(ClassOf<T>()) && !component.IsDestroyed())
+                found.push_back(static_cast<const T*>(&component));
+        }
+    });
+    return found;
+}
+
+} // namespace
+
+void Rehearsal::CollectAll() {
+    Opaque.Clear();
+    Blended.Clear();
+    Lights = AllComponents<Light>();
+    std::erase_if(Lights, [](const Light* light) { return light->Type != LightType::Point; });
+    for (const Renderer* renderer : AllComponents<Renderer>()) {
+        Guarded(*renderer, "drawing", [&] {
+            if (!renderer->WorldBounds().IsEmpty()) renderer->Draw(*this);
+        });
+    }
+    AddWhatSpawns();
+}
+
+// Particles, shots, debris and shields are not in the scene yet, but are made of these.
+void Rehearsal::AddWhatSpawns() {
+    static const std::array plain{Material("Lit", BlendMode::Alpha), Material("Unlit", BlendMode::Opaque),
+                                  Material("Unlit", BlendMode::Alpha), Material("Unlit", BlendMode::Additive)};
+    for (const Material& material : plain) QueueFor(material).AddQuads({.Surface = &material}, 1);
+
+    EffectAtlas& atlas = Service<EffectAtlas>();
+    for (const Material* material : {&atlas.Blended, &atlas.Additive})
+        Blended.AddQuads({.Surface = material, .Picture = &atlas.Sprites}, 1);
+}
+
+Matrix4 Rehearsal::DrawnMatrix(const SceneObject& object) const { return object.LocalToWorld(); }
+
+void Rehearsal::AddMesh(const Mesh& mesh, const Material* material, const PropertyBlock& properties,
+                        const Matrix4& placement) {
+    if (mesh.Indices.empty()) return;
+    DrawItem item{.Geometry = &GpuMesh::Of(mesh),
+                  .Range = {0, IndicesPerTriangle},
+                  .Surface = material ? material : &PlainLit(),
+                  .Properties = &properties};
+    QueueFor(*item.Surface).Add(item);
+    item.NearPointLight = IsNearPointLight(mesh.LocalBounds().Transformed(placement));
+    if (item.NearPointLight) QueueFor(*item.Surface).Add(item);
+}
+
+std::span<Mesh::Vertex> Rehearsal::AddQuads(int count, const Material* material, const PropertyBlock& properties,
+                                            Vector3, Texture* texture) {
+    const DrawItem item{.Surface = material ? material : &PlainUnlit(), .Properties = &properties, .Picture = texture};
+    return QueueFor(*item.Surface).AddQuads(item, count);
+}
+
+bool Rehearsal::IsNearPointLight(const Bounds& box) const {
+    return std::ranges::any_of(Lights, [&](const Light* light) {
+        return Distance(box.ClosestPoint(light->Position()), light->Position()) < light->Range;
+    });
+}
+
+DrawQueue& Rehearsal::QueueFor(const Material& material) const {
+    return material.Blend == BlendMode::Opaque ? Opaque : Blended;
+}
+
+} // namespace engine
