@@ -87,7 +87,7 @@ private:
     std::uint64_t Creations = 0;
     int Depth = 0;
 
-    std::vector<Component*> Gathered; ///< a stack of snapshots, one for each walk in progress
+    std::vector<Component*> Gathered;  ///< a stack of snapshots, one for each walk in progress
     std::vector<SceneObject*> Leaving; ///< the same for the children of objects that are being destroyed
     std::vector<Doomed> DoomedEntities;
     std::vector<SceneObject*> DestroyedObjects;
