@@ -1,5 +1,7 @@
 #include "engine/animation/LayerPlayer.h"
 
+#include <utility>
+
 namespace engine {
 
 LayerPlayer::LayerPlayer(const AnimatorGraph::Layer& layer, std::span<const AnimationTarget> targets)

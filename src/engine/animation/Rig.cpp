@@ -28,13 +28,16 @@ Rig::Rig(SceneObject& root, std::span<const AnimationTarget> targets, bool parti
     Bindings.reserve(targets.size());
     for (const AnimationTarget& target : targets) {
         const Binding& binding = Bindings.emplace_back(Bind(root, target));
-        if (partial) continue;
-        if (!binding.Joint) {
-            LogWarning("{}: no joint \"{}\" to animate", root.Path(), target.Joint);
-        } else if (target.Class && !binding.Holder) {
-            LogWarning("{}: no {} to animate", binding.Joint->Path(), target.Class->ClassName);
-        }
+        const bool isFound = binding.Joint && (binding.Holder || !target.Class);
+        if (!isFound && !partial) LogWarning("{}", *WhatIsMissing(root, target));
     }
+}
+
+std::optional<std::string> Rig::WhatIsMissing(SceneObject& root, const AnimationTarget& target) {
+    const Binding binding = Bind(root, target);
+    if (!binding.Joint) return Format("{}: no joint \"{}\" to animate", root.Path(), target.Joint);
+    if (!target.Class || binding.Holder) return std::nullopt;
+    return Format("{}: no {} to animate", binding.Joint->Path(), target.Class->ClassName);
 }
 
 Rig::Binding Rig::Bind(SceneObject& root, const AnimationTarget& target) {

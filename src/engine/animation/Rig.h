@@ -11,6 +11,9 @@ public:
     /// Takes the present pose as the rest pose. A target that is missing is a warning, unless `partial`.
     Rig(SceneObject& root, std::span<const AnimationTarget> targets, bool partial);
 
+    /// A complaint when the joint or component of a target is not below `root`.
+    static std::optional<std::string> WhatIsMissing(SceneObject& root, const AnimationTarget& target);
+
     /// Poses one target. A slot without weight returns a joint to rest, and leaves a field alone.
     void Write(std::size_t index, const PoseSlot& slot);
     void ReturnToRest();

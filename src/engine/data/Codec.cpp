@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr float LongestTrackPiece = 10000;
+constexpr float LongestTrack = 50000;
 
 void ExpectNumbers(const Data& data, int count) {
     if (!data.IsList() || data.Count() != count) data.Fail(Format("expected a list of {} numbers", count));
@@ -42,12 +42,15 @@ List<Keyframe> DecodeKeys(const Data& data) {
     return keys;
 }
 
+void ExpectTrackLength(const Data& track, float length) {
+    if (!(length <= LongestTrack)) track.Fail(Format("a track is at most {} long", LongestTrack));
+}
+
 Track::Piece DecodePiece(const Data& data) {
     data.AllowOnly({"length", "turn", "pitch", "bank", "shift", "rise"});
     const auto number = [&](Name key) { return DecodedOr(data, key, 0.0f); };
     const float length = data.Require("length").Float();
-    if (length <= 0 || length > LongestTrackPiece)
-        data.Fail(Format("a length lies between 0 and {}", LongestTrackPiece));
+    if (length <= 0) data.Fail("a length must be more than 0");
     return {length, number("turn"), number("pitch"), number("bank"), number("shift"), number("rise")};
 }
 
@@ -108,14 +111,17 @@ void Decode(const Data& data, Track& value) {
         data.AllowOnly({"points"});
         const auto points = Decoded<List<Vector3>>(*list);
         if (points.Count() < 2) list->Fail("a track needs at least two points");
-        const auto tooFar = [](Vector3 a, Vector3 b) { return !(Distance(a, b) <= LongestTrackPiece); };
-        if (std::ranges::adjacent_find(points, tooFar) != points.end()) list->Fail("two points lie too far apart");
+        float length = 0;
+        for (int index = 1; index < points.Count(); ++index) length += Distance(points[index - 1], points[index]);
+        ExpectTrackLength(data, length);
         value = Track::ThroughPoints(points);
         return;
     }
     data.AllowOnly({"start", "rotation", "pieces"});
     std::vector<Track::Piece> pieces;
-    for (const Data& piece : data.Require("pieces").Items()) pieces.push_back(DecodePiece(piece));
+    float length = 0;
+    for (const Data& piece : data.Require("pieces").Items()) length += pieces.emplace_back(DecodePiece(piece)).Length;
+    ExpectTrackLength(data, length);
     if (pieces.empty()) data.Fail("a track needs at least one piece");
     value =
         Track::FromPieces(DecodedOr(data, "start", Vector3::Zero), DecodedOr(data, "rotation", Vector3::Zero), pieces);

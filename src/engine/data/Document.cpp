@@ -30,6 +30,7 @@ public:
         if (!defined || std::ranges::count(OpenNodes, defined) > 0) {
             Add(Data::Kind::Null).Fail(Format("\"{}\" is not defined above", value));
         }
+        CountRepeated(*defined, OpenNodes.size());
         Attach(*defined);
         return true;
     }
@@ -47,6 +48,19 @@ public:
 
 private:
     static constexpr std::size_t MaxDepth = 200;
+    static constexpr int MostRepeatedValues = 2'000'000;
+
+    void ExpectRoomBelow(std::size_t depth) const {
+        if (depth >= MaxDepth) OpenNodes.back()->Fail("nested too deeply");
+    }
+
+    /// Readers walk through a definition each time that it is used, so the limits apply to the text as if written out.
+    void CountRepeated(const Data& value, std::size_t depth) {
+        ExpectRoomBelow(depth);
+        if (++RepeatedValues > MostRepeatedValues) OpenNodes.back()->Fail("the definitions repeat too many values");
+        for (const Data& item : value.ListItems) CountRepeated(item, depth + 1);
+        for (const Data::Member& member : value.RecordMembers) CountRepeated(member.Value, depth + 1);
+    }
 
     bool AddNumber(double value) { return AddScalar(Data::Kind::Number, value); }
 
@@ -72,7 +86,7 @@ private:
     }
 
     bool Open(Data::Kind kind) {
-        if (OpenNodes.size() == MaxDepth) throw DataError(Format("{}: nested too deeply", Target.File));
+        ExpectRoomBelow(OpenNodes.size());
         OpenNodes.push_back(&Add(kind));
         return true;
     }
@@ -85,6 +99,7 @@ private:
     Document& Target;
     std::vector<Data*> OpenNodes;
     Name NextKey;
+    int RepeatedValues = 0;
 };
 
 Document::Document(std::string_view json, std::string fileName) : File(std::move(fileName)) {

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Nesting.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>

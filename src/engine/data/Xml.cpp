@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 namespace engine {

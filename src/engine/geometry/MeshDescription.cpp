@@ -8,15 +8,13 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t MostVertices = 1'000'000;
-
 Mesh Described(const Data& data);
 
 Mesh Parts(const Data& data) {
     Mesh whole;
     for (const Data& part : data.Require("parts").Items()) {
         whole.Append(Described(part));
-        if (whole.Vertices.size() > MostVertices) part.Fail("too many vertices");
+        shapes::ExpectFewVertices(part, whole.Vertices.size());
     }
     return whole;
 }
@@ -119,7 +117,7 @@ Mesh Placed(const Mesh& mesh, const Data& data) {
     Placement base;
     base.Read(data);
     const int copies = CountCopies(data);
-    if (mesh.Vertices.size() * copies > MostVertices) data.Fail("too many vertices");
+    shapes::ExpectFewVertices(data, mesh.Vertices.size() * copies);
 
     Mesh all;
     for (int copy = 0; copy < copies; ++copy) {

@@ -11,6 +11,11 @@ int ReadCount(const Data& record, Name key, int fallback, int least, int most) {
     return count;
 }
 
+void ExpectFewVertices(const Data& record, std::size_t count) {
+    constexpr std::size_t MostVertices = 1'000'000;
+    if (count > MostVertices) record.Fail("too many vertices");
+}
+
 Outline ReadOutline(const Data& record, Name key, bool closed) {
     Outline outline = Outline::FromData(record.Require(key), closed);
     outline.RoundOff(ReadCount(record, "smooth", 0, 0, 3));

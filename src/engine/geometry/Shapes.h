@@ -26,6 +26,9 @@ Mesh Terrain(const Data& data);
 /// A whole number of the record that must lie within the bounds.
 int ReadCount(const Data& record, Name key, int fallback, int least, int most);
 
+/// Rejects a description that would make a mesh of so many vertices, if that is more than any stage needs.
+void ExpectFewVertices(const Data& record, std::size_t count);
+
 /// A list of points of the record, with its "smooth" applied.
 Outline ReadOutline(const Data& record, Name key, bool closed);
 

@@ -103,6 +103,7 @@ Mesh Sweep(const Data& data) {
                              : ReadOutline(data, "profile", DecodedOr(data, "closed", true));
     const std::vector<Section> sections = ReadSections(data, isTube);
     if (std::ranges::adjacent_find(sections, Twists) != sections.end()) profile.SplitFloors(TwistedStripWidth);
+    ExpectFewVertices(data, profile.Points.size() * sections.size());
     return Swept(profile, sections);
 }
 

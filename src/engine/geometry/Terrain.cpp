@@ -97,6 +97,7 @@ Mesh Cover(const Mesh& ground, const Data& cover, std::span<const Clearing> clea
         };
         if (std::ranges::any_of(clearings, isInside)) continue;
 
+        ExpectFewVertices(cover, plants.Vertices.size() + plant->Vertices.size());
         const Quaternion turn = Euler(0, random.Range(0.0f, 360.0f), 0);
         plants.Append(*plant, Matrix4::Compose(root, turn, Vector3::One * (1 + random.Range(-SizeSpread, SizeSpread))));
     }

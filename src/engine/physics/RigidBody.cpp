@@ -2,6 +2,7 @@
 
 #include "engine/physics/simulation/Simulation.h"
 #include "engine/scene/ClassTable.h"
+#include "engine/scene/CountField.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -25,7 +26,8 @@ static void Decode(const Data& data, Axes& axes) {
         return;
     }
     const std::string& letters = data.Text();
-    if (letters.find_first_not_of("XYZ") != std::string::npos) data.Fail(R"(expected true, false or axes such as "XZ")");
+    if (letters.find_first_not_of("XYZ") != std::string::npos)
+        data.Fail(R"(expected true, false or axes such as "XZ")");
     const auto has = [&](char letter) { return letters.find(letter) != std::string::npos; };
     axes = {has('X'), has('Y'), has('Z')};
 }
@@ -150,7 +152,7 @@ void RigidBody::Register(ClassTable<RigidBody>& table) {
     table.Field("AngularDrag", &RigidBody::AngularDrag);
     table.Field("MaxAngularVelocity", &RigidBody::MaxAngularVelocity);
     table.Field("SleepThreshold", &RigidBody::SleepThreshold);
-    table.Field("SolverIterations", &RigidBody::SolverIterations);
+    CountField(table, "SolverIterations", &RigidBody::SolverIterations, 255);
     table.Field("Continuous", &RigidBody::Continuous);
 }
 ENGINE_REGISTER(RigidBody);

@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataCheck.h"
 #include "engine/platform/GameLoop.h"
@@ -9,9 +10,10 @@ namespace {
 
 enum ExitStatus { Success = 0, Failure = 1, BadInput = 2 };
 
-ExitStatus CheckInstalledData() {
+ExitStatus CheckInstalledData(const std::string& scene) {
     World world({.DataFolders = InstalledDataFolders()});
     const int errorsBefore = LoggedErrorCount();
+    if (scene.ends_with(".json")) CheckSceneFile(world, scene);
     const int files = CheckData(world);
     const int faults = LoggedErrorCount() - errorsBefore;
     LogInfo("Checked {} files; faults found: {}", files, faults);
@@ -20,6 +22,7 @@ ExitStatus CheckInstalledData() {
 
 ExitStatus Play(const GameProfile& game, const LaunchOptions& options) {
     GameLoop(game, options).Run();
+    if (HasMetMalformedData()) return BadInput;
     return options.Frames && LoggedErrorCount() > 0 ? Failure : Success;
 }
 
@@ -29,7 +32,7 @@ int RunApplication(const GameProfile& game, int argumentCount, const char* const
     try {
         const auto options = ParseCommandLine(game, argumentCount, arguments);
         if (!options) return Success;
-        return options->CheckData ? CheckInstalledData() : Play(game, *options);
+        return options->CheckData ? CheckInstalledData(options->Scene) : Play(game, *options);
     } catch (const DataError& fault) {
         LogError("{}", fault.what());
         return BadInput;

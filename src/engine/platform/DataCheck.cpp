@@ -1,6 +1,7 @@
 #include "engine/platform/DataCheck.h"
 
 #include "engine/Scene.h"
+#include "engine/animation/AnimationCheck.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/audio/AudioMixer.h"
@@ -22,12 +23,13 @@ const Data& Parsed(const std::string& file) {
     return document->Root();
 }
 
-void CheckObjects(const std::string& file, bool isScene) {
+void CheckObjects(const Data& data, bool isScene) {
     ObjectBuilder builder(World::Current().Graph());
-    if (isScene) builder.AddScene(Parsed(file));
-    else builder.AddOne(Parsed(file), nullptr);
+    if (isScene) builder.AddScene(data);
+    else builder.AddOne(data, nullptr);
     builder.CreateComponents();
     builder.Reveal();
+    for (SceneObject* root : builder.Roots()) CheckAnimations(*root, isScene);
 }
 
 template <class T> void CheckAsset(const std::string& file) { AssetKind<T>::FromData(Parsed(file)); }
@@ -39,7 +41,7 @@ void CheckXml(const std::string& file) {
 /// A second extension marks JSON that is no template, such as a recipe for the baker.
 void CheckOtherJson(const std::string& file) {
     const bool isTemplate = file.starts_with("resources/") && !std::filesystem::path(file).stem().has_extension();
-    if (isTemplate || file.starts_with("scenes/")) CheckObjects(file, !isTemplate);
+    if (isTemplate || file.starts_with("scenes/")) CheckObjects(Parsed(file), !isTemplate);
     else Parsed(file);
 }
 
@@ -82,6 +84,10 @@ int CheckData(World& world) {
         world.Graph().FreeDestroyed();
     }
     return checked;
+}
+
+void CheckSceneFile(World& world, const std::string& file) {
+    CheckObjects(world.Assets.OpenDocument(file).Root(), /*isScene=*/true);
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 #include <cstdio>
+#include <fstream>
 #include <random>
 
 namespace engine {
@@ -30,10 +31,11 @@ WorldOptions WorldOptionsFor(const GameProfile& game, const LaunchOptions& optio
             .Seed = options.Seed.value_or(options.Headless ? 0 : std::random_device()())};
 }
 
+/// Unlike a file of data, a script may come through a pipe.
 InputScript ReadInputScript(const std::string& file) {
-    const auto text = ReadFile(file);
-    if (!text) throw DataError(Format("{}: cannot be read", file));
-    return InputScript::Parse(*text, file);
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || std::filesystem::is_directory(file)) throw DataError(Format("{}: cannot be read", file));
+    return InputScript::Parse(std::string(std::istreambuf_iterator(stream), {}), file);
 }
 
 } // namespace

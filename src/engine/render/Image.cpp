@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <pugixml.hpp>
 
 namespace engine {
 namespace {
 
 constexpr int PixelBytes = 4;
+constexpr int LongestSide = 8192; // pixels
 constexpr float Brightest = 255;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -21,15 +23,28 @@ Surface Checked(SDL_Surface* surface, const std::filesystem::path& file) {
     return {surface, &SDL_FreeSurface};
 }
 
+void ExpectUsableSide(double pixels, const std::filesystem::path& file) {
+    if (pixels >= 1 && pixels <= LongestSide) return;
+    throw Error(Format("{}: not a usable image: width and height lie between 1 and {}", file.string(), LongestSide));
+}
+
+/// The loader believes any size that a drawing claims, and asks for that much memory.
+void CheckSvg(const std::filesystem::path& file) {
+    pugi::xml_document document;
+    if (const auto parsed = document.load_file(file.c_str()); !parsed) {
+        throw Error(Format("{}: not a usable image: {}", file.string(), parsed.description()));
+    }
+    for (const char* side : {"width", "height"})
+        ExpectUsableSide(document.child("svg").attribute(side).as_double(), file);
+}
+
 SDL_Surface* Read(const std::filesystem::path& file, PixelSize svgSize) {
     if (file.extension() != ".svg") return IMG_Load(file.c_str());
+    CheckSvg(file);
     SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
     if (!stream) return nullptr;
 
-    // The loader takes any text for an empty drawing, and then loses memory.
-    SDL_Surface* surface = nullptr;
-    if (IMG_isSVG(stream)) surface = IMG_LoadSizedSVG_RW(stream, svgSize.Width, svgSize.Height);
-    else SDL_SetError("it is no SVG");
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, svgSize.Width, svgSize.Height);
     SDL_RWclose(stream);
     return surface;
 }
@@ -54,7 +69,7 @@ Image::Image(PixelSize size, Color fill) : Size(size), Bytes(OffsetOf(size, 0, s
 
 Image Image::Load(const std::filesystem::path& file, PixelSize svgSize) {
     const Surface read = Checked(Read(file, svgSize), file);
-    if (read->w < 1 || read->h < 1) throw Error(Format("{}: the image is empty", file.string()));
+    for (const int side : {read->w, read->h}) ExpectUsableSide(side, file);
     const Surface rgba = Checked(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), file);
     Image image({rgba->w, rgba->h});
     for (int y = 0; y < rgba->h; ++y) {

@@ -1,6 +1,6 @@
 #include "engine/scene/Component.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Failure.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/scene/ClassTable.h"
@@ -52,7 +52,7 @@ void Component::CancelInvoke(Name method) { World::Current().Routines().CancelIn
 bool Component::IsInvoking(Name method) const { return World::Current().Routines().IsInvoking(*this, method); }
 
 void ReportFailure(const Component& component, std::string_view activity, const std::exception& failure) {
-    LogError("{} of '{}', in {}: {}", component.Class().ClassName, component.Object().Path(), activity, failure.what());
+    LogFailure(Format("{} of '{}', in {}", component.Class().ClassName, component.Object().Path(), activity), failure);
 }
 
 } // namespace engine

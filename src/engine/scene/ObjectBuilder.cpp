@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-constexpr int MostObjects = 200000;
+/// In the whole world, so that a spawner that runs away ends in an error, too.
+constexpr std::size_t MostObjects = 200000;
+constexpr int DeepestNesting = 200;
 
 /// The keys that are looked up for every object, interned once.
 struct {
@@ -72,10 +74,11 @@ void ObjectBuilder::AddAll(const Data& descriptions, SceneObject* parent) {
 }
 
 SceneObject& ObjectBuilder::AddCopy(const Data& description, SceneObject* parent, int copy) {
-    if (++ObjectCount > MostObjects) description.Fail("too many objects");
+    if (Graph.ObjectCount() >= MostObjects) description.Fail("too many objects");
+    if (Depth == DeepestNesting) description.Fail("objects are nested too deeply");
     SceneObject& object = Graph.NewObject({}, parent);
     if (Depth == 0) RootObjects.push_back(&object);
-    const Nesting level(Depth, 200, "objects are nested too deeply");
+    const Nesting level(Depth, DeepestNesting, "");
     Apply(description, object);
     Place(object, PlaceCopy(description, PlacementOf(object), copy));
     return object;

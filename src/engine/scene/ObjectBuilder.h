@@ -51,7 +51,6 @@ private:
     std::vector<Plan> Plans;
     std::unordered_map<const SceneObject*, std::vector<std::size_t>> PlansOfObject;
     std::vector<const Data*> OpenTemplates;
-    int ObjectCount = 0;
     int Depth = 0;
     bool Awakened = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Format.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/TickLists.h"
@@ -83,7 +84,7 @@ void SceneLoader::RunPendingLoad() {
     try {
         if (scene) LoadNow(*scene);
     } catch (const Error& failure) {
-        LogError("The scene {} could not be loaded. {}", *scene, failure.what());
+        LogFailure(Format("The scene {} could not be loaded", *scene), failure);
     }
 }
 

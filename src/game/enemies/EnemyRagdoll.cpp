@@ -2,6 +2,7 @@
 
 #include "engine/Physics.h"
 #include "engine/physics/Joint.h"
+#include "engine/scene/CountField.h"
 #include "game/enemies/HomingSmashChain.h"
 #include "game/player/SharedResources.h"
 #include "game/player/attacks/Strikes.h"
@@ -28,7 +29,7 @@ void EnemyRagdoll::Register(ClassTable<EnemyRagdoll>& table) {
     table.Field("ExplosionForce", &EnemyRagdoll::ExplosionForce);
     table.Field("ExplosionForceRadius", &EnemyRagdoll::ExplosionForceRadius);
     table.Field("SmashChain", &EnemyRagdoll::SmashChain);
-    table.Field("BonusCount", &EnemyRagdoll::BonusCount);
+    CountField(table, "BonusCount", &EnemyRagdoll::BonusCount, 100);
     table.Field("BonusObject", &EnemyRagdoll::BonusObject);
     table.Field("ExplosionFX", &EnemyRagdoll::ExplosionFX);
     table.Field("Detach", &EnemyRagdoll::Detach);

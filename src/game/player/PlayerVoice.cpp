@@ -1,6 +1,7 @@
 #include "game/player/PlayerVoice.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/scene/CountField.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/helpers/Helper.h"
 #include "game/core/options/Settings.h"
@@ -45,7 +46,7 @@ ENGINE_REGISTER(PlayerVoice);
 
 void PlayerVoice::Register(ClassTable<PlayerVoice>& table) {
     table.Field("VoicePattern", &PlayerVoice::VoicePattern);
-    table.Field("VoiceGroupCount", &PlayerVoice::VoiceGroupCount);
+    CountField(table, "VoiceGroupCount", &PlayerVoice::VoiceGroupCount, 100);
     table.Field("MulticastTo", &PlayerVoice::MulticastTo);
 }
 

@@ -65,6 +65,14 @@ TEST_F(ApplicationTest, AnErrorInPlayEndsALimitedRunWithStatusOne) {
     EXPECT_EQ(RunProgram(scene + touch + " --headless --frames 4").Status, 1);
 }
 
+TEST_F(ApplicationTest, MalformedDataThatIsFirstReadInPlayEndsWithStatusTwo) {
+    const auto run =
+        RunProgram("--headless --frames 3 " + SceneWith(R"({"template": "DefaultPrefabs/Objects/Common/Common_Laser",
+        "components": [{"type": "Common_Laser", "Num": 1, "LaserOutput": {"nmae": "Emitter"}}]})"));
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_THAT(run.Log, HasSubstr("scene.json: objects[0].components[0]"));
+}
+
 TEST_F(ApplicationTest, TheTraceHasALineForEachFrameAndTheRateSetsTheSteps) {
     const std::string scene = SceneWith(R"({"position": [1, 2, 3], "components": [{"type": "BoxCollider"},
         {"type": "RigidBody", "Mass": 2, "UseGravity": false}]})");
@@ -119,11 +127,17 @@ TEST_F(ApplicationTest, TheGamesOwnDataIsSound) {
 TEST_F(ApplicationTest, TheDataCheckReportsEveryFaultyFile) {
     const std::pair<const char*, const char*> faulty[]{
         {"resources/Dangling.json", R"({"components": [{"type": "Slider", "Bar": "Nobody"}]})"},
+        {"resources/Huge.svg", R"(<svg width="30000" height="30000"/>)"},
         {"resources/Itself.json", R"({"template": "Itself"})"},
+        {"resources/Jointless.json", R"({"components": [{"type": "ClipPlayer", "Clip": {"pose": {"Arm": 5}}}]})"},
+        {"resources/Misspelt.json",
+         R"({"components": [{"type": "Animator", "Graph": {"states": {"Go": {"events": [[0, "Plya"]]}}}}]})"},
         {"resources/Paint.material.json", R"({"Blend": "Stirred"})"},
         {"resources/Smudge.png", "no picture"},
         {"resources/Table.xml", "<a><b></a>"},
         {"scenes/Inactive.json", R"({"objects": [{"active": false, "children": [{"template": "Missing"}]}]})"},
+        {"scenes/Unheard.json",
+         R"({"objects": [{"components": [{"type": "ClipPlayer", "Clip": {"events": [[0, "SetTrigger"]]}}]}]})"},
         {"settings/keyboard.json", R"({"Button A": ["Banana"]})"}};
     std::vector<testing::Matcher<std::string>> reports;
     for (const auto& [file, content] : faulty) {

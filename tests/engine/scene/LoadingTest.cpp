@@ -57,6 +57,7 @@ TEST_F(LoadingTest, MalformedDataNamesFileAndPlaceAndLeavesTheSceneStanding) {
         {R"({"template": "Knot"})", "Knot.json", "itself"},
         {R"({"template": "Echo"})", "Echo.json", "itself"},
         {R"({"position": "$nowhere"})", "Bad11.json", "nowhere"},
+        {R"({"components": [{"type": "RigidBody", "SolverIterations": 2e9}]})", ".SolverIterations", "between 0 and"},
     };
     int number = 0;
     for (const auto& [object, place, subject] : cases) {
@@ -69,6 +70,17 @@ TEST_F(LoadingTest, MalformedDataNamesFileAndPlaceAndLeavesTheSceneStanding) {
 
     const std::string abyss(100000, '[');
     EXPECT_THROW(Document(abyss, "abyss.json"), DataError);
+}
+
+TEST_F(LoadingTest, DefinitionsCannotNestOrMultiplyWithoutBound) {
+    const auto chain = [](int links, std::string_view link) {
+        std::string json = R"({"define": {"d0": 0)";
+        for (int index = 1; index < links; ++index) json += Format(R"(, "d{}": )", index) + Format(link, index - 1);
+        return [json] { Document(json + "}}", "Chain.json"); };
+    };
+    EXPECT_NO_THROW(chain(10, R"(["$d{0}", "$d{0}"])")());
+    EXPECT_THAT(chain(60, R"(["$d{0}", "$d{0}"])"), testing::ThrowsMessage<DataError>(testing::HasSubstr("too many")));
+    EXPECT_THAT(chain(300, R"(["$d{0}"])"), testing::ThrowsMessage<DataError>(testing::HasSubstr("too deeply")));
 }
 
 TEST_F(LoadingTest, ResourcePathsCannotLeaveTheDataFolder) {

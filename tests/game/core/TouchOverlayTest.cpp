@@ -57,9 +57,9 @@ TEST_F(TouchOverlayTest, EachArrowPointsItsWayForOneFrame) {
     for (const auto& [arrow, x, y] : arrows) {
         Touch(0, arrow);
         RunFrames(1);
-        EXPECT_EQ(Vector2(Controls().DPad.X, Controls().DPad.Y), Vector2(x, y)) << arrow;
+        EXPECT_EQ((Vector2{Controls().DPad.X, Controls().DPad.Y}), (Vector2{x, y})) << arrow;
         RunFrames(1);
-        EXPECT_EQ(Vector2(Controls().DPad.X, Controls().DPad.Y), Vector2()) << arrow;
+        EXPECT_EQ((Vector2{Controls().DPad.X, Controls().DPad.Y}), Vector2()) << arrow;
         Inputs().Lift(0);
     }
 }

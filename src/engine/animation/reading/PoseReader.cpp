@@ -10,7 +10,7 @@ namespace {
 
 using Kind = AnimationTarget::Kind;
 
-constexpr int DeepestNesting = 16;
+constexpr int MostInclusions = 500;
 
 /// "ArmL" and "ArmR" become each other; "HEEL" stays.
 std::string OtherSide(std::string joint) {
@@ -40,15 +40,15 @@ class PoseReader {
 public:
     explicit PoseReader(const Overlay& namedPoses) : NamedPoses(namedPoses) {}
 
-    void AddPose(const Data& pose, bool mirrored, int depth) {
-        if (depth > DeepestNesting) pose.Fail("this pose includes itself");
+    void AddPose(const Data& pose, bool mirrored) {
+        if (++Inclusions > MostInclusions) pose.Fail("this pose includes itself");
         if (pose.IsText()) {
             const bool flipped = pose.Text().starts_with('~');
             const Data* named = NamedPoses.Find(pose.Text().substr(flipped ? 1 : 0));
             if (!named) pose.Fail("no such pose: " + pose.Text());
-            AddPose(*named, mirrored != flipped, depth + 1);
+            AddPose(*named, mirrored != flipped);
         } else if (pose.IsList()) {
-            for (const Data& part : pose.Items()) AddPose(part, mirrored, depth + 1);
+            for (const Data& part : pose.Items()) AddPose(part, mirrored);
         } else {
             for (const auto& [target, value] : pose.Members()) AddTarget(target.Text(), value, mirrored);
         }
@@ -77,13 +77,14 @@ private:
     }
 
     const Overlay& NamedPoses;
+    int Inclusions = 0;
 };
 
 } // namespace
 
 std::vector<PoseEntry> ReadPose(const Data& pose, const Overlay& namedPoses, bool mirrored) {
     PoseReader reader(namedPoses);
-    reader.AddPose(pose, mirrored, 0);
+    reader.AddPose(pose, mirrored);
     return std::move(reader.Entries);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/data/Resources.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

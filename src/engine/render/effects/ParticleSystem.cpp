@@ -1,6 +1,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 
 #include "engine/scene/ClassTable.h"
+#include "engine/scene/CountField.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/World.h"
 
@@ -114,7 +115,7 @@ void ParticleSystem::Register(ClassTable<ParticleSystem>& table) {
     table.Field("Rate", &ParticleSystem::Rate);
     table.Field("RateOverDistance", &ParticleSystem::RateOverDistance);
     table.Field("Burst", &ParticleSystem::Burst);
-    table.Field("MaxParticles", &ParticleSystem::MaxParticles);
+    CountField(table, "MaxParticles", &ParticleSystem::MaxParticles, 5000);
     table.Field("Shape", &ParticleSystem::Shape);
     table.Field("Radius", &ParticleSystem::Radius);
     table.Field("Angle", &ParticleSystem::Angle);

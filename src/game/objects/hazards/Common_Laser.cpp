@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/CountField.h"
 #include "game/effects/Glow.h"
 
 namespace game {
@@ -22,7 +23,7 @@ constexpr float FastestShimmer = 25;
 ENGINE_REGISTER(Common_Laser);
 
 void Common_Laser::Register(ClassTable<Common_Laser>& table) {
-    table.Field("Num", &Common_Laser::Num);
+    CountField(table, "Num", &Common_Laser::Num, 100);
     table.Field("Interval", &Common_Laser::Interval);
     table.Field("OnTime", &Common_Laser::OnTime);
     table.Field("OffTime", &Common_Laser::OffTime);

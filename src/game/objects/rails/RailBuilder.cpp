@@ -21,6 +21,7 @@ constexpr float Straightness = 0.03f;
 
 constexpr std::uint32_t BarSides = 6;
 constexpr float BarRingSpacing = 1;
+constexpr int MostBarRings = 10'000;
 
 bool IsStraight(const List<RailData>& samples, int first, int last) {
     for (int index = first + 1; index < last; ++index) {
@@ -50,7 +51,7 @@ void AddWall(Mesh& mesh) {
 
 /// A closed tube whose top is the curve, in the space of `owner`.
 void AddBar(Mesh& mesh, const SceneObject& owner, const BezierCurve& curve, float radius) {
-    const int spans = Max(static_cast<int>(curve.Length() / BarRingSpacing), 1);
+    const int spans = Clamp(TruncateToInt(curve.Length() / BarRingSpacing), 1, MostBarRings);
     for (int ring = -1; ring <= spans + 1; ++ring) {
         const float time = static_cast<float>(ring) / static_cast<float>(spans);
         const Quaternion heading = LookRotation(owner.InverseTransformDirection(curve.GetTangent(time)));

@@ -8,9 +8,12 @@
 namespace game {
 namespace {
 
+constexpr int MostSpans = 20'000;
+
 /// What `sample` gives at even fractions from 0 to 1. A line shorter than `spacing` has only its start.
 template <class Sampler> auto SampleEvenly(float length, float spacing, Sampler sample) {
-    const int spans = spacing > 0 ? static_cast<int>(length / spacing) : 0;
+    const int spans = spacing > 0 ? TruncateToInt(length / spacing) : 0;
+    if (spans > MostSpans) throw DataError("this rail is too long");
     List<decltype(sample(0.0f))> samples{sample(0.0f)};
     for (int index = 1; index <= spans; ++index) {
         samples.push_back(sample(static_cast<float>(index) / static_cast<float>(spans)));

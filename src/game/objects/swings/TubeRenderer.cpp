@@ -1,6 +1,7 @@
 #include "game/objects/swings/TubeRenderer.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/CountField.h"
 #include "game/core/curves/CRSpline.h"
 
 namespace game {
@@ -8,7 +9,7 @@ namespace game {
 ENGINE_REGISTER(TubeRenderer);
 
 void TubeRenderer::Register(ClassTable<TubeRenderer>& table) {
-    table.Field("crossSegments", &TubeRenderer::crossSegments);
+    CountField(table, "crossSegments", &TubeRenderer::crossSegments, 64);
     table.Field("uvLength", &TubeRenderer::uvLength);
 }
 
@@ -27,7 +28,8 @@ void TubeRenderer::SetCord(const CRSpline& spline, float length, float radius, i
     crossSegments = sides;
     uvLength = length * 2;
     vertices.clear();
-    const int spans = 2 * Max(TruncateToInt(length), 1);
+    constexpr int LongestCord = 1000; // units; a longer one gets no more rings
+    const int spans = 2 * Clamp(TruncateToInt(length), 1, LongestCord);
     for (int ring = 0; ring <= spans; ++ring) {
         const float t = static_cast<float>(ring) / static_cast<float>(spans);
         vertices.emplace_back(Object().InverseTransformPoint(spline.GetPosition(t)), radius, Color::White);
