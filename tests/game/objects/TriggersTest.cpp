@@ -75,6 +75,11 @@ TEST_F(HintsTest, EachDollarTakesTheNextButton) {
     EXPECT_EQ(hint.SetMessage("only $"), "only <sprite=0>");
 }
 
+TEST_F(HintsTest, GlyphsBecomeTheKeysThatStandForThem) {
+    EXPECT_THAT(Icon::WithKeyNames("Run with <sprite=8>, press <sprite=0>"),
+                testing::ContainsRegex(R"(\[W\].*\[A\].*\[S\].*\[D\].*, press .*\[Space\])"));
+}
+
 TEST_F(HintsTest, AMarkerRestsBetweenReadingsAndAVolumeWaitsItsTurn) {
     StageHints();
     Visit({0, 0, 10});

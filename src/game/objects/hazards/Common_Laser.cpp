@@ -4,6 +4,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/CountField.h"
+#include "game/core/flow/GameManager.h"
 #include "game/effects/Glow.h"
 
 namespace game {
@@ -104,7 +105,7 @@ void Common_Laser::FrameTick() {
 }
 
 void Common_Laser::Drive() {
-    if (IsTurnedOn && IsAudible() && !Audio->IsPlaying()) {
+    if (IsTurnedOn && IsAudible() && !Audio->IsPlaying() && !GameManager::IsPaused()) {
         Audio->SetClip(Clips.OrNone(Hum));
         Audio->Loop = true;
         Audio->Play();
