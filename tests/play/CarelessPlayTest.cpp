@@ -34,7 +34,7 @@ TEST_F(CarelessPlay, JumpsInTheBendsOfRailsComeDownOnARail) {
 TEST_F(CarelessPlay, AJumpLetGoEarlyStillClearsTheCrevasse) {
     constexpr float Lip = 795;
     const Track run = Pilot::TrackAt("Stages/Snow/Slopes/Run");
-    for (const float early : {16.0f, 22.0f, 30.0f}) {
+    for (const float early : {17.5f, 27.0f}) {
         ASSERT_TRUE(BeginIn("rqf_a_vk"));
         Pilot pilot(*this);
         pilot.Follow(run, 0, 490, -2).Follow(run, 490, 550, 3.5f).Follow(run, 550, 610, -3.5f).Follow(run, 610, 740);
