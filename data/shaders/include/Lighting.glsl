@@ -1,25 +1,16 @@
-// The light that falls on a surface. Whatever is linear across a triangle is worked out at its vertices, because a
-// software renderer pays for each uniform that a fragment reads.
+// The light that falls on a surface. A software renderer pays for each uniform that a fragment reads, and for each
+// varying at every triangle, on one thread: the vertices work out what is linear, as long as it takes few numbers.
 
 VARYING vec3 Shade; // the light that reaches where the sun does not
 #ifdef SHADOWS
-VARYING vec4 NearTiles, FarTiles; // the point in each of the four cascades
-VARYING vec4 PastSplits;          // positive beyond each of three cascades; w runs to 1 as shadows fade
-VARYING float LightDepth;
+VARYING vec4 InLight; // the point as the sun sees it; w is its depth in the view
 #endif
 
 #ifdef VERTEX
 void LightVertex(vec3 normal) {
     Shade = mix(AmbientGround, AmbientSky, normal.y * 0.5 + 0.5) + FillColor * (0.4 * Saturate(dot(normal, ToFill)));
 #ifdef SHADOWS
-    vec3 seen = (ToLight * vec4(Position, 1.0)).xyz;
-    NearTiles = seen.xyxy * vec4(ShadowTiles[0].xy, ShadowTiles[1].xy) + vec4(ShadowTiles[0].zw, ShadowTiles[1].zw);
-    FarTiles = seen.xyxy * vec4(ShadowTiles[2].xy, ShadowTiles[3].xy) + vec4(ShadowTiles[2].zw, ShadowTiles[3].zw);
-    LightDepth = seen.z;
-
-    // Shadows fade over the last quarter of their distance.
-    float depth = -dot(EyeOffset, EyeForward);
-    PastSplits = vec4(depth - ShadowSplits.xyz, 4.0 * depth / ShadowSplits.w - 3.0);
+    InLight = vec4((ToLight * vec4(Position, 1.0)).xyz, -dot(EyeOffset, EyeForward));
 #endif
 }
 #endif
@@ -30,10 +21,13 @@ uniform sampler2DShadow ShadowDepths;
 
 // 1 in the sun and 0 in shadow.
 float Sunshine() {
-    vec2 at = mix(NearTiles.xy, NearTiles.zw, bvec2(PastSplits.x > 0.0));
-    at = mix(at, FarTiles.xy, bvec2(PastSplits.y > 0.0));
-    at = mix(at, FarTiles.zw, bvec2(PastSplits.z > 0.0));
-    return Saturate(textureLod(ShadowDepths, vec3(at, LightDepth), 0.0) + max(PastSplits.w, 0.0));
+    vec4 tile = mix(ShadowTiles[0], ShadowTiles[1], bvec4(InLight.w > ShadowSplits.x));
+    tile = mix(tile, ShadowTiles[2], bvec4(InLight.w > ShadowSplits.y));
+    tile = mix(tile, ShadowTiles[3], bvec4(InLight.w > ShadowSplits.z));
+
+    // Shadows fade over the last quarter of their distance.
+    float faded = max(4.0 * InLight.w / ShadowSplits.w - 3.0, 0.0);
+    return Saturate(textureLod(ShadowDepths, vec3(InLight.xy * tile.xy + tile.zw, InLight.z), 0.0) + faded);
 }
 #else
 float Sunshine() { return 1.0; }
