@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "game/ui/menu/MainMenu.h"
 #include "tests/support/DrawTest.h"
+#include "tests/support/Hands.h"
 
 namespace game {
 namespace {
@@ -37,11 +38,6 @@ constexpr int ButtonFinger = 1;
 constexpr Vector2 ThumbRest{0.25f, 0.3f}; ///< in fractions of the screen
 constexpr float ThumbTravel = 0.15f;      ///< in screen heights: more than a full tilt
 constexpr float KeyThreshold = 0.25f;     ///< the tilt from which a key is held
-
-Vector2 PlaceOnScreen(const SceneObject& object) {
-    const Vector2 size = Service<Screen>().Size().AsVector();
-    return {object.Position().x / size.x, object.Position().y / size.y};
-}
 
 } // namespace
 
@@ -108,8 +104,7 @@ bool GameTest::RunTo(Vector3 place, float reach, const std::function<bool()>& is
     const auto steerUnlessThere = [&] {
         if (isDone && isDone()) return true;
         const Vector3 way = (place - Player().Position()).WithY(0);
-        const Vector3 ahead = Normalized(TheCamera().Forward().WithY(0));
-        Steer({Dot(Normalized(way), Cross(Vector3::Up, ahead)), Dot(Normalized(way), ahead)});
+        Steer(TiltToward(way, TheCamera().Forward()));
         return Dot(way, way) < Square(reach);
     };
     const bool hasArrived = RunUntil(steerUnlessThere, 30);

@@ -18,9 +18,7 @@ class MainMenuTest : public GameTest {
 public:
     MainMenuTest() { Launch(Device::Pad, "MainMenu"); }
 
-    static const std::string& TextOf(std::string_view object) {
-        return FindObject(object)->GetComponent<CanvasText>()->Text;
-    }
+    static const std::string& TextOf(std::string_view object) { return The<CanvasText>(object)->Text; }
     static MenuRow& RowOf(std::string_view page, int row) {
         return FindObject(page)->GetComponentInChildren<MenuList>()->Row(row);
     }
@@ -194,7 +192,7 @@ TEST_F(MainMenuTest, GameRoomAndHudStyleRowsEditTheirOptions) {
 }
 
 TEST_F(MainMenuTest, ChangesCountOnlyOnceThePageIsLeft) {
-    const auto film = [] { return FindObject("Backdrop")->GetComponent<VideoPlayer>()->Clip->Path; };
+    const auto film = [] { return The<VideoPlayer>("Backdrop")->Clip->Path; };
     OpenTab(1);
     Tap(B);
     EXPECT_EQ(TextOf("Notice"), "");

@@ -2,11 +2,11 @@
 
 #include "engine/canvas/PointerArea.h"
 #include "engine/input/Input.h"
-#include "engine/render/Screen.h"
 #include "game/core/flow/GameManager.h"
 #include "game/objects/ObjectBase.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/camera/PlayerCamera.h"
+#include "tests/support/Hands.h"
 
 namespace game {
 namespace {
@@ -108,9 +108,7 @@ void Masher::WorkFingers(float rate) {
 Vector2 Masher::AnyPlaceToTouch() {
     const auto areas = FindComponents<PointerArea>();
     if (areas.empty() || Dice.Value() < 0.5f) return {Dice.Value(), Dice.Value()};
-    const Vector3 place = areas[Dice.Range(0, areas.Count())]->Position();
-    const Vector2 size = Service<Screen>().Size().AsVector();
-    return {place.x / size.x, place.y / size.y};
+    return PlaceOnScreen(areas[Dice.Range(0, areas.Count())]->Object());
 }
 
 Ref<Component> Masher::AnyObjectNearby() {
@@ -124,10 +122,9 @@ Ref<Component> Masher::AnyObjectNearby() {
 void Masher::SteerToTarget() const {
     const auto camera = FindComponent<PlayerCamera>();
     if (!Target || !camera || !camera->PlayerBase) return Inputs().Set("Left Stick Y", 1);
-    const Vector3 way = Normalized((Target->Position() - camera->PlayerBase->Position()).WithY(0));
-    const Vector3 ahead = Normalized(camera->Forward().WithY(0));
-    Inputs().Set("Left Stick X", Dot(way, Cross(Vector3::Up, ahead)));
-    Inputs().Set("Left Stick Y", Dot(way, ahead));
+    const Vector2 tilt = TiltToward(Target->Position() - camera->PlayerBase->Position(), camera->Forward());
+    Inputs().Set("Left Stick X", tilt.x);
+    Inputs().Set("Left Stick Y", tilt.y);
 }
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "tests/play/Pilot.h"
 
+#include "tests/support/Hands.h"
+
 namespace game {
 namespace {
 
@@ -17,8 +19,6 @@ constexpr float HeldRebound = 0.5f;  ///< seconds for which the button lifts the
 constexpr float WheelGain = 6;
 constexpr float LightDashDistance = 7;
 constexpr float StickSteps = 100; ///< rounding keeps a recording short
-
-std::string Text(Vector3 place) { return Format("({:.1f}, {:.1f}, {:.1f})", place.x, place.y, place.z); }
 
 Ref<SceneObject> NearestEnemy(Vector3 place, Vector3 centre, float radius) {
     Ref<SceneObject> nearest;
@@ -49,7 +49,7 @@ Pilot& Pilot::RunThrough(std::initializer_list<Vector3> places) {
 }
 
 Pilot& Pilot::RunUntil(Vector3 toward, const Condition& isDone) {
-    return Leg("running to " + Text(toward), [&] {
+    return Leg("running to " + Describe(toward), [&] {
         SteerToward(toward);
         return isDone();
     });
@@ -85,7 +85,7 @@ Pilot& Pilot::Jump(float seconds) {
 }
 
 Pilot& Pilot::Land(Vector3 place) {
-    return Leg("landing at " + Text(place), [&] {
+    return Leg("landing at " + Describe(place), [&] {
         if (LevelDistanceTo(place) > 0.5f + Game.Player().CurSpeed * AirBrakeTime) SteerToward(place);
         else Tilt({});
         return IsOnFoot();
@@ -102,7 +102,7 @@ void Pilot::Attack(Vector3 toward, bool mayJump) {
 Pilot& Pilot::HomingChain(int count, Vector3 toward) {
     JumpHeldUntil.reset();
     for (int target = 1; target <= count; ++target) {
-        Leg(Format("looking for homing target {} on the way to {}", target, Text(toward)), [&] {
+        Leg(Format("looking for homing target {} on the way to {}", target, Describe(toward)), [&] {
             if (Game.State() == "Homing") return true;
             Attack(toward, true);
             return false;
@@ -122,7 +122,7 @@ Pilot& Pilot::Fight(Vector3 centre, float radius) {
         else Tilt({});
         return Now() - lastSeen > 1;
     };
-    Leg("fighting around " + Text(centre), frame, 60);
+    Leg("fighting around " + Describe(centre), frame, 60);
     Set(JumpButton, 0);
     return *this;
 }
@@ -182,8 +182,7 @@ void Pilot::SteerToward(Vector3 place) {
         // The stick turns this form like a wheel, whatever the camera does.
         return Tilt({Clamp(Dot(way, Game.Player().Right()) * WheelGain, -1.0f, 1.0f), 1});
     }
-    const Vector3 ahead = Normalized(Game.TheCamera().Forward().WithY(0));
-    Tilt({Dot(way, Cross(Vector3::Up, ahead)), Dot(way, ahead)});
+    Tilt(TiltToward(place - Position(), Game.TheCamera().Forward()));
 }
 
 void Pilot::Tilt(Vector2 stick) {
@@ -197,8 +196,8 @@ void Pilot::Set(std::string_view input, float value) {
 }
 
 std::string Pilot::Whereabouts() const {
-    return Format("{} at {} after {:.1f} s, state {}, velocity {}", Scenes().ActiveScene().Text(), Text(Position()),
-                  Game.Attempt().time, Game.State().Text(), Text(Game.Velocity()));
+    return Format("{} at {} after {:.1f} s, state {}, velocity {}", Scenes().ActiveScene().Text(), Describe(Position()),
+                  Attempt().time, Game.State().Text(), Describe(Game.Velocity()));
 }
 
 testing::AssertionResult Pilot::Outcome() const {

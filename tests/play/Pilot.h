@@ -8,7 +8,7 @@ namespace game {
 /// Plays a route through the named inputs alone, steering as seen from the camera. Each call plays one leg to its end.
 /// The first leg that fails says where and in what state the player was; the legs after it do nothing.
 ///
-///     const Track road = Pilot::TrackAt("Stages/Ocean/Pier");
+///     const Track road = Pilot::TrackAt("Stages/Ocean/Tracks/Pier");
 ///     Pilot pilot(*this);
 ///     pilot.Follow(road, 0, 120).JumpTo({0, 2, 140}).HomingChain(3, {0, 4, 180}).Land({0, 4, 185});
 ///     ASSERT_TRUE(pilot.Outcome());

@@ -69,7 +69,7 @@ TEST_F(SnowStageTest, TheHangarOpensAgainAfterARestart) {
     ASSERT_TRUE(BeginIn("rqf_b_vk"));
     Teleport({-60, 6, 745});
     ASSERT_TRUE(Pilot(*this).RunTo({-60, 6, 760}).Outcome());
-    Player().OnDeathEnter(0);
+    Player().OnDeathEnter(DeathKind::Normal);
     ASSERT_TRUE(RunUntil([&] { return FindComponent<PlayerCamera>() && !Player().IsDead; }, 20));
     ASSERT_TRUE(RunUntilStage("rqf_b_vk"));
     EXPECT_NEAR(Player().Position().z, 754, 1);

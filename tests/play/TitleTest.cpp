@@ -5,7 +5,7 @@ namespace {
 
 using enum Control;
 
-class Title : public GameTest {
+class TitleTest : public GameTest {
 public:
     /// Seconds until that scene is loaded.
     float TimeUntilScene(Name scene) {
@@ -15,7 +15,7 @@ public:
     }
 };
 
-TEST_F(Title, IgnoresPressesThatComeTooEarly) {
+TEST_F(TitleTest, IgnoresPressesThatComeTooEarly) {
     Launch();
     Tap(Start);
     EXPECT_FALSE(RunUntilScene("TitleScreen", 3));
@@ -29,7 +29,7 @@ TEST_F(Title, IgnoresPressesThatComeTooEarly) {
     EXPECT_NEAR(TimeUntilScene("MainMenu"), 3, 0.1f);
 }
 
-TEST_F(Title, LeftAlonePlaysTheVideoUntilItEndsOrIsSkipped) {
+TEST_F(TitleTest, LeftAlonePlaysTheVideoUntilItEndsOrIsSkipped) {
     Launch(Device::Pad, "TitleScreen");
     EXPECT_NEAR(TimeUntilScene("TitleVideo"), 32, 0.1f);
     EXPECT_NEAR(TimeUntilScene("TitleScreen"), 12 + 1.5f, 0.1f);
@@ -40,7 +40,7 @@ TEST_F(Title, LeftAlonePlaysTheVideoUntilItEndsOrIsSkipped) {
     EXPECT_NEAR(TimeUntilScene("TitleScreen"), 1.5f, 0.1f);
 }
 
-TEST_F(Title, AVideoThatCannotPlayCountsAsEnded) {
+TEST_F(TitleTest, AVideoThatCannotPlayCountsAsEnded) {
     ExtraData.Write("resources/Videos/Attract.ogv", "no film");
     Launch(Device::Pad, "TitleVideo");
     EXPECT_NEAR(TimeUntilScene("TitleScreen"), 1.5f, 0.1f);

@@ -4,6 +4,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/camera/PlayerCamera.h"
+#include "tests/support/Hands.h"
 
 namespace game {
 namespace {
@@ -14,8 +15,6 @@ constexpr float SuspiciousShare = 0.04f; ///< of a spell's limit
 constexpr float PlaceRadius = 1.5f;
 constexpr float LongestMove = 5; ///< in one frame; more is a warp
 constexpr std::size_t EventsKept = 12;
-
-std::string Describe(Vector3 place) { return Format("({:.1f}, {:.1f}, {:.1f})", place.x, place.y, place.z); }
 
 /// The engine refuses a position that is not finite, and logs that. A velocity can still come out of the simulation.
 Ref<RigidBody> FindWildBody() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/HitInfo.h"
+#include "game/player/attacks/HitInfo.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
+#include "game/core/helpers/Helper.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ void PlayTest::Play(std::string_view objects, const StageSetup& setup) {
 
     // From a file, so that a death can load it again.
     const std::string name = setup.Scene.empty() ? Format("test_{}_vk", ++StagesPlayed) : setup.Scene;
-    ExtraData.Write("scenes/" + name + ".json", scene);
+    ExtraData.Write("scenes/" + name + ".json", Helper::Replaced(scene, "@", "DefaultPrefabs/Objects/Common/"));
     Scenes().LoadNow(name);
     RunSeconds(0.1f);
 }

@@ -20,12 +20,13 @@ struct StageSetup {
 
 /// A small stage with the real character, camera and HUD, played through the named inputs.
 ///
-///     Play(R"([{"template": "DefaultPrefabs/Objects/Common/Spring", "position": [0, 0, 10]}])");
+///     Play(R"([{"template": "@Spring", "position": [0, 0, 10]}])");
 ///     Stick(0, 1);
 ///     ASSERT_TRUE(RunUntilState("Spring"));
 class PlayTest : public WorldTest {
 public:
-    /// Starts a stage that holds this JSON list of objects, and runs it until the player has control.
+    /// Starts a stage that holds this JSON list of objects, and runs it until the player has control. In the list,
+    /// "@Door" is short for the path of that stage object's template.
     void Play(std::string_view objects = "[]", const StageSetup& setup = {});
 
     // Inputs take effect from the next frame on. Buttons go by name, such as "Button A".
@@ -46,10 +47,7 @@ public:
     PlayerBase& Player() const { return *TheCamera().PlayerBase; }
     template <class T> T& PlayerAs() const { return *Player().GetComponent<T>(); }
     Name State() const { return Player().GetState(); }
-    Vector3 Velocity() const { return Player()._Rigidbody->Velocity(); }
-
-    /// Rings, score and time.
-    GameManager::PlayerData& Attempt() const { return GameManager::Instance()->_PlayerData; }
+    Vector3 Velocity() const { return Player().Velocity(); }
 
 private:
     int StagesPlayed = 0;

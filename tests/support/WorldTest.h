@@ -42,6 +42,10 @@ public:
     /// Adds the object that this JSON record describes, under its own name.
     Ref<SceneObject> Spawn(std::string_view object);
 
+    /// The only component of that class, or the one on the active object of that name or path.
+    template <class T> static Ref<T> The() { return FindComponent<T>(); }
+    template <class T> static Ref<T> The(std::string_view name) { return FindObject(name)->GetComponent<T>(); }
+
     void RunFrames(int count);
     void RunSeconds(float seconds);
 

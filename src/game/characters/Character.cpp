@@ -1,6 +1,7 @@
 #include "game/characters/Character.h"
 
 #include "engine/audio/AudioClip.h"
+#include "game/core/input/GameInput.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,6 @@ void Character::Register(ClassTable<Character>& table) {
     table.Method("StateBrakeStart", &Character::StateBrakeStart);
     table.Method("StateEdgeDangerStart", &Character::StateEdgeDangerStart);
     table.Method("StateJumpStart", &Character::StateJumpStart);
-    table.Method("StateJumpEnd", &Character::StateJumpEnd);
     table.Method("StateAirStart", &Character::StateAirStart);
 }
 

@@ -39,7 +39,6 @@ public:
 
     virtual void StateJumpStart();
     virtual void StateJump();
-    void StateJumpEnd();
     void StateAirStart();
     void StateAir();
 

@@ -1,5 +1,5 @@
 #include "game/characters/Character.h"
-#include "game/player/PlayerVoice.h"
+#include "game/player/effects/PlayerVoice.h"
 
 namespace game {
 namespace {
@@ -50,8 +50,6 @@ void Character::StateJump() {
     if (spins && BounceOffEnemy()) JumpAnimation = Launching;
     FinishJumpStep();
 }
-
-void Character::StateJumpEnd() { MaxRayLenght = NormalRayLength; }
 
 void Character::AnimateLeap() {
     if (ReachedApex || (AirMotionVelocity.y >= ApexSpeed && !ReleasedKey)) return;

@@ -2,14 +2,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
-#include "game/core/flow/GameManager.h"
+#include "game/core/audio/Sounds.h"
 #include "game/core/helpers/Helper.h"
-#include "game/core/input/GameInput.h"
 #include "game/core/stage/StageManager.h"
-#include "game/player/PlayerVoice.h"
 #include "game/player/cosmetics/UpgradeModels.h"
+#include "game/player/effects/PlayerVoice.h"
 
 namespace game {
 namespace {
@@ -30,13 +28,17 @@ void CharacterBase::Register(ClassTable<CharacterBase>& table) {
     table.Field("Upgrades", &CharacterBase::Upgrades);
     table.Field("BodyTransform", &CharacterBase::BodyTransform);
     table.Field("JumpSound", &CharacterBase::JumpSound);
+    table.Field("BoundStart", &CharacterBase::BoundStart);
     table.ReadOnly("PlayerState", &CharacterBase::PlayerState);
     table.ReadOnly("AirMotionVelocity", &CharacterBase::AirMotionVelocity);
     table.ReadOnly("ReleasedKey", &CharacterBase::ReleasedKey);
     table.ReadOnly("BodyDirDot", &CharacterBase::BodyDirDot);
     table.ReadOnly("BlinkTimer", &CharacterBase::BlinkTimer);
+    table.ReadOnly("BoundState", [](const CharacterBase& self) { return static_cast<int>(self.BoundState); });
+    table.ReadOnly("BoundHeight", &CharacterBase::BoundHeight);
     table.Method("StateGroundStart", &CharacterBase::StateGroundStart);
     table.Method("StateHurtStart", &CharacterBase::StateHurtStart);
+    table.Method("StateJumpEnd", &CharacterBase::StateJumpEnd);
 }
 
 void CharacterBase::StartPlayer(bool talkStart) {
@@ -68,24 +70,13 @@ void CharacterBase::SetMachineState(Name stateName) {
     }
 }
 
-bool CharacterBase::IsStageRunning() const {
-    return !GameManager::IsPaused() && StageManager->StageState != StageManager::State::Event;
-}
-
 bool CharacterBase::AcceptsInput() const {
-    return IsStageRunning() && StageManager->StageState != StageManager::State::Result && !IsDead &&
-           PlayerState != "Talk";
+    return AcceptsSharedInput() && StageManager->StageState != StageManager::State::Result;
 }
-
-const GameInput& CharacterBase::Controls() { return *GameInput::Instance(); }
 
 void CharacterBase::Shout(int voiceGroup) const { PlayerVoice->PlayRandom(voiceGroup, true, false); }
 
 void CharacterBase::CryOut() const { PlayerVoice->PlayRandom(VoiceGroup::Hurt, false, false); }
-
-void CharacterBase::FadeVolume(AudioSource& source, float goal, float rate) {
-    source.Volume = Lerp(source.Volume, goal, DeltaTime() * rate);
-}
 
 void CharacterBase::UpdateFlightLoop(AudioSource& loop) const {
     FadeVolume(loop, IsFlightLoopAudible() ? 1 : 0, FlightSoundRate);
@@ -95,10 +86,6 @@ bool CharacterBase::IsFlightLoopAudible() const {
     return PlayerState == "ChainJump" &&
            !Animator->CurrentState().IsAnyOf("Chain Jump Wait", "Chain Jump Wall Wait", "Chain Jump Wall Wait Loop");
 }
-
-Vector3 CharacterBase::Velocity() const { return _Rigidbody->Velocity(); }
-
-void CharacterBase::SetVelocity(Vector3 velocity) { _Rigidbody->SetVelocity(velocity); }
 
 Vector3 CharacterBase::RammingForce() const { return Normalized(Velocity()) * RammingBonus + Velocity(); }
 

@@ -10,24 +10,21 @@ namespace game {
 
 class GameInput;
 class UpgradeModels;
+struct BoundTuning;
 
 /// What every controller has, however it moves: a named state, a body that leans and blinks, the cost of a hit, and
-/// the words in which states are written. It has no states of its own. Each group below names its file.
+/// the words in which states are written. It enters no state by itself. Each group below names its file.
 ///
 /// Changing state does not end the running step or button test: what follows still runs, and the last change stands.
 class CharacterBase : public PlayerBase {
 public:
-    static constexpr float AirGravity = 25; ///< units per second squared
-
-    /// The values of `JumpAnimation`.
-    enum JumpPose { Launching, Spinning, Falling };
-
     // ---- Set by the template
 
     List<Ref<Renderer>> PlayerRenderers; ///< blink after a hit
     Ref<UpgradeModels> Upgrades;         ///< optional
     Ref<SceneObject> BodyTransform;      ///< the joint that leans into turns; animations must leave it alone
     Asset<AudioClip> JumpSound;
+    Asset<AudioClip> BoundStart; ///< for those who have the bound attack
 
     Name PlayerState = "Ground";
     Vector3 AirMotionVelocity; ///< built up by the airborne states, and written to the body each step
@@ -46,12 +43,22 @@ public:
     virtual void StateGround() = 0;
     virtual void StateHurtStart() = 0;
     virtual void StateHurt() = 0;
+    void StateJumpEnd() { MaxRayLenght = NormalRayLength; }
 
     // ---- Hurt and death: CharacterDamage.cpp
 
     bool IsInvulnerable(int hurtType) const override;
     void OnHurtEnter(int hurtType) override;
     void OnDeathEnter(int deathType) override;
+
+    // ---- The bound attack, as its effects see it: BoundAttack.cpp
+
+    enum class BoundPhase { Diving, Bouncing };
+
+    BoundPhase BoundState = BoundPhase::Diving; ///< meaningful only in a bound attack
+
+    bool IsDiving() const;
+    bool IsCurledInBound() const;
 
 protected:
     using StateStep = game::StateMachine::PlayerState;
@@ -89,27 +96,19 @@ protected:
     /// The voice groups of the moves that several characters have.
     static constexpr int DashVoice = 5, KickVoice = 6, SlideVoice = 7;
 
-    static const GameInput& Controls();
-    static float Since(float stamp) { return Now() - stamp; }
     void Enter(StateStep state) { StateMachine->ChangeState(state); }
 
     /// Runs the state's start without sending the messages of a change.
     void BeginIn(StateStep state);
-    bool IsStageRunning() const;
     bool AcceptsInput() const;
 
     /// One of the group's clips, or by chance none.
     void Shout(int voiceGroup) const;
     void CryOut() const;
-    static void FadeVolume(AudioSource& source, float goal, float rate);
 
     /// Fades the loop in while the character flies between the points of a chain jump.
     void UpdateFlightLoop(AudioSource& loop) const;
     virtual bool IsFlightLoopAudible() const;
-
-    Vector3 Velocity() const;
-    void SetVelocity(Vector3 velocity);
-    float BodySpeed() const { return Length(Velocity()); }
 
     /// The push of a body blow: the motion, and a little more.
     Vector3 RammingForce() const;
@@ -147,6 +146,18 @@ protected:
     /// Keeps the ground underfoot from ending a jump that has only just begun.
     void UpdateJumpProbe();
 
+    // ---- For those who have the bound attack: BoundAttack.cpp
+
+    float BoundHeight = 0; ///< the rising speed of this bounce
+    float BoundTime = 0;   ///< of the last bounce
+
+    void StartBoundAttack();
+    void StartDive();
+    void StepBoundAttack(const BoundTuning& bound);
+
+    /// The dive has struck the ground. Sets `BoundHeight`.
+    virtual void OnBounce() {}
+
     // ---- Lean, blink and capsule: CharacterBody.cpp
 
     static constexpr float NormalSwayRate = 10; ///< per second
@@ -159,7 +170,6 @@ protected:
 
     // ---- For damage rules: CharacterDamage.cpp
 
-    static int RingCount();
     void Flinch();
     void StartImmunity();
 
@@ -167,6 +177,8 @@ protected:
     void DropRings(bool isSuperSpeed);
 
 private:
+    void Dive(const BoundTuning& bound);
+    void RideBounce(const BoundTuning& bound);
     void UpdateRenderers();
 
     float BodyDirDot = 0; ///< the body's roll, in degrees

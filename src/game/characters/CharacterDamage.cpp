@@ -10,8 +10,6 @@ constexpr int MostScatteredRings = 20;
 
 } // namespace
 
-int CharacterBase::RingCount() { return GameManager::Instance()->_PlayerData.rings; }
-
 bool CharacterBase::IsInvulnerable(int hurtType) const {
     return PlayerState.IsAnyOf("Hurt", "Result") || HasInvincibility || IsDead || IsInSuperForm() ||
            PlayerBase::IsInvulnerable(hurtType);
@@ -20,7 +18,7 @@ bool CharacterBase::IsInvulnerable(int hurtType) const {
 void CharacterBase::OnHurtEnter(int hurtType) {
     PlayerBase::OnHurtEnter(hurtType);
     if (IsImmune() || IsInvulnerable(hurtType) || AbsorbHit()) return;
-    if (RingCount() <= 0 && !HasShield) return OnDeathEnter(DeathKind::Normal);
+    if (Attempt().rings <= 0 && !HasShield) return OnDeathEnter(DeathKind::Normal);
 
     StartImmunity();
     if (!PlayerState.IsAnyOf("Grinding", "Balancer")) Flinch();
@@ -40,8 +38,8 @@ void CharacterBase::Flinch() {
 }
 
 void CharacterBase::DropRings(bool isSuperSpeed) {
-    CreateRings(Min(RingCount(), MostScatteredRings), isSuperSpeed);
-    GameManager::Instance()->_PlayerData.rings = 0;
+    CreateRings(Min(Attempt().rings, MostScatteredRings), isSuperSpeed);
+    Attempt().rings = 0;
 }
 
 void CharacterBase::OnDeathEnter(int deathType) {

@@ -1,8 +1,8 @@
 #include "game/characters/CharacterBase.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/input/GameInput.h"
-#include "game/player/PlayerEvents.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/effects/PlayerEvents.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/core/curves/BezierCurve.h"
+#include "game/effects/SpawnEffect.h"
 #include "game/player/PlayerBase.h"
-#include "game/player/SharedResources.h"
 
 namespace game {
 namespace {

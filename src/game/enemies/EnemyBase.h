@@ -2,7 +2,7 @@
 
 #include "game/core/StateMachine.h"
 #include "game/objects/PsiObject.h"
-#include "game/player/HitInfo.h"
+#include "game/player/attacks/HitInfo.h"
 
 namespace engine {
 class Animator;
@@ -19,9 +19,6 @@ class GaugeController;
 /// file that holds it.
 class EnemyBase : public PsiObject {
 public:
-    /// Enough to kill anything.
-    static constexpr int FatalDamage = 10;
-
     // ---- Set where the enemy is placed
 
     bool FindPlayer = false;           ///< knows of the player from the start

@@ -2,9 +2,9 @@
 
 #include "engine/Physics.h"
 #include "game/core/helpers/ExtensionMethods.h"
+#include "game/effects/SpawnEffect.h"
 #include "game/enemies/EnemyRagdoll.h"
 #include "game/player/PlayerBase.h"
-#include "game/player/SharedResources.h"
 #include "game/player/attacks/Strikes.h"
 
 namespace game {
@@ -55,7 +55,7 @@ bool EnemyBase::IsTooSoon(const HitInfo& hit) const {
 
 void EnemyBase::HitSelf(Vector3 force) {
     HitTimer = LongUnhit;
-    Object().Send("OnHit", HitInfo{Target, force, FatalDamage});
+    Object().Send("OnHit", HitInfo{Target, force, HitInfo::FatalDamage});
 }
 
 void EnemyBase::AutoDestroy() { HitSelf(_Rigidbody->Velocity()); }

@@ -6,10 +6,8 @@ namespace game {
 namespace {
 
 constexpr int CaughtAnimation = 20;
-constexpr float HoldDistance = 6.5f; ///< behind the hold point
-constexpr float HoldStiffness = 12;  ///< speed for each unit of distance from there
-constexpr float HoldTurnRate = 5;    ///< per second
-constexpr float LongestThrow = 3;    ///< seconds
+constexpr float HoldTurnRate = 5; ///< per second
+constexpr float LongestThrow = 3; ///< seconds
 constexpr float StrikeRadius = 0.5f;
 
 } // namespace
@@ -35,8 +33,7 @@ void EnemyBase::StateCaught() {
         Target = FindWithTag("Player");
         return OnReleasePsycho();
     }
-    const Vector3 goal = PlayerPos->Position() - PlayerPos->Forward() * HoldDistance;
-    _Rigidbody->SetVelocity((goal - Position()) * HoldStiffness);
+    _Rigidbody->SetVelocity(HoldVelocity(*PlayerPos));
     Mesh->SetRotation(Lerp(Mesh->Rotation(), PlayerPos->Rotation(), StepLength * HoldTurnRate));
 }
 
@@ -58,7 +55,7 @@ void EnemyBase::OnReleasePsycho() {
 void EnemyBase::StrikeOtherEnemies() {
     for (const Ref<Collider>& other : OverlapSphere(Position(), StrikeRadius, {"Enemy"})) {
         if (!other || other->Object().IsUnder(Object())) continue;
-        other->Object().Send("OnHit", HitInfo{PlayerTransform, _Rigidbody->Velocity(), FatalDamage});
+        other->Object().Send("OnHit", HitInfo{PlayerTransform, _Rigidbody->Velocity(), HitInfo::FatalDamage});
         AutoDestroy();
     }
 }

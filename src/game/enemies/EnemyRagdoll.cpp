@@ -3,8 +3,9 @@
 #include "engine/Physics.h"
 #include "engine/physics/Joint.h"
 #include "engine/scene/CountField.h"
+#include "game/core/helpers/Helper.h"
+#include "game/effects/SpawnEffect.h"
 #include "game/enemies/HomingSmashChain.h"
-#include "game/player/SharedResources.h"
 #include "game/player/attacks/Strikes.h"
 
 namespace game {
@@ -13,8 +14,6 @@ namespace {
 constexpr int NukeLevel = 2;
 constexpr float PieceDrag = 0.1f;
 constexpr float PieceLife = 10; ///< seconds
-
-float RandomWithin(Vector2 range) { return Random().Range(range.x, range.y); }
 
 } // namespace
 
@@ -40,7 +39,7 @@ void EnemyRagdoll::Register(ClassTable<EnemyRagdoll>& table) {
 }
 
 void EnemyRagdoll::OnStarted() {
-    ExplodeTime = Now() + RandomWithin(Duration);
+    ExplodeTime = Now() + Helper::RandomWithin(Duration);
     RigidBodies = Object().GetComponentsInChildren<RigidBody>();
     for (const Ref<RigidBody>& body : RigidBodies) body->MaxAngularVelocity = MaxAngularSpeed;
 
@@ -69,7 +68,7 @@ void EnemyRagdoll::OnContactStay(const Contact& contact) {
     if (Exploded || !ExplodeOnCollision) return;
     const SceneObject& other = contact.Other.Object();
     if (other.Tag() == "Ragdoll" || other.GetLayer() == Layer("PlayerPushColl")) return;
-    if (RagdollTime > RandomWithin(ExplosionDelay)) Explode();
+    if (RagdollTime > Helper::RandomWithin(ExplosionDelay)) Explode();
 }
 
 void EnemyRagdoll::Explode() {

@@ -1,6 +1,6 @@
 #include "game/enemies/HomingSmashChain.h"
 
-#include "game/player/SharedResources.h"
+#include "game/effects/SpawnEffect.h"
 
 namespace game {
 namespace {

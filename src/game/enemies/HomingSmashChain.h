@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/AttackBase.h"
+#include "game/player/attacks/AttackBase.h"
 
 namespace game {
 

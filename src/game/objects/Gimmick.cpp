@@ -29,15 +29,13 @@ PlayerBase& Gimmick::Rider() const { return *PM->Base; }
 
 bool Gimmick::IsRiding() const { return PM && Rider().StateMachine->Current().Holder == *this; }
 
-bool Gimmick::RiderJumps() const {
-    return IsRiding() && !GameManager::IsPaused() && GameInput::Instance()->AButton.Pressed;
-}
+bool Gimmick::RiderJumps() const { return IsRiding() && !GameManager::IsPaused() && Controls().AButton.Pressed; }
 
 void Gimmick::HangRider(const SceneObject& grip) const {
     PlayerBase& player = Rider();
     player.LockControls = true;
     player.CurSpeed = 0;
-    player._Rigidbody->SetVelocity(Vector3::Zero);
+    player.SetVelocity(Vector3::Zero);
     player._Rigidbody->SetKinematic(true);
     player.Object().SetPose(grip.Position(), LookRotation(-Forward()));
 }
@@ -45,8 +43,7 @@ void Gimmick::HangRider(const SceneObject& grip) const {
 void Gimmick::UnhangRider(Ref<SceneObject> grip) const {
     PlayerBase& player = Rider();
     player.UnparentPlayer(grip);
-    player._Rigidbody->SetKinematic(false);
-    player._Rigidbody->Continuous = true;
+    player.ReleaseBody();
     player.Mesh->SetLocalPosition(Vector3::Up * PlayerBase::StandingHeight);
 }
 

@@ -41,7 +41,7 @@ protected:
     void UnhangRider(Ref<SceneObject> grip) const;
 
     /// Seconds since the last `TakeOver`.
-    float RideTime() const { return Now() - TakenAt; }
+    float RideTime() const { return Since(TakenAt); }
 
 private:
     float TakenAt = 0;

@@ -15,6 +15,10 @@ public:
     static void OnPsiFX(engine::Renderer& renderer, bool held);
 
     static void Register(ClassTable<PsiObject>& table) { table.Base<ObjectBase>(); }
+
+protected:
+    /// The velocity that draws a held body to its place behind the hold point, which faces the holder.
+    Vector3 HoldVelocity(const SceneObject& holdPoint) const;
 };
 
 } // namespace game

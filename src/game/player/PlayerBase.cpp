@@ -7,9 +7,9 @@
 #include "game/core/stage/ObjectManager.h"
 #include "game/core/stage/StageManager.h"
 #include "game/player/PlayerManager.h"
-#include "game/player/PlayerVoice.h"
 #include "game/player/SharedResources.h"
 #include "game/player/camera/PlayerCamera.h"
+#include "game/player/effects/PlayerVoice.h"
 #include "game/ui/UI.h"
 
 namespace game {
@@ -18,6 +18,8 @@ namespace {
 /// The player is on a wall when its up has less than this in common with the world's.
 constexpr float GroundDot = 0.65f;
 constexpr float InvincibleAttackRadius = 0.5f;
+
+constexpr int SolverIterations = 20;
 
 } // namespace
 
@@ -38,7 +40,7 @@ void PlayerBase::OnLoaded() {
 
 void PlayerBase::OnCreated() {
     _Rigidbody->SleepThreshold = 0;
-    _Rigidbody->SolverIterations = 20;
+    _Rigidbody->SolverIterations = SolverIterations;
     _Rigidbody->MaxAngularVelocity = Infinity;
 }
 
@@ -86,7 +88,7 @@ void PlayerBase::PhysicsTick() {
 }
 
 void PlayerBase::MeasureVelocity() {
-    WorldVelocity = _Rigidbody->Velocity();
+    WorldVelocity = Velocity();
     if (WorldVelocity != Vector3::Zero) return;
     WorldVelocity = (Position() - LastPosition) / StepLength;
     LastPosition = Position();
@@ -105,15 +107,21 @@ void PlayerBase::FrameTick() {
     Mesh->SetRotation(GeneralMeshRotation);
 }
 
-bool PlayerBase::AcceptsSharedInput() const {
-    return !GameManager::IsPaused() && StageManager->StageState != game::StageManager::State::Event && !IsDead &&
-           GetState() != "Talk";
+bool PlayerBase::IsStageRunning() const {
+    return !GameManager::IsPaused() && StageManager->StageState != game::StageManager::State::Event;
 }
+
+bool PlayerBase::AcceptsSharedInput() const { return IsStageRunning() && !IsDead && GetState() != "Talk"; }
 
 void PlayerBase::ParentPlayer(Ref<SceneObject> parent) { Object().SetParent(parent); }
 
 void PlayerBase::UnparentPlayer(Ref<SceneObject> parent) {
     if (Object().Parent() == parent) Object().SetParent(nullptr);
+}
+
+void PlayerBase::ReleaseBody() {
+    _Rigidbody->SetKinematic(false);
+    _Rigidbody->Continuous = true;
 }
 
 void PlayerBase::SetCameraParams(const CameraRequest& request) { Camera->SetParams(request); }

@@ -5,6 +5,7 @@
 #include "game/core/curves/LinearBez.h"
 #include "game/core/curves/PathData.h"
 #include "game/core/curves/RailData.h"
+#include "game/player/Harm.h"
 #include "game/player/camera/CameraParameters.h"
 
 namespace engine {
@@ -28,23 +29,15 @@ class RailSystem;
 class StageManager;
 class UI;
 
-/// The strength of a hit. A character whose attack level is at least this high is not hurt.
-namespace HurtKind {
-inline constexpr int Enemy = 0;
-inline constexpr int Projectile = 1;
-inline constexpr int Object = 2;
-} // namespace HurtKind
-
-/// How a character dies. With any other value it is marked dead, and the caller runs a death state of its own.
-namespace DeathKind {
-inline constexpr int Normal = 0;
-inline constexpr int Fall = 1;
-inline constexpr int Drown = 2;
-} // namespace DeathKind
-
 /// The controller under every playable character, on its root object. The root carries the physical heading and
 /// surface alignment; the visible model follows `GeneralMeshRotation`. Speeds are units per second, and times are
-/// stamps of `Now()`. Each group below names the source file that holds it.
+/// stamps of `Now()`.
+///
+/// Each topic below has a source file of its own, and stands here once, with its private members last:
+/// - the body: life cycle, look, camera target, probes, sand and lava, steering;
+/// - what happens to it: score, power-ups, hurt and death;
+/// - the states that all characters share: slow fall, talk, result, rails, paths;
+/// - what their moves are built from: light dash, attacks and targets.
 class PlayerBase : public Component {
 public:
     /// The names of the templates under "DefaultPrefabs/Player/".
@@ -53,6 +46,8 @@ public:
 
     static constexpr float StandingHeight = 0.25f;  ///< of the origin above the feet
     static constexpr float NormalRayLength = 0.75f; ///< the usual `MaxRayLenght`
+    static constexpr float FastRayLength = 1.75f;   ///< the high-speed character's, which keeps hold of a crest
+    static constexpr float AirGravity = 25;         ///< units per second squared
 
     // Ground objects of these names are hazards.
     static constexpr const char* SandName = "40000009";
@@ -120,10 +115,20 @@ public:
     /// The middle of the standing body.
     Vector3 BodyCentre() const { return Position() + Up() * StandingHeight; }
 
+    /// Neither paused nor in an event.
+    bool IsStageRunning() const;
+
+    /// Whether the buttons of rails and paths count.
+    bool AcceptsSharedInput() const;
+
     void ParentPlayer(Ref<SceneObject> parent);
 
     /// Does nothing unless `parent` is the present parent.
     void UnparentPlayer(Ref<SceneObject> parent);
+
+    /// Puts a body that a ride has held back into the simulation.
+    void ReleaseBody();
+
     void SetCameraParams(const CameraRequest& request);
     void DestroyCameraParams(const CameraRequest& request);
 
@@ -165,11 +170,25 @@ public:
     void OnContactStay(const Contact& contact) override { SaveContactPoints(contact); }
     void OnContactExit(const Contact& contact) override { SaveContactPoints(contact); }
 
+private:
+    void MeasureVelocity();
+
+    Vector3 LastPosition;
+
+public:
     // ---- What data sets, messages reach and traces read: PlayerTable.cpp
 
     static void Register(ClassTable<PlayerBase>& table);
 
-    // ---- Model, animation, sound and camera target: PlayerLook.cpp
+private:
+    static void RegisterMotion(ClassTable<PlayerBase>& table);
+    static void RegisterCondition(ClassTable<PlayerBase>& table);
+
+public:
+    // ---- Model, animation and sound: PlayerLook.cpp
+
+    /// The values of `JumpAnimation`.
+    enum JumpPose { Launching, Spinning, Falling };
 
     Vector3 ForwardMeshRotation; ///< the root's forward, smoothed
     Vector3 UpMeshRotation;      ///< the root's up (world up in the air), smoothed
@@ -179,8 +198,6 @@ public:
     float RunWalkAnimation = 0; ///< 0 running to 1 walking
     bool IdleAnimPlayed = false;
     float IdleTimer = 0;
-    float CamDirDot = 0; ///< sideways lean of the camera target
-    float CamOffset = 0; ///< height of the camera target
 
     /// Sets the trigger unless the animator is in that state already, so it may be called every step.
     void PlayAnimation(Name animState, Name triggerName);
@@ -201,6 +218,30 @@ public:
     /// Points the model exactly as the root points.
     void SnapMesh() { GeneralMeshRotation = LookRotation(Forward(), Up()); }
 
+private:
+    void SmoothMeshRotation();
+    void PlayIdleRemark();
+
+    int IdleAnim = 0;     ///< the next gesture
+    int IdleIndex = 0;    ///< the next hint
+    int TriggerIndex = 0; ///< gestures since the last remark
+    bool HasWaitQuote = false;
+
+public:
+    // ---- The point that the camera looks at: PlayerCameraTarget.cpp
+
+    float CamDirDot = 0; ///< sideways lean of the camera target
+    float CamOffset = 0; ///< height of the camera target
+
+private:
+    void UpdateCameraTarget();
+    void UpdateCameraTarget_Mach();
+    void LeanCameraTarget(bool leans, float goal);
+    void PlaceCameraTarget(float lift, float height);
+    static float CameraTargetHeight();
+    bool IsInCloseCameraEvent() const;
+
+public:
     // ---- Probes: PlayerProbes.cpp
 
     engine::RaycastHit RaycastHit; ///< the last ground probe; zero after a miss
@@ -234,6 +275,15 @@ public:
     void SaveContactPoints(const Contact& contact);
     void ClearContactPoints();
 
+private:
+    void UpdateTrigger();
+    void UpdateWallCollision();
+    void UpdateFrontalCollision();
+
+    List<Vector3> Contacts; ///< normals of the contacts since the last step
+    Overlaps LastTriggers;  ///< what the trigger box held in the last step
+
+public:
     // ---- Sinking sand and lava: PlayerHazards.cpp
 
     bool CanSink = false;
@@ -245,6 +295,14 @@ public:
 
     bool CanJumpFromSink() const { return !IsSinking || CanSinkJump; }
 
+private:
+    void UpdateEnvironmentalHazards();
+    void StartSinking();
+    void Sink();
+
+    float SinkStartTime = 0;
+
+public:
     // ---- Steering and speed: PlayerMovement.cpp
 
     Vector3 TargetDirection; ///< where the stick points, in the world
@@ -252,6 +310,10 @@ public:
     float MaximumSpeed = 0;  ///< what acceleration aims at; set by the character each step
     bool WalkSwitch = false; ///< the stick is tilted only part of the way
     FloatCurve RotOverSpdCurve;
+
+    Vector3 Velocity() const;
+    void SetVelocity(Vector3 velocity);
+    float BodySpeed() const { return Length(Velocity()); }
 
     /// The left stick as a unit direction (or zero), seen from the camera and tilted onto the player's up.
     Vector3 StickDirection() const;
@@ -264,6 +326,11 @@ public:
     void AlignToGround();
     void TurnUpright() { AlignUp(Vector3::Up); }
 
+private:
+    float TurnRate(float airRotSpeed);
+    float SteeringAlongMotion() const;
+
+public:
     // ---- Score, rings and lives: PlayerRewards.cpp
 
     Ref<SceneObject> ComboUI;
@@ -274,6 +341,24 @@ public:
     void AddLife();
     void SetUIItemBox(int index);
 
+private:
+    struct ComboTally {
+        int Score = 0;
+        int Level = 0;
+    };
+
+    void AddTrickScore(int score);
+    void ComboUpdate();
+    void FinishCombo();
+    void ShowCombo(int bonus, int rank);
+
+    ComboTally PlainTally; ///< paid when the combo ends
+    ComboTally TrickTally; ///< paid trick by trick
+    bool IsComboRunning = false;
+    bool TrickCombo = false; ///< the last score was a trick
+    float ComboTime = 0;     ///< of the last score
+
+public:
     // ---- Power-ups: PlayerPowerUps.cpp
 
     bool HasShield = false;
@@ -287,6 +372,14 @@ public:
     void GrantPowerUp(Name type);
     void RemoveShield();
 
+private:
+    void UpdatePowerUps();
+    Ref<SceneObject> AttachPowerUp(const Asset<Template>& effect);
+
+    float InvincibleTime = 0;
+    float SpeedUpTime = 0;
+
+public:
     // ---- Hurt and death: PlayerDamage.cpp
 
     float ImmunityTime = 0; ///< when hits start to count again
@@ -321,6 +414,10 @@ public:
     void StateDrownDeathStart();
     void StateDrownDeath();
 
+private:
+    void PlayDeathVoice(int group);
+
+public:
     // ---- Slow fall, talk and result: PlayerStates.cpp
 
     Vector3 AirVelocity; ///< carried by the slow fall and the deaths
@@ -337,6 +434,17 @@ public:
     void StateResultStart();
     void StateResult();
 
+private:
+    void SteerAirVelocity(Vector3 heading);
+    void ApplyAirVelocity();
+    void StandStill();
+    void StandAtGoal();
+
+    float SlowFallTime = 0;
+    float SlowFallSpeed = 0;
+    float TalkTime = 0;
+
+public:
     // ---- Rails: PlayerRails.cpp
 
     Ref<game::RailSystem> RailSystem;
@@ -364,6 +472,28 @@ public:
     void StateGrinding();
     void StateGrindingEnd();
 
+private:
+    void ReadRailInput();
+    void TakePlaceOnRail();
+    void UpdateGrindSpeed();
+    void StartGrindTrick();
+    void FlyOffRail();
+    void AlignWithRail();
+    void MoveOntoRail();
+    void PlayGrindAnimation();
+
+    Ref<game::RailSystem> LeftRailSystem; ///< found for a switch, on either side
+    Vector3 Normal;                       ///< the player's up, blending toward the rail's
+    Vector3 NewPos;                       ///< where the hop of a switch has got to
+    float GrindStartTime = 0;
+    float GrindFlipTime = 0;
+    float GrindSplineLength = 0;
+    float GrindNormalTime = 0; ///< the share of the blend taken each step
+    float GrindUpdateTime = 0; ///< seconds on this rail, up to 1
+    float SwitchTime = 0;      ///< seconds into the switch, up to 1
+    bool LeftSwitching = false;
+
+public:
     // ---- Paths: PlayerPaths.cpp
 
     game::PathData PathData; ///< the lane's line at the player's sideways place
@@ -374,6 +504,9 @@ public:
 
     void OnPathEnter(game::PathSystem& path, bool canJumpOff, float yOffset);
 
+    /// The way of travel along the path.
+    Vector3 PathHeading() const;
+
     /// The curve of that name under "Stage/Splines/"; none when it is missing.
     static Ref<BezierCurve> GetSpline(Name spline);
 
@@ -381,6 +514,13 @@ public:
     void StatePath();
     void StatePathEnd();
 
+private:
+    void ReadPathInput();
+
+    float PathYOffset = 0;
+    bool PathJumpOff = false;
+
+public:
     // ---- Light dash: PlayerLightDash.cpp
 
     /// As `CanLightDash` last found them; the other helpers index this list. Collected rings leave gaps.
@@ -426,106 +566,6 @@ public:
     bool CanSetHomingTarget(const SceneObject& target, bool onlyEnemy) const;
     Ref<SceneObject> FindPsychoTarget() const;
     List<Ref<SceneObject>> FindLaserTarget() const;
-
-private:
-    // What traces read
-    static void RegisterMotion(ClassTable<PlayerBase>& table);
-    static void RegisterCondition(ClassTable<PlayerBase>& table);
-
-    // Life cycle
-    void MeasureVelocity();
-    bool AcceptsSharedInput() const;
-    Vector3 LastPosition;
-
-    // Model, animation and camera target
-    void UpdateCameraTarget();
-    void UpdateCameraTarget_Mach();
-    void LeanCameraTarget(bool leans, float goal);
-    void PlaceCameraTarget(float lift, float height);
-    static float CameraTargetHeight();
-    bool IsInCloseCameraEvent() const;
-    void SmoothMeshRotation();
-    void PlayIdleRemark();
-    int IdleAnim = 0;     ///< the next gesture
-    int IdleIndex = 0;    ///< the next hint
-    int TriggerIndex = 0; ///< gestures since the last remark
-    bool HasWaitQuote = false;
-
-    // Probes
-    void UpdateTrigger();
-    void UpdateWallCollision();
-    void UpdateFrontalCollision();
-    List<Vector3> Contacts; ///< normals of the contacts since the last step
-    Overlaps LastTriggers;  ///< what the trigger box held in the last step
-
-    // Sinking sand and lava
-    void UpdateEnvironmentalHazards();
-    void StartSinking();
-    void Sink();
-    float SinkStartTime = 0;
-
-    // Steering and speed
-    float TurnRate(float airRotSpeed);
-    float SteeringAlongMotion() const;
-
-    // Score
-    struct ComboTally {
-        int Score = 0;
-        int Level = 0;
-    };
-    void AddTrickScore(int score);
-    void ComboUpdate();
-    void FinishCombo();
-    void ShowCombo(int bonus, int rank);
-    ComboTally PlainTally; ///< paid when the combo ends
-    ComboTally TrickTally; ///< paid trick by trick
-    bool IsComboRunning = false;
-    bool TrickCombo = false; ///< the last score was a trick
-    float ComboTime = 0;     ///< of the last score
-
-    // Power-ups
-    void UpdatePowerUps();
-    Ref<SceneObject> AttachPowerUp(const Asset<Template>& effect);
-    float InvincibleTime = 0;
-    float SpeedUpTime = 0;
-
-    // Hurt and death
-    void PlayDeathVoice(int group);
-
-    // Slow fall, talk and result
-    void SteerAirVelocity(Vector3 heading);
-    void ApplyAirVelocity();
-    void StandStill();
-    void StandAtGoal();
-    float SlowFallTime = 0;
-    float SlowFallSpeed = 0;
-    float TalkTime = 0;
-
-    // Rails
-    void ReadRailInput();
-    void TakePlaceOnRail();
-    void UpdateGrindSpeed();
-    void StartGrindTrick();
-    void FlyOffRail();
-    void AlignWithRail();
-    void MoveOntoRail();
-    void PlayGrindAnimation();
-    Ref<game::RailSystem> LeftRailSystem; ///< found for a switch, on either side
-    Vector3 Normal;                       ///< the player's up, blending toward the rail's
-    Vector3 NewPos;                       ///< where the hop of a switch has got to
-    float GrindStartTime = 0;
-    float GrindFlipTime = 0;
-    float GrindSplineLength = 0;
-    float GrindNormalTime = 0; ///< the share of the blend taken each step
-    float GrindUpdateTime = 0; ///< seconds on this rail, up to 1
-    float SwitchTime = 0;      ///< seconds into the switch, up to 1
-    bool LeftSwitching = false;
-
-    // Paths
-    void ReadPathInput();
-    Vector3 PathHeading() const;
-    float PathYOffset = 0;
-    bool PathJumpOff = false;
 };
 
 } // namespace game

@@ -1,7 +1,8 @@
 #include "game/player/PlayerBase.h"
 
-#include "game/player/EffectsBase.h"
+#include "game/core/helpers/Helper.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/effects/EffectsBase.h"
 
 namespace game {
 namespace {
@@ -9,6 +10,9 @@ namespace {
 constexpr float SinkSeconds = 1.5f;    ///< to full depth
 constexpr float SinkJumpDelay = 0.25f; ///< seconds before the player can jump out
 constexpr float LavaHitRate = 5;       ///< ten rings a second
+
+constexpr float KeptOnSinking = 0.5f; ///< of the speed, at the first touch
+constexpr float DeepestDrag = 0.1f;   ///< the share of the speed lost per step at full depth
 
 Name NameOf(const RaycastHit& hit) { return hit ? hit.Object()->GetName() : Name(); }
 
@@ -27,7 +31,7 @@ void PlayerBase::UpdateEnvironmentalHazards() {
 }
 
 void PlayerBase::StartSinking() {
-    CurSpeed *= 0.5f;
+    CurSpeed *= KeptOnSinking;
     SinkStartTime = Now();
     IsSinking = true;
     CanSinkJump = false;
@@ -36,7 +40,7 @@ void PlayerBase::StartSinking() {
 void PlayerBase::Sink() {
     if (GetState().IsAnyOf("BoundAttack", "SpinDash")) SetMachineState("StateGround");
     if (!LockSink) SinkPosition += StepLength / SinkSeconds;
-    if (Now() - SinkStartTime > SinkJumpDelay) CanSinkJump = true;
+    if (Since(SinkStartTime) > SinkJumpDelay) CanSinkJump = true;
 
     if (SinkPosition >= 1) {
         if (ColName == SandName) PlayerManager->FXBase->RemoveSinkParticles("Sand");
@@ -44,12 +48,9 @@ void PlayerBase::Sink() {
         if (!GetState().IsAnyOf("DrownDeath", "Death", "FallDeath")) OnDeathEnter(DeathKind::Fall);
     } else {
         RemoveShield();
-        if (ColName == LavaName) {
-            const Vector3 anyWay{Random().Range(-1.0f, 1.0f), Random().Range(-1.0f, 1.0f), Random().Range(-1.0f, 1.0f)};
-            OnBulletHit(anyWay, LavaHitRate, DeathKind::Normal);
-        }
+        if (ColName == LavaName) OnBulletHit(Helper::InsideUnitCube(), LavaHitRate, DeathKind::Normal);
     }
-    CurSpeed *= 1 - 0.1f * SinkPosition;
+    CurSpeed *= 1 - DeepestDrag * SinkPosition;
 }
 
 } // namespace game

@@ -1,9 +1,9 @@
 #include "game/player/PlayerManager.h"
 
 #include "engine/physics/RigidBody.h"
-#include "game/player/EffectsBase.h"
 #include "game/player/PlayerBase.h"
-#include "game/player/PlayerEvents.h"
+#include "game/player/effects/EffectsBase.h"
+#include "game/player/effects/PlayerEvents.h"
 
 namespace game {
 

@@ -18,6 +18,13 @@ constexpr float BrakeLimit = -0.15f;   ///< under it the player brakes
 constexpr float GroundOverspeedLoss = 20;
 constexpr float AirOverspeedLoss = 35;
 
+// Times the deceleration.
+constexpr float CoastBrake = 1.5f; ///< with the stick at rest
+constexpr float GroundBrake = 2;   ///< with the stick against the motion
+constexpr float AirBrake = 1.5f;
+
+constexpr float AirTurnShare = 0.75f; ///< of the turn rate that a character asks for
+
 /// A key that is joined to its neighbours by straight lines.
 constexpr Keyframe Corner(float speed, float rate) {
     return {.Time = speed, .Value = rate, .InWeight = 0, .OutWeight = 0};
@@ -34,15 +41,19 @@ void PlayerBase::GenerateRotationCurve() {
     }
 }
 
+Vector3 PlayerBase::Velocity() const { return _Rigidbody->Velocity(); }
+
+void PlayerBase::SetVelocity(Vector3 velocity) { _Rigidbody->SetVelocity(velocity); }
+
 Vector3 PlayerBase::StickDirection() const {
-    const GameInput::Axis& stick = GameInput::Instance()->LeftStick;
+    const GameInput::Axis& stick = Controls().LeftStick;
     const float yaw = Camera ? EulerAngles(Camera->Object().LocalRotation()).y : 1;
     const Vector3 level = Normalized(AngleAxis(yaw, Vector3::Up) * Vector3{stick.X, 0, stick.Y});
     return FromToRotation(Vector3::Up, Up()) * level;
 }
 
 void PlayerBase::RotatePlayer(float airRotSpeed, bool useOverride, float overrideValue) {
-    const GameInput::Axis& stick = GameInput::Instance()->LeftStick;
+    const GameInput::Axis& stick = Controls().LeftStick;
     TargetDirection = StickDirection();
     const bool steers = TargetDirection != Vector3::Zero;
     WalkSwitch = steers && Abs(stick.X) + Abs(stick.Y) < RunTilt && !IsOnWall && !LockControls;
@@ -58,15 +69,15 @@ void PlayerBase::RotatePlayer(float airRotSpeed, bool useOverride, float overrid
 /// The share of the remaining turn that is made per second.
 float PlayerBase::TurnRate(float airRotSpeed) {
     if (IsGrounded()) return RotOverSpdCurve.Evaluate(CurSpeed);
-    return SteeringAlongMotion() < AirTurnLimit && !LockControls ? 0 : airRotSpeed * 0.75f;
+    return SteeringAlongMotion() < AirTurnLimit && !LockControls ? 0 : airRotSpeed * AirTurnShare;
 }
 
 /// 1 when the stick points the way that the body moves, -1 when it points against it.
-float PlayerBase::SteeringAlongMotion() const { return Dot(TargetDirection, Normalized(_Rigidbody->Velocity())); }
+float PlayerBase::SteeringAlongMotion() const { return Dot(TargetDirection, Normalized(Velocity())); }
 
 void PlayerBase::AccelerationSystem(float acceleration, float deceleration) {
     if (FrontalCollision || TargetDirection == Vector3::Zero) {
-        CurSpeed -= 1.5f * deceleration * StepLength;
+        CurSpeed -= CoastBrake * deceleration * StepLength;
     } else if (CurSpeed > MaximumSpeed) {
         const float loss = IsGrounded() ? GroundOverspeedLoss : AirOverspeedLoss;
         CurSpeed = MoveTowards(CurSpeed, MaximumSpeed, StepLength * loss);
@@ -77,7 +88,7 @@ void PlayerBase::AccelerationSystem(float acceleration, float deceleration) {
 
     // This may leave the speed below zero until the next step.
     if (SteeringAlongMotion() < BrakeLimit && CurSpeed > 0) {
-        CurSpeed -= StepLength * deceleration * (IsGrounded() ? 2 : 1.5f);
+        CurSpeed -= StepLength * deceleration * (IsGrounded() ? GroundBrake : AirBrake);
     }
 }
 

@@ -39,7 +39,7 @@ void PlayerBase::OnPathEnter(game::PathSystem& path, bool canJumpOff, float yOff
 
 void PlayerBase::StatePathStart() {
     SetState("Path");
-    if (PlayerPrefab == Prefab::snow_board) CurSpeed = Length(_Rigidbody->Velocity());
+    if (PlayerPrefab == Prefab::snow_board) CurSpeed = BodySpeed();
     PathSpeed = CurSpeed;
     PathMoveDir = Dot(LinearBezier.GetTangent(PathTime), Forward()) >= 0 ? 1 : -1;
     MaxRayLenght = PathRayLength;
@@ -58,7 +58,7 @@ void PlayerBase::StatePath() {
 
     const Vector3 normal = PathData.normal[LinearBezier.GetSegment(PathTime)];
     GeneralMeshRotation = LookRotation(PathHeading(), normal);
-    _Rigidbody->SetVelocity(Vector3::Zero);
+    SetVelocity(Vector3::Zero);
     _Rigidbody->MovePosition(LinearBezier.GetPosition(PathTime) + normal * StandingHeight + Up() * PathYOffset);
     Object().SetUp(normal);
     if (!IsBetweenEnds(PathTime)) SetMachineState("StateGround");
@@ -67,7 +67,7 @@ void PlayerBase::StatePath() {
 void PlayerBase::StatePathEnd() {
     Object().SetForward(PathHeading());
     SnapMesh();
-    if (PlayerPrefab == Prefab::snow_board) _Rigidbody->SetVelocity(Forward() * CurSpeed);
+    if (PlayerPrefab == Prefab::snow_board) SetVelocity(Forward() * CurSpeed);
     MaxRayLenght = NormalRayLength;
     PositionToPoint();
 }
@@ -75,13 +75,12 @@ void PlayerBase::StatePathEnd() {
 Vector3 PlayerBase::PathHeading() const { return LinearBezier.GetTangent(PathTime) * static_cast<float>(PathMoveDir); }
 
 void PlayerBase::ReadPathInput() {
-    if (GetState() == "Path" && PathJumpOff && GameInput::Instance()->AButton.Pressed) SetMachineState("StateJump");
+    if (GetState() == "Path" && PathJumpOff && Controls().AButton.Pressed) SetMachineState("StateJump");
 }
 
 Ref<BezierCurve> PlayerBase::GetSpline(Name spline) {
     if (spline.IsEmpty()) return nullptr;
-    const auto holder = FindObject((Name("Stage/Splines/") + spline.Text()).Text());
-    return holder ? holder->GetComponent<BezierCurve>() : nullptr;
+    return BezierCurve::Find((Name("Stage/Splines/") + spline.Text()).Text());
 }
 
 } // namespace game

@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/stage/StageManager.h"
+#include "game/effects/SpawnEffect.h"
 #include "game/player/CommonTuning.h"
-#include "game/player/SharedResources.h"
 
 namespace game {
 namespace {
@@ -16,7 +16,7 @@ void MakeRoomForJingle(const StageManager& stage, Ref<SceneObject> otherPowerUp)
 }
 
 bool HasRunOut(bool isHeld, float startTime, float length) {
-    return (isHeld && Now() - startTime > length) || GameManager::Instance()->GameState == GameManager::State::Result;
+    return (isHeld && Since(startTime) > length) || GameManager::Instance()->GameState == GameManager::State::Result;
 }
 
 } // namespace

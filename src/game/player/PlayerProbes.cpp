@@ -1,8 +1,8 @@
 #include "game/player/PlayerBase.h"
 
 #include "engine/Physics.h"
-#include "game/player/PlayerEvents.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/effects/PlayerEvents.h"
 
 namespace game {
 namespace {
@@ -71,9 +71,9 @@ Vector3 PlayerBase::GetPerpendicularDirection(Vector3 surfaceNormal) {
 }
 
 void PlayerBase::DoWallNormal() {
-    const Vector3 velocity = _Rigidbody->Velocity();
+    const Vector3 velocity = Velocity();
     if (velocity.y >= 0 || WallNormal == Vector3::Zero) return;
-    _Rigidbody->SetVelocity(velocity.WithY(0) - GetPerpendicularDirection(WallNormal) * velocity.y);
+    SetVelocity(velocity.WithY(0) - GetPerpendicularDirection(WallNormal) * velocity.y);
     WallNormal = Vector3::Zero;
 }
 

@@ -5,10 +5,10 @@
 #include "game/core/input/GameInput.h"
 #include "game/objects/rails/RailCollision.h"
 #include "game/objects/rails/RailSystem.h"
-#include "game/player/EffectsBase.h"
 #include "game/player/PlayerManager.h"
-#include "game/player/PlayerVoice.h"
 #include "game/player/camera/PlayerCamera.h"
+#include "game/player/effects/EffectsBase.h"
+#include "game/player/effects/PlayerVoice.h"
 
 namespace game {
 namespace {
@@ -25,7 +25,13 @@ constexpr float NormalBlendSeconds = 0.3f;
 // The sphere in which a neighbouring rail is looked for.
 constexpr float SwitchReach = 2;
 constexpr float SwitchRadius = 1.5f;
+
 constexpr float SwitchLift = 0.1f; ///< units per step, which makes the switch a hop
+constexpr float SwitchPull = 0.5f; ///< the share of the way to the new rail per step, for each second of the switch
+
+// How much faster than `NormalBlendSeconds` the rider turns to the rail: on joining it, and from a second later.
+constexpr float FirstHaste = 2;
+constexpr float SettledHaste = 0.5f;
 
 bool CanBeRidden(Ref<RailSystem> rail) { return rail && rail->Length() > 0; }
 
@@ -69,7 +75,7 @@ void PlayerBase::StateGrinding() {
     LockControls = true;
     if (!CanBeRidden(RailSystem)) return FlyOffRail();
 
-    GrindUpdateTime = Clamp01(Now() - GrindStartTime);
+    GrindUpdateTime = Clamp01(Since(GrindStartTime));
     UpdateGrindSpeed();
     GrindTime += GrindSpeed / GrindSplineLength * GrindDir * StepLength;
 
@@ -81,7 +87,7 @@ void PlayerBase::StateGrinding() {
     MoveOntoRail();
     PlayGrindAnimation();
 
-    if (GrindTrick && Now() - GrindFlipTime > TrickSeconds) {
+    if (GrindTrick && Since(GrindFlipTime) > TrickSeconds) {
         PlayAnimation("Grind", "On Grind");
         GrindTrick = false;
     }
@@ -101,20 +107,20 @@ void PlayerBase::UpdateGrindSpeed() {
 
 void PlayerBase::FlyOffRail() {
     if (GrindSpeed < 0) GrindDir = -GrindDir;
-    _Rigidbody->SetVelocity(RailData.tangent * (GrindSpeed * GrindDir));
+    SetVelocity(RailData.tangent * (GrindSpeed * GrindDir));
     if (PlayerPrefab == Prefab::snow_board) SetMachineState("StateAir");
     else StateMachine->ChangeState(STATE(*this, StateSlowFall));
 }
 
 void PlayerBase::AlignWithRail() {
-    const float haste = Lerp(2, 0.5f, GrindUpdateTime);
+    const float haste = Lerp(FirstHaste, SettledHaste, GrindUpdateTime);
     GrindNormalTime += Lerp(GrindNormalTime, 1, StepLength / NormalBlendSeconds * haste);
 
     // The share about doubles with each step, and would overflow on a long rail.
     GrindNormalTime = Min(GrindNormalTime, 1.0f);
     Normal = Normalized(Slerp(Normal, RailData.normal, GrindNormalTime));
     SetRotation(LookRotation(RailData.tangent * GrindDir, Normal));
-    _Rigidbody->SetVelocity(Vector3::Zero);
+    SetVelocity(Vector3::Zero);
     SnapMesh();
 }
 
@@ -122,13 +128,13 @@ void PlayerBase::MoveOntoRail() {
     const Vector3 seat = RailData.position + Up() * StandingHeight;
     if (RailSwitch) {
         SwitchTime = Min(SwitchTime + StepLength, 1.0f);
-        NewPos = Lerp(NewPos + Up() * SwitchLift, seat, SwitchTime * 0.5f);
+        NewPos = Lerp(NewPos + Up() * SwitchLift, seat, SwitchTime * SwitchPull);
     }
     _Rigidbody->MovePosition(RailSwitch ? NewPos : seat);
 }
 
 void PlayerBase::PlayGrindAnimation() {
-    if (PlayerPrefab == Prefab::snow_board && GameInput::Instance()->AButton.Holding) {
+    if (PlayerPrefab == Prefab::snow_board && Controls().AButton.Holding) {
         PlayAnimation("Crouch", "On Crouch");
     } else if (GrindTrick) {
         PlayAnimation("Grind Trick", "On Grind Trick");
@@ -141,10 +147,10 @@ void PlayerBase::PlayGrindAnimation() {
 
 void PlayerBase::ReadRailInput() {
     if (GetState() != "Grinding" || PlayerPrefab == Prefab::snow_board) return;
-    const auto input = GameInput::Instance();
-    if (input->AButton.Pressed && GrindUpdateTime > JumpDelay) SetMachineState("StateJump");
+    const GameInput& input = Controls();
+    if (input.AButton.Pressed && GrindUpdateTime > JumpDelay) SetMachineState("StateJump");
     if (GrindTrick || RailSwitch) return;
-    if (input->XButton.Pressed) return StartGrindTrick();
+    if (input.XButton.Pressed) return StartGrindTrick();
 
     const float sideways = GetRailInput();
     if (sideways != 0 && CanChangeRail(sideways < 0)) {
@@ -161,7 +167,7 @@ void PlayerBase::StartGrindTrick() {
 }
 
 float PlayerBase::GetRailInput() const {
-    const float stick = GameInput::Instance()->LeftStick.X;
+    const float stick = Controls().LeftStick.X;
     return Dot(Forward(), Camera->Forward()) > 0 ? stick : -stick;
 }
 

@@ -4,7 +4,8 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/options/Settings.h"
-#include "game/player/PlayerVoice.h"
+#include "game/objects/pickups/ItemBox.h"
+#include "game/player/effects/PlayerVoice.h"
 #include "game/ui/UI.h"
 #include "game/ui/hud/Combo.h"
 #include "game/ui/hud/ItemDisplayManager.h"
@@ -15,18 +16,17 @@ namespace {
 constexpr int ComboStepScore = 100; ///< the least score that raises a combo's level
 constexpr int ComboMinScore = 200;  ///< the least tally that earns a bonus
 constexpr float ComboMaxMultiplier = 10;
+constexpr float ComboMaxLevels = 50; ///< in which that multiplier is reached
 
 // Seconds after the last score at which a combo ends.
 constexpr float ComboGroundTimeout = 1;
 constexpr float ComboTimeout = 4;
 
 constexpr int RingsPerLife = 100;
-constexpr int ExtraLifeIcon = 4;
+constexpr int ExtraLifeIcon = static_cast<int>(ItemBox::Type::Life);
 constexpr float JingleVolume = 1.25f;
 
 int RoundToHundreds(float bonus) { return RoundToInt(bonus / 100) * 100; }
-
-GameManager::PlayerData& Attempt() { return GameManager::Instance()->_PlayerData; }
 
 } // namespace
 
@@ -52,14 +52,14 @@ void PlayerBase::AddTrickScore(int score) {
         TrickTally.Score += score;
         TrickTally.Level += 2;
     }
-    const float multiplier = static_cast<float>(TrickTally.Level + 1) / 50 * ComboMaxMultiplier;
+    const float multiplier = static_cast<float>(TrickTally.Level + 1) / ComboMaxLevels * ComboMaxMultiplier;
     Attempt().score += RoundToHundreds(multiplier * static_cast<float>(scaled));
     IsComboRunning = true;
 }
 
 void PlayerBase::ComboUpdate() {
     const Name state = GetState();
-    const float quietTime = Now() - ComboTime;
+    const float quietTime = Since(ComboTime);
     const bool hasSettled = state == "Ground" && IsGrounded() && quietTime > ComboGroundTimeout;
     if (IsComboRunning && (hasSettled || state == "RainbowRing" || quietTime > ComboTimeout)) FinishCombo();
 
@@ -73,7 +73,7 @@ void PlayerBase::ComboUpdate() {
 void PlayerBase::FinishCombo() {
     const ComboTally tally = TrickCombo ? TrickTally : PlainTally;
     if (tally.Score >= ComboMinScore) {
-        const float multiplier = ComboMaxMultiplier * static_cast<float>(tally.Level + 1) / 50;
+        const float multiplier = ComboMaxMultiplier * static_cast<float>(tally.Level + 1) / ComboMaxLevels;
         const int bonus = RoundToHundreds(multiplier * static_cast<float>(tally.Score));
         if (!TrickCombo) Attempt().score += bonus;
         ShowCombo(bonus, tally.Level - 1);

@@ -4,10 +4,10 @@
 #include "engine/audio/AudioSource.h"
 #include "game/core/stage/PlayerGoal.h"
 #include "game/core/stage/StageManager.h"
-#include "game/player/PlayerEvents.h"
 #include "game/player/PlayerManager.h"
-#include "game/player/PlayerVoice.h"
 #include "game/player/camera/PlayerCamera.h"
+#include "game/player/effects/PlayerEvents.h"
+#include "game/player/effects/PlayerVoice.h"
 #include "game/ui/UI.h"
 
 namespace game {
@@ -17,38 +17,40 @@ constexpr float SlowFallSeconds = 1;
 constexpr float SlowFallTopSpeed = 2 * Gravity; ///< downward
 constexpr float TalkSeconds = 1;
 
+constexpr float SlowFallBrakeRate = 10; ///< per second, toward twice the walking speed
+
 } // namespace
 
 /// A body that something has stopped dead keeps the velocity that it was carrying.
 void PlayerBase::SteerAirVelocity(Vector3 heading) {
-    if (_Rigidbody->Velocity() != Vector3::Zero) AirVelocity = (heading * CurSpeed).WithY(AirVelocity.y);
+    if (Velocity() != Vector3::Zero) AirVelocity = (heading * CurSpeed).WithY(AirVelocity.y);
 }
 
 void PlayerBase::ApplyAirVelocity() {
     PoseMesh();
-    _Rigidbody->SetVelocity(AirVelocity);
+    SetVelocity(AirVelocity);
     DoWallNormal();
 }
 
 void PlayerBase::StandStill() {
     LockControls = true;
-    _Rigidbody->SetVelocity(Vector3::Zero);
+    SetVelocity(Vector3::Zero);
     PoseMesh();
     AlignToGround();
 }
 
 void PlayerBase::StateSlowFallStart() {
     SetState("SlowFall");
-    AirVelocity = _Rigidbody->Velocity().WithY(0);
+    AirVelocity = Velocity().WithY(0);
     SlowFallSpeed = Max(2 * WalkSpeed, CurSpeed);
-    _Rigidbody->SetVelocity(AirVelocity);
+    SetVelocity(AirVelocity);
     SlowFallTime = Now();
 }
 
 void PlayerBase::StateSlowFall() {
     SetState("SlowFall");
     PlayAnimation("Air Falling", "On Air Fall");
-    CurSpeed = SlowFallSpeed = Lerp(SlowFallSpeed, 2 * WalkSpeed, StepLength * 10);
+    CurSpeed = SlowFallSpeed = Lerp(SlowFallSpeed, 2 * WalkSpeed, StepLength * SlowFallBrakeRate);
     SteerAirVelocity(Forward());
     AirVelocity.y = Lerp(AirVelocity.y, -SlowFallTopSpeed, StepLength);
     TurnUpright();
@@ -58,7 +60,7 @@ void PlayerBase::StateSlowFall() {
         SetMachineState("StateGround");
         PlayerManager->PlayerEvents->CreateLandFXAndSound();
     }
-    if (Now() - SlowFallTime > SlowFallSeconds) SetMachineState("StateAir");
+    if (Since(SlowFallTime) > SlowFallSeconds) SetMachineState("StateAir");
 }
 
 void PlayerBase::StateTalkStart() {
@@ -73,7 +75,7 @@ void PlayerBase::StateTalk() {
     SetState("Talk");
     CurSpeed = 0;
     StandStill();
-    if (Now() - TalkTime > TalkSeconds) {
+    if (Since(TalkTime) > TalkSeconds) {
         Camera->OnPlayerTalkEnd();
         SetMachineState("StateGround");
     } else if (Camera->CameraState != PlayerCamera::State::Talk) {
@@ -101,7 +103,7 @@ void PlayerBase::StateResult() {
     LockControls = true;
     CurSpeed = 0;
     StandAtGoal();
-    _Rigidbody->SetVelocity(Vector3::Zero);
+    SetVelocity(Vector3::Zero);
 }
 
 void PlayerBase::StandAtGoal() {

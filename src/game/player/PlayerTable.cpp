@@ -5,8 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "game/objects/rails/RailSystem.h"
 #include "game/player/PlayerManager.h"
-#include "game/player/PlayerVoice.h"
 #include "game/player/camera/PlayerCamera.h"
+#include "game/player/effects/PlayerVoice.h"
 
 namespace game {
 

@@ -16,10 +16,4 @@ template <class T> List<Asset<T>> LoadByRailType(std::string_view prefix) {
     return LoadEach<T>(prefix, {"Metal", "Wind", "Nature"});
 }
 
-/// Like `Instantiate`, but an effect that is missing is simply not shown.
-inline Ref<SceneObject> SpawnEffect(const Asset<Template>& effect, Vector3 position, Quaternion rotation = {},
-                                    Ref<SceneObject> parent = {}) {
-    return effect ? Instantiate(effect, position, rotation, parent) : nullptr;
-}
-
 } // namespace game

@@ -9,8 +9,6 @@ namespace {
 constexpr float FirstRepeat = 0.5f; ///< seconds
 constexpr float FastRepeat = 0.125f;
 
-const GameInput& Controls() { return *GameInput::Instance(); }
-
 /// No thumb pushes a stick quite straight, and going down a list must not change the values on the way.
 float UnlessMinor(float along, float across) { return Abs(along) < Abs(across) ? 0 : along; }
 

@@ -1,28 +1,74 @@
 #include "game/ui/UI.h"
 
 #include "engine/canvas/CanvasText.h"
-#include "game/characters/lead/GemReticle.h"
+#include "game/core/audio/Sounds.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/helpers/TextManager.h"
 #include "game/core/input/GameInput.h"
+#include "game/core/options/Settings.h"
 #include "game/core/stage/StageManager.h"
+#include "game/core/touch/ActionPanel.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/ByOption.h"
-#include "game/ui/VoiceLine.h"
-#include "game/ui/hud/ActionPanel.h"
-#include "game/ui/hud/GaugeDisplay.h"
-#include "game/ui/hud/GemPanel.h"
+#include "game/ui/gauge/GaugeDisplay.h"
+#include "game/ui/gauge/GemPanel.h"
+#include "game/ui/gauge/VehiclePanel.h"
+#include "game/ui/hud/GemReticle.h"
 #include "game/ui/hud/HomingReticle.h"
 #include "game/ui/hud/HudCounters.h"
 #include "game/ui/hud/ItemDisplayManager.h"
 #include "game/ui/hud/MessageBox.h"
-#include "game/ui/hud/VehiclePanel.h"
 #include "game/ui/screens/ResultsScreen.h"
 
 namespace game {
 namespace {
+
 constexpr float ShortestVoicedMessage = 1.5f; ///< seconds
+
+} // namespace
+
+ENGINE_REGISTER(UI);
+
+void UI::Register(ClassTable<UI>& table) {
+    table.Base<UIBase>();
+    table.Field("PauseMenuPrefabs", &UI::PauseMenuPrefabs);
+    table.Field("MessageBoxPrefabs", &UI::MessageBoxPrefabs);
+    table.Field("CheckpointPrefab", &UI::CheckpointPrefab);
+    table.Field("ResultsScreenPrefab", &UI::ResultsScreenPrefab);
+    table.Field("CrosshairPrefab", &UI::CrosshairPrefab);
+    table.Field("ComboBonusPrefab", &UI::ComboBonusPrefab);
+    table.Field("HomingReticleObject", &UI::HomingReticleObject);
+    table.Field("GemReticleObject", &UI::GemReticleObject);
+    table.Field("HudAnimator", &UI::HudAnimator);
+    table.Field("FadeOutAnimator", &UI::FadeOutAnimator);
+    table.Field("RingAnimator", &UI::RingAnimator);
+    table.Field("LifeAnimator", &UI::LifeAnimator);
+    table.Field("ItemDisplay", &UI::ItemDisplay);
+    table.Field("Counters", &UI::Counters);
+    table.Field("Gauge", &UI::Gauge);
+    table.Field("Gems", &UI::Gems);
+    table.Field("Vehicle", &UI::Vehicle);
+    table.Field("ActionDisplay", &UI::ActionDisplay);
+    table.Field("MaxActionGauge", &UI::MaxActionGauge);
+    table.Field("GaugeModule", &UI::GaugeModule);
+    table.Field("GemDisplay", &UI::GemDisplay);
+    table.Field("ActiveGemLevel", &UI::ActiveGemLevel);
+    table.Field("Rings", &UI::Rings);
+    table.Field("Lives", &UI::Lives);
+    table.Field("Score", &UI::Score);
+    table.Field("IsPaused", &UI::IsPaused);
+    table.Field("MsgBoxObject", &UI::MsgBoxObject);
+    table.ReadOnly("CrosshairObject", &UI::CrosshairObject);
+    table.ReadOnly("UseGauge", &UI::UseGauge);
+    table.ReadOnly("GaugeHeal", &UI::GaugeHeal);
+    table.ReadOnly("GaugeHealDelay", &UI::GaugeHealDelay);
+    table.ReadOnly("MaturityDisplay", &UI::MaturityDisplay);
+    table.ReadOnly("GemLevel", &UI::GemLevel);
+    table.ReadOnly("GemPanelShowed", [](const UI& hud) { return hud.Gems->IsShown(); });
+    table.ReadOnly("MinutesRound", [](const UI& hud) { return hud.Counters->Clock->Shown().Minutes; });
+    table.ReadOnly("SecondsRound", [](const UI& hud) { return hud.Counters->Clock->Shown().Seconds; });
+    table.ReadOnly("FractionRound", [](const UI& hud) { return hud.Counters->Clock->Shown().Thousandths; });
 }
 
 void UI::OnStarted() {
@@ -50,7 +96,7 @@ void UI::PlaceReticles() {
 
 void UI::OpenPauseMenuOnRequest() {
     if (IsPaused || GameManager::Instance()->GameState == GameManager::State::Result) return;
-    if (!GameInput::Instance()->StartButton.Pressed) return;
+    if (!Controls().StartButton.Pressed) return;
     IsPaused = true;
     Place(ByOption(PauseMenuPrefabs, Settings::Options().PauseMenuType));
 }
@@ -102,47 +148,5 @@ void UI::OnCheckpoint(float /*time*/) {
 }
 
 void UI::PlayFadeOut() { FadeOutAnimator->SetBool("Fading", true); }
-
-void UI::Register(ClassTable<UI>& table) {
-    table.Base<UIBase>();
-    table.Field("PauseMenuPrefabs", &UI::PauseMenuPrefabs);
-    table.Field("MessageBoxPrefabs", &UI::MessageBoxPrefabs);
-    table.Field("CheckpointPrefab", &UI::CheckpointPrefab);
-    table.Field("ResultsScreenPrefab", &UI::ResultsScreenPrefab);
-    table.Field("CrosshairPrefab", &UI::CrosshairPrefab);
-    table.Field("ComboBonusPrefab", &UI::ComboBonusPrefab);
-    table.Field("HomingReticleObject", &UI::HomingReticleObject);
-    table.Field("GemReticleObject", &UI::GemReticleObject);
-    table.Field("HudAnimator", &UI::HudAnimator);
-    table.Field("FadeOutAnimator", &UI::FadeOutAnimator);
-    table.Field("RingAnimator", &UI::RingAnimator);
-    table.Field("LifeAnimator", &UI::LifeAnimator);
-    table.Field("ItemDisplay", &UI::ItemDisplay);
-    table.Field("Counters", &UI::Counters);
-    table.Field("Gauge", &UI::Gauge);
-    table.Field("Gems", &UI::Gems);
-    table.Field("Vehicle", &UI::Vehicle);
-    table.Field("ActionDisplay", &UI::ActionDisplay);
-    table.Field("MaxActionGauge", &UI::MaxActionGauge);
-    table.Field("GaugeModule", &UI::GaugeModule);
-    table.Field("GemDisplay", &UI::GemDisplay);
-    table.Field("ActiveGemLevel", &UI::ActiveGemLevel);
-    table.Field("Rings", &UI::Rings);
-    table.Field("Lives", &UI::Lives);
-    table.Field("Score", &UI::Score);
-    table.Field("IsPaused", &UI::IsPaused);
-    table.Field("MsgBoxObject", &UI::MsgBoxObject);
-    table.ReadOnly("CrosshairObject", &UI::CrosshairObject);
-    table.ReadOnly("UseGauge", &UI::UseGauge);
-    table.ReadOnly("GaugeHeal", &UI::GaugeHeal);
-    table.ReadOnly("GaugeHealDelay", &UI::GaugeHealDelay);
-    table.ReadOnly("MaturityDisplay", &UI::MaturityDisplay);
-    table.ReadOnly("GemLevel", &UI::GemLevel);
-    table.ReadOnly("GemPanelShowed", [](const UI& hud) { return hud.Gems->IsShown(); });
-    table.ReadOnly("MinutesRound", [](const UI& hud) { return hud.Counters->Clock->Shown().Minutes; });
-    table.ReadOnly("SecondsRound", [](const UI& hud) { return hud.Counters->Clock->Shown().Seconds; });
-    table.ReadOnly("FractionRound", [](const UI& hud) { return hud.Counters->Clock->Shown().Thousandths; });
-}
-ENGINE_REGISTER(UI);
 
 } // namespace game

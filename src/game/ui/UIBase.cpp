@@ -4,8 +4,12 @@
 
 namespace game {
 namespace {
+
 constexpr int MostDigits = 8;
-}
+
+} // namespace
+
+ENGINE_REGISTER(UIBase);
 
 void UIBase::Counter(std::string_view number, const DigitImages& dest, const List<Asset<Sprite>>& numbers) {
     const int width = dest.Count();
@@ -33,7 +37,5 @@ void UIBase::HideLeadingZeros(int value, const DigitImages& dest) {
         dest[image]->SetEnabled(value > 0);
     }
 }
-
-ENGINE_REGISTER(UIBase);
 
 } // namespace game

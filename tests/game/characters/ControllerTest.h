@@ -12,7 +12,7 @@ inline std::string RingLine(float height, bool isReversed) {
     return Format(R"([
         {{"name": "Stage", "children": [{{"name": "Splines", "children": [{{"name": "line", "components": [
             {{"type": "BezierCurve", "Track": {{"start": [0, {0}, 0], "pieces": [{{"length": 40}}]}}, "From": {1}, "To": {2}}}]}}]}}]}},
-        {{"template": "DefaultPrefabs/Objects/Common/LightDashRing", "position": [0, {0}, 3],
+        {{"template": "@LightDashRing", "position": [0, {0}, 3],
           "row": {{"count": 8, "step": [0, 0, 2]}},
           "components": [{{"type": "Ring", "SplineName": "line", "GroundLightDash": {3}}}]}}])",
                   height, isReversed ? 40 : 0, isReversed ? 0 : 40, height < 1 ? "true" : "false");

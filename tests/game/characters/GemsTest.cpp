@@ -1,7 +1,7 @@
 #include "engine/render/Renderer.h"
-#include "game/characters/lead/Gem.h"
-#include "game/characters/lead/GemReticle.h"
-#include "game/characters/lead/SkyGem.h"
+#include "game/characters/lead/gems/SkyGem.h"
+#include "game/objects/pickups/Gem.h"
+#include "game/ui/hud/GemReticle.h"
 #include "tests/game/characters/LeadTest.h"
 
 namespace game {
@@ -141,8 +141,7 @@ TEST_P(GemsTest, PurpleShrinksAndGivesExtraJumps) {
 }
 
 TEST_P(GemsTest, YellowDrawsRingsAndPaysForHits) {
-    Play(
-        R"([{"template": "DefaultPrefabs/Objects/Common/Ring", "position": [5.5, 0.6, 0], "row": {"count": 2, "step": [2, 0, 0]}}])");
+    Play(R"([{"template": "@Ring", "position": [5.5, 0.6, 0], "row": {"count": 2, "step": [2, 0, 0]}}])");
     Equip(Yellow, 2);
     Press(Trigger);
     Player().OnHurtEnter(HurtKind::Object);

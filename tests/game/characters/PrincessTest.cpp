@@ -83,7 +83,7 @@ TEST_P(PrincessTest, TheGaugeRefillsOnlyOnTheGround) {
 }
 
 TEST_P(PrincessTest, AShieldVolumeHoldsTheShieldUpFromEndToEnd) {
-    StandOnShore(Water, true, R"(, {"template": "DefaultPrefabs/Objects/Common/UseShieldAuto", "position": [0, 0, 40],
+    StandOnShore(Water, true, R"(, {"template": "@UseShieldAuto", "position": [0, 0, 40],
                                     "components": [{"type": "BoxCollider", "Size": [10, 6, 50]}]})");
     Stick(0, 1);
     ASSERT_TRUE(RunUntil([&] { return Feet().y < -0.1f; }));

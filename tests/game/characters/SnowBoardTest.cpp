@@ -93,7 +93,7 @@ TEST_P(SnowBoardTest, ACrouchChargesTheJumpFrameByFrame) {
 }
 
 TEST_P(SnowBoardTest, AJumpOnARampIsALaunchAndOnePastItIsNot) {
-    constexpr const char* Ramp = R"([{"template": "DefaultPrefabs/Objects/Common/SnowBoardJump", "position": [0, 0, 40],
+    constexpr const char* Ramp = R"([{"template": "@SnowBoardJump", "position": [0, 0, 40],
         "components": [{"type": "SnowBoardJump", "Power": 10, "Pitch": 16, "Time": 0.5, "Rate": 0.5, "BPower_Rate": 1}]}])";
     for (const bool isFullyCharged : {false, true}) {
         Ride(Ramp, 25);
@@ -145,7 +145,7 @@ TEST_P(SnowBoardTest, AWallThrowsAFastBoardBackAndNudgesASlowOne) {
 }
 
 TEST_P(SnowBoardTest, LeavesARailByHisOwnJump) {
-    Ride(R"([{"template": "DefaultPrefabs/Objects/Common/Rail", "components": [
+    Ride(R"([{"template": "@Rail", "components": [
         {"type": "BezierCurve", "Track": {"start": [0, 0.4, 10], "pieces": [{"length": 200}]}}]}])",
          20);
     ASSERT_TRUE(RunUntilState("Grinding"));
@@ -175,7 +175,7 @@ TEST_P(SnowBoardTest, AHitCostsTheRingsAndWithoutThemTheBoardFliesOn) {
 }
 
 TEST_P(SnowBoardTest, ADashPanelTakesTheBoardWhoseSprayEndsWithItsRider) {
-    Ride(R"([{"template": "DefaultPrefabs/Objects/Common/DashPanel", "position": [0, 0, 10]}])", 20);
+    Ride(R"([{"template": "@DashPanel", "position": [0, 0, 10]}])", 20);
     const auto spray = Rider().Board->GetComponentInChildren<ParticleSystem>();
     ASSERT_TRUE(RunUntilState("DashPanel"));
     EXPECT_FALSE(Player().IsOnBoard());
@@ -190,7 +190,7 @@ TEST_P(SnowBoardTest, ADashPanelTakesTheBoardWhoseSprayEndsWithItsRider) {
 }
 
 TEST_P(SnowBoardTest, AnIndicatorShowsItsArrowForASecond) {
-    Ride(R"([{"template": "DefaultPrefabs/Objects/Common/BoardRampIndicator", "position": [0, 0, 10],
+    Ride(R"([{"template": "@BoardRampIndicator", "position": [0, 0, 10],
               "components": [{"type": "BoardRampIndicator", "Color": "Red"}]}])",
          20);
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindObject("Red")); }));

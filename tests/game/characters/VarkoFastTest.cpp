@@ -81,12 +81,12 @@ TEST_P(VarkoFastTest, KeepsToCurvedMeshTrackAtTopSpeedAndTakesEveryRingOnIt) {
     SetOff(Format(R"([{{"layer": "PlayerCollision", "components": [{{"type": "MeshCollider", "Mesh":
         {{"shape": "sweep", "track": {0}, "profile": [[-6, 0], [6, 0]], "closed": false}}}}]}},
         {{"name": "Line", "components": [{{"type": "BezierCurve", "Track": {0}}}]}},
-        {{"template": "DefaultPrefabs/Objects/Common/Ring", "on": {{"track": {0}, "at": 20}}, "position": [0, 0.6, 0],
+        {{"template": "@Ring", "on": {{"track": {0}, "at": 20}}, "position": [0, 0.6, 0],
           "row": {{"count": 90, "spacing": 8}}}}])",
                   Road),
            80, 0, false);
 
-    BezierCurve& line = *FindObject("Line")->GetComponent<BezierCurve>();
+    BezierCurve& line = *The<BezierCurve>("Line");
     float progress = 0;
     ASSERT_TRUE(RunUntil([&] {
         progress = line.FindNearestPointToProgress(Feet(), 2000);
@@ -100,8 +100,8 @@ TEST_P(VarkoFastTest, KeepsToCurvedMeshTrackAtTopSpeedAndTakesEveryRingOnIt) {
 
 TEST_P(VarkoFastTest, MissesNoRingOrPanelAtAnyPhaseOfItsStride) {
     SetOff(
-        R"([{"template": "DefaultPrefabs/Objects/Common/Ring", "position": [0, 0.6, 10], "row": {"count": 20, "step": [0, 0, 2.1]}},
-               {"template": "DefaultPrefabs/Objects/Common/DashPanel", "position": [0, 0, 100], "row": {"count": 6, "step": [0, 0, 150.3]}}])",
+        R"([{"template": "@Ring", "position": [0, 0.6, 10], "row": {"count": 20, "step": [0, 0, 2.1]}},
+               {"template": "@DashPanel", "position": [0, 0, 100], "row": {"count": 6, "step": [0, 0, 150.3]}}])",
         120);
     int panels = 0;
     Name last;

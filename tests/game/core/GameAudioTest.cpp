@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-class GameAudioTest : public WorldTest {};
+using GameAudioTest = WorldTest;
 
 TEST_F(GameAudioTest, VolumesFollowTheOptionsAndNonsenseIsSilence) {
     const auto mixer = AudioManager::Instance()->MainMixer;

@@ -8,7 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class SaveFileTest : public WorldTest {};
+using SaveFileTest = WorldTest;
 
 /// An otherwise sound stream whose root holds this many objects, each written inside the one before.
 std::string Nested(int depth) {

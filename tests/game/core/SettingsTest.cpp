@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-class SettingsTest : public WorldTest {};
+using SettingsTest = WorldTest;
 
 TEST_F(SettingsTest, AnEmptyStoreSuitsAPhoneFromTheFirstStageOn) {
     Settings::Instance();

@@ -7,7 +7,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class SingletonTest : public WorldTest {};
+using SingletonTest = WorldTest;
 
 TEST_F(SingletonTest, IsMadeOnceAndOutlivesScenes) {
     const auto first = GameManager::Instance();

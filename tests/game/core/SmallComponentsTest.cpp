@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-class SmallComponentsTest : public WorldTest {};
+using SmallComponentsTest = WorldTest;
 
 TEST_F(SmallComponentsTest, AClipsEventsSwitchSpawnAndChangeScene) {
     ExtraData.Write("scenes/Next.json", R"({"objects": []})");
@@ -54,7 +54,7 @@ TEST_F(SmallComponentsTest, TheFreeCameraFliesNoFasterOnADiagonal) {
     EXPECT_THAT(flyer->Position() - start, IsNear(Normalized(Vector3(1, 0, 1)) * 18, 0.01f));
 }
 
-class TakeScreenshotTest : public DrawTest {};
+using TakeScreenshotTest = DrawTest;
 
 TEST_F(TakeScreenshotTest, WritesTheNextFreeNumber) {
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";

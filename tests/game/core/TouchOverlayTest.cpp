@@ -1,9 +1,9 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
-#include "engine/render/Screen.h"
 #include "game/core/input/GameInput.h"
 #include "game/core/options/Settings.h"
 #include "game/core/touch/TouchLayout.h"
+#include "tests/support/Hands.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {
@@ -21,13 +21,7 @@ public:
     }
 
     /// Puts a finger on the control of that name in the layout shown.
-    void Touch(int finger, std::string_view control) {
-        const Vector3 pixel = FindObject(control)->Position();
-        const Vector2 screen = Service<Screen>().Size().AsVector();
-        Inputs().Touch(finger, {pixel.x / screen.x, pixel.y / screen.y});
-    }
-
-    static const GameInput& Controls() { return *GameInput::Instance(); }
+    void Touch(int finger, std::string_view control) { Inputs().Touch(finger, PlaceOnScreen(*FindObject(control))); }
 };
 
 TEST_F(TouchOverlayTest, AButtonHasOneFrameEdgesWhileAnotherFingerSteers) {

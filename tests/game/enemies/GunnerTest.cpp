@@ -181,7 +181,7 @@ TEST_P(GunnerTest, ASquadDiesWithItsCommander) {
     Play(R"([{"template": "DefaultPrefabs/Enemies/Squad", "position": [0, 0, 40]}])");
     RunSeconds(2);
     ASSERT_EQ(CountOf<Enemy>(), 4);
-    Hit(FindObject("Commander")->GetComponent<Enemy>(), 2);
+    Hit(The<Enemy>("Commander"), 2);
     RunFrames(1);
     EXPECT_EQ(HomingTargetCount(), 0);
     RunSeconds(0.5f + Slack);

@@ -11,8 +11,8 @@ TEST_F(BreakablesTest, OnlyTheHighSpeedCharacterCrashesThroughAContainerOrAProp)
     for (const char* prop : {"Container", "PhysicsObj"}) {
         for (const bool isFast : {false, true}) {
             SCOPED_TRACE(Format("{}, fast: {}", prop, isFast));
-            Stage(Format(R"([{{"template": "@{}", "position": [0, 0, 200]}}])", prop),
-                  {.Character = isFast ? "varko_fast" : "varko_new"});
+            Play(Format(R"([{{"template": "@{}", "position": [0, 0, 200]}}])", prop),
+                 {.Character = isFast ? "varko_fast" : "varko_new"});
             Attempt().rings = 5;
             Stick(0, 1);
             ASSERT_TRUE(RunUntil([&] { return Player().Position().z > 198; }, 15));
@@ -24,7 +24,7 @@ TEST_F(BreakablesTest, OnlyTheHighSpeedCharacterCrashesThroughAContainerOrAProp)
 }
 
 TEST_F(BreakablesTest, AStruckColumnSmashesWhatItFallsOnThroughARelay) {
-    Stage(R"([{"template": "@BrkAnimated", "position": [0, 0, 10]},
+    Play(R"([{"template": "@BrkAnimated", "position": [0, 0, 10]},
         {"name": "owner", "components": [{"type": "Listener"}]},
         {"name": "limb", "layer": "Enemy", "position": [0, 0.5, 16],
          "components": [{"type": "BoxCollider"}, {"type": "RigidBody"}, {"type": "ReturnTriggerMessage", "ReturnTo": "owner"}]}])");
@@ -35,7 +35,7 @@ TEST_F(BreakablesTest, AStruckColumnSmashesWhatItFallsOnThroughARelay) {
 }
 
 TEST_F(BreakablesTest, ARoadHoldsUntilSignalledAndFinishesItsEnemiesOnce) {
-    Stage(R"([{"name": "gone"}, {"name": "guard", "components": [{"type": "Listener"}]},
+    Play(R"([{"name": "gone"}, {"name": "guard", "components": [{"type": "Listener"}]},
         {"template": "@BreakRoad", "position": [0, 20, 0], "components": [{"type": "BreakRoad", "EnemiesToKill": ["gone", "guard"]}]}])");
     Destroy(FindObject("gone"));
     Visit({0, 20, 5}, 2);
@@ -49,7 +49,7 @@ TEST_F(BreakablesTest, ARoadHoldsUntilSignalledAndFinishesItsEnemiesOnce) {
 }
 
 TEST_F(BreakablesTest, StairsCanBeClimbedAndGiveWayTheirTimeAfterTheFirstStep) {
-    Stage(
+    Play(
         R"([{"template": "@BrokenStairs", "position": [0, 0, 3], "components": [{"type": "BrokenStairs", "Time": 2}]}])");
     const auto stairs = The<BrokenStairs>();
     Stick(0, 1);

@@ -14,11 +14,11 @@ public:
 
     /// Places the template as "It". `fields` are those of its own component; `keys` are further keys of the object.
     void Place(std::string_view kind, Vector3 at, std::string_view fields = "", std::string_view keys = "") {
-        Stage(Format(R"([{{"template": "@{0}", "name": "It", "position": [{1}, {2}, {3}], {4}
+        Play(Format(R"([{{"template": "@{0}", "name": "It", "position": [{1}, {2}, {3}], {4}
                           "components": [{{"type": "{0}" {5} {6}}}]}}])",
-                     kind, at.x, at.y, at.z, keys.empty() ? "" : std::string(keys) + ",", fields.empty() ? "" : ",",
-                     fields),
-              Setting);
+                    kind, at.x, at.y, at.z, keys.empty() ? "" : std::string(keys) + ",", fields.empty() ? "" : ",",
+                    fields),
+             Setting);
     }
 
     /// The player's machine runs a state that is not the player's own.

@@ -26,7 +26,7 @@ TEST_F(HazardsTest, ALaserFenceSpansItsGapWhicheverPostStartsFirst) {
     };
     for (const std::string& posts :
          {driver + "," + partner("true"), partner("true") + "," + driver, driver + "," + partner("false")}) {
-        Stage("[" + posts + "]");
+        Play("[" + posts + "]");
         const auto fence = The<Common_Laser>("Driver");
         SceneObject& other = fence->PairSettings->Object();
         other.SetActive(true);
@@ -45,7 +45,7 @@ TEST_F(HazardsTest, ALaserFenceSpansItsGapWhicheverPostStartsFirst) {
 }
 
 TEST_F(HazardsTest, ATimedFenceBeginsOff) {
-    Stage(R"([{"template": "@LaserFence", "position": [0, 0, 10],
+    Play(R"([{"template": "@LaserFence", "position": [0, 0, 10],
                "overrides": {"Partner": {"components": [{"type": "Common_Laser", "OnTime": 2, "OffTime": 3}]}}}])");
     for (const auto& [time, isOn] : {std::pair{2.9f, false}, {3.1f, true}, {4.9f, true}, {5.2f, false}}) {
         RunTo(time);
@@ -119,14 +119,14 @@ TEST_F(HazardsTest, ACageKeepsThePlayerOutUntilItsSignal) {
 }
 
 TEST_F(HazardsTest, AKillVolumeDealsItsKindOfDeath) {
-    Stage(
+    Play(
         R"([{"template": "@DeathMesh", "position": [0, -5, 0], "components": [{"type": "DeathMesh", "DeathType": "Drown"}]}])",
         {.HasFloor = false});
     EXPECT_TRUE(RunUntilState("DrownDeath"));
 }
 
 TEST_F(HazardsTest, ASolidKillVolumeWrecksAnEnemyThatFallsOnIt) {
-    Stage(R"([{"template": "@DeathMesh", "layer": "Default", "position": [0, 20, 200],
+    Play(R"([{"template": "@DeathMesh", "layer": "Default", "position": [0, 20, 200],
                "components": [{"type": "BoxCollider", "IsTrigger": false}]},
               {"name": "Enemy", "position": [0, 22, 200], "components": [{"type": "EnemyBase", "Enabled": false}], "children": [
                 {"name": "Limb", "components": [{"type": "SphereCollider"}, {"type": "RigidBody"}, {"type": "Listener"}]}]}])");

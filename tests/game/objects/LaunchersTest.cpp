@@ -1,7 +1,7 @@
 #include "game/objects/launchers/JumpPanel.h"
 #include "game/objects/launchers/Spring.h"
-#include "game/player/EffectsBase.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/effects/EffectsBase.h"
 #include "tests/game/objects/GimmickTest.h"
 
 namespace game {
@@ -16,7 +16,7 @@ float Range(float speed, float degrees, float straightTime, float drop) {
     return speed * Cos(degrees * DegreesToRadians) * (straightTime + arcTime);
 }
 
-class LaunchersTest : public GimmickRateTest {};
+using LaunchersTest = GimmickRateTest;
 INSTANTIATE_TEST_SUITE_P(, LaunchersTest, EveryFrameRate);
 
 TEST_P(LaunchersTest, AnUprightSpringHoldsThePlayerUntilTheTop) {
@@ -55,7 +55,7 @@ TEST_P(LaunchersTest, LockedFlightsIgnoreTheStickAndLandWhereTheirArcEnds) {
 }
 
 TEST_P(LaunchersTest, AimedSpringsFormAChain) {
-    Stage(R"([{"template": "@Spring", "position": [0, 0, 6], "components": [
+    Play(R"([{"template": "@Spring", "position": [0, 0, 6], "components": [
                 {"type": "Spring", "SpringMode": "FixedTarget", "TargetPosition": [24, 19, 6], "Speed": 30, "Timer": 1}]},
               {"template": "@Spring", "name": "Second", "position": [24, 18.5, 6]}])");
     RunIn();
@@ -108,7 +108,7 @@ TEST_F(GimmickTest, TimedReleasesCapTheSpeedUnlessTheyEndAStraightFlight) {
 }
 
 TEST_F(GimmickTest, AWallEndsAFlightAndAMotionlessSpringLetsGo) {
-    Stage(R"([{"template": "@Spring", "position": [0, 0, 6], "rotation": [-45, 0, 0]},
+    Play(R"([{"template": "@Spring", "position": [0, 0, 6], "rotation": [-45, 0, 0]},
               {"layer": "PlayerCollision", "position": [0, 20, 20], "components": [{"type": "BoxCollider", "Size": [9, 40, 1]}]}])");
     RunIn();
     RideOut();
@@ -189,7 +189,7 @@ TEST_P(LaunchersTest, DashPanelsTurnTheRunnerAndHoldTheirSpeed) {
 }
 
 TEST_F(GimmickTest, ASpinDashRollsFromPanelToPanel) {
-    Stage(R"([{"template": "@DashPanel", "position": [0, 0, 6], "row": {"count": 2, "step": [0, 0, 15]},
+    Play(R"([{"template": "@DashPanel", "position": [0, 0, 6], "row": {"count": 2, "step": [0, 0, 15]},
                "components": [{"type": "DashPanel", "Speed": 50}]}])");
     Hold("Button X");
     RunSeconds(0.8f);
@@ -203,13 +203,13 @@ TEST_F(GimmickTest, ASpinDashRollsFromPanelToPanel) {
 }
 
 TEST_F(GimmickTest, ADashIntoAWallHurtsAndOneOnARailTurnsTheRider) {
-    Stage(R"([{"template": "@DashPanel", "position": [0, 0, 6]},
+    Play(R"([{"template": "@DashPanel", "position": [0, 0, 6]},
               {"layer": "PlayerCollision", "position": [0, 2, 16], "components": [{"type": "BoxCollider", "Size": [9, 4, 1]}]}])");
     RunIn();
     RideOut();
     EXPECT_EQ(State(), "Hurt");
 
-    Stage(
+    Play(
         R"([{"template": "@Rail", "components": [{"type": "BezierCurve", "Track": {"points": [[0, 0.4, 5], [0, 0.4, 90]]}}]},
               {"template": "@DashPanel", "position": [0, 0.4, 60], "rotation": [0, 180, 0], "components": [{"type": "DashPanel", "Speed": 35}]}])");
     Stick(0, 1);
@@ -231,8 +231,8 @@ TEST_F(GimmickTest, EveryFormIsLaunchedAndHandedBack) {
     for (const char* character : {"varko_fast", "snow_board", "princess", "metal_varko"}) {
         for (const char* kind : {"Spring", "Widespring", "JumpPanel", "Common_DashRing", "Bungee", "DashPanel"}) {
             SCOPED_TRACE(Format("{} on {}", character, kind));
-            Stage(Format(R"([{{"template": "@{}", "name": "It", "position": [0, 0, 9]}}])", kind),
-                  {.Character = character});
+            Play(Format(R"([{{"template": "@{}", "name": "It", "position": [0, 0, 9]}}])", kind),
+                 {.Character = character});
             Teleport({0, 0, 9});
             ASSERT_TRUE(RunUntil([&] { return IsTakenOver(); }, 1));
             The<Collider>("It")->SetEnabled(false); // or an upright spring would throw again and again

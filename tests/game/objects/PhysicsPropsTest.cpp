@@ -21,7 +21,7 @@ public:
 };
 
 TEST_F(PhysicsPropsTest, AHitPushesAlongItsForceBentAwayFromTheHitter) {
-    Stage(R"([{"template": "@IronCrate", "position": [4, 0, 0]}])");
+    Play(R"([{"template": "@IronCrate", "position": [4, 0, 0]}])");
     Player().SetPosition({0, 0.65f, 0});
     Hit("IronCrate", {0, 0, 10});
 
@@ -30,7 +30,7 @@ TEST_F(PhysicsPropsTest, AHitPushesAlongItsForceBentAwayFromTheHitter) {
 }
 
 TEST_F(PhysicsPropsTest, ACrateTakesItsHealthInHitsThenScattersAndPaysOnce) {
-    Stage(
+    Play(
         R"([{"template": "@PhysicsObj", "position": [0, 0, 4], "components": [{"type": "PhysicsObj", "UseHealth": true, "Health": 2}]}])");
     Hit("PhysicsObj");
     Hit("PhysicsObj");
@@ -49,7 +49,7 @@ TEST_F(PhysicsPropsTest, ACrateTakesItsHealthInHitsThenScattersAndPaysOnce) {
 }
 
 TEST_F(PhysicsPropsTest, AKickBreaksACrateAndSoDoesAHardFall) {
-    Stage(R"([{"template": "@PhysicsObj", "name": "kicked", "position": [0, 0, 1.3]},
+    Play(R"([{"template": "@PhysicsObj", "name": "kicked", "position": [0, 0, 1.3]},
         {"template": "@PhysicsObj", "name": "low", "position": [9, 2, 0], "components": [{"type": "PhysicsObj", "DestroyOnCollision": true}]},
         {"template": "@PhysicsObj", "name": "high", "position": [19, 12, 0], "components": [{"type": "PhysicsObj", "DestroyOnCollision": true}]}])");
     Press("Button B");
@@ -60,7 +60,7 @@ TEST_F(PhysicsPropsTest, AKickBreaksACrateAndSoDoesAHardFall) {
 }
 
 TEST_F(PhysicsPropsTest, ABlastFarFromTheOriginPushesOutwardByABoundedAmount) {
-    Stage(R"([{"template": "@ExplosiveBarrel", "position": [500, 0, 500]},
+    Play(R"([{"template": "@ExplosiveBarrel", "position": [500, 0, 500]},
         {"template": "@IronCrate", "position": [497, 0, 500]}, {"template": "@Parasol", "position": [500, 0, 497]},
         {"template": "@PhysicsObj", "name": "near", "position": [503, 0, 500]}, {"template": "@Container", "position": [500, 0, 504]},
         {"template": "@PhysicsObj", "name": "far", "position": [507, 0, 500]}])");
@@ -78,7 +78,7 @@ TEST_F(PhysicsPropsTest, ABlastFarFromTheOriginPushesOutwardByABoundedAmount) {
 }
 
 TEST_F(PhysicsPropsTest, AFlashStunsSolidsOnItsLayersAndBreaksNothing) {
-    Stage(R"([{"template": "@FlashBarrel", "position": [0, 0, 20]}, {"template": "@PhysicsObj", "position": [2, 0, 20]},
+    Play(R"([{"template": "@FlashBarrel", "position": [0, 0, 20]}, {"template": "@PhysicsObj", "position": [2, 0, 20]},
         {"name": "solid", "layer": "Enemy", "position": [0, 1, 23], "components": [{"type": "BoxCollider"}, {"type": "Listener"}]},
         {"name": "volume", "layer": "Enemy", "position": [0, 1, 23], "components": [{"type": "BoxCollider", "IsTrigger": true}, {"type": "Listener"}]}])");
     FindObject("FlashBarrel")->Send("OnEventSignal");
@@ -90,9 +90,9 @@ TEST_F(PhysicsPropsTest, AFlashStunsSolidsOnItsLayersAndBreaksNothing) {
 TEST_F(PhysicsPropsTest, WhatIsHeldFloatsAndWhenThrownStrikesInTheThrowersName) {
     for (const auto& [prop, survives] : {std::pair{"IronCrate", true}, {"Parasol", true}, {"ExplosiveBarrel", false}}) {
         SCOPED_TRACE(prop);
-        Stage(Format(R"([{{"template": "@{}", "position": [2, 0, 4]}},
+        Play(Format(R"([{{"template": "@{}", "position": [2, 0, 4]}},
             {{"name": "wall", "position": [0, 0, 16], "components": [{{"type": "BoxCollider", "Size": [20, 20, 2]}}, {{"type": "Listener"}}]}}])",
-                     prop));
+                    prop));
         Grab(prop);
         RunSeconds(1);
         EXPECT_THAT(FindObject(prop)->Position(), IsNear({0, 2, 6.5f}, 0.05f));
@@ -107,7 +107,7 @@ TEST_F(PhysicsPropsTest, WhatIsHeldFloatsAndWhenThrownStrikesInTheThrowersName) 
 }
 
 TEST_F(PhysicsPropsTest, APropDropsWhenItsHoldPointGoesAndIgnoresHitsWhileRidden) {
-    Stage(R"([{"template": "@PhysicsObj", "position": [0, 0, 4]}])");
+    Play(R"([{"template": "@PhysicsObj", "position": [0, 0, 4]}])");
     const auto crate = FindObject("PhysicsObj");
     Destroy(Grab("PhysicsObj"), 0.5f);
     RunSeconds(2.5f);
@@ -124,7 +124,7 @@ TEST_F(PhysicsPropsTest, APropDropsWhenItsHoldPointGoesAndIgnoresHitsWhileRidden
 }
 
 TEST_F(PhysicsPropsTest, AManagedColliderBreaksOrPassesThePropsThatTouchIt) {
-    Stage(R"([{"name": "shelf", "position": [0, 3, 20], "components": [{"type": "BoxCollider", "Size": [9, 1, 9]},
+    Play(R"([{"name": "shelf", "position": [0, 3, 20], "components": [{"type": "BoxCollider", "Size": [9, 1, 9]},
           {"type": "ColliderObjectsManager", "IgnorePhysicsObjOnCollision": true, "DestroyPhysicsObjOnCollision": true}]},
         {"template": "@PhysicsObj", "position": [-2, 4, 20]}, {"template": "@IronCrate", "position": [2, 4, 20]}])");
     RunSeconds(3);

@@ -40,7 +40,7 @@ TEST_F(PickupsTest, EachItemIsGivenOnce) {
 }
 
 TEST_F(PickupsTest, AHomingAttackReboundsFromABoxInTheAir) {
-    Stage(R"([{"template": "@AirItemBox", "name": "Box", "position": [0, 2, 8]}])");
+    Play(R"([{"template": "@AirItemBox", "name": "Box", "position": [0, 2, 8]}])");
     Hold("Button A");
     RunSeconds(0.4f);
     Release("Button A");
@@ -87,7 +87,7 @@ TEST_F(PickupsTest, AMedalStaysTaken) {
 }
 
 TEST_F(PickupsTest, AnImpulseFadesWithDistance) {
-    Stage(
+    Play(
         R"([{"template": "@ImpulseSphere", "name": "Blast", "position": [0, 5, 20], "components": [{"type": "ImpulseSphere", "Radius": 8, "Impulse": 50}]},
               {"name": "Ball", "position": [4, 5, 20], "components": [{"type": "SphereCollider", "Radius": 0.01}, {"type": "RigidBody", "UseGravity": false}]}])");
     FindObject("Blast")->Send("OnEventSignal");

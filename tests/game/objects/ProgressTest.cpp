@@ -10,7 +10,7 @@ using testing::HasSubstr;
 using ProgressTest = PropTest;
 
 TEST_F(ProgressTest, ADeathReturnsToTheLastCheckpointWhichKeepsItsTime) {
-    Stage(R"([{"template": "@Checkpoint", "name": "A", "position": [0, 0, 20]},
+    Play(R"([{"template": "@Checkpoint", "name": "A", "position": [0, 0, 20]},
               {"template": "@Checkpoint", "name": "B", "position": [0, 0, 40], "rotation": [0, 90, 0]}])");
     const auto manager = GameManager::Instance();
     Visit({0, 0, 20}, 1);
@@ -34,7 +34,7 @@ TEST_F(ProgressTest, ADeathReturnsToTheLastCheckpointWhichKeepsItsTime) {
 }
 
 TEST_F(ProgressTest, TheGoalPosesThePlayerForItsCameraAndShrinksAway) {
-    Stage(R"([{"template": "@GoalRing", "name": "ring", "position": [30, 0, 10]},
+    Play(R"([{"template": "@GoalRing", "name": "ring", "position": [30, 0, 10]},
         {"template": "@GoalRingTrigger", "position": [0, 0, 10], "row": {"count": 2}, "components": [{"type": "GoalRingTrigger", "Goal": "ring"}]},
         {"template": "@PlayerGoal", "position": [5, 0, 50], "components": [{"type": "PlayerGoal", "Cam_Pos": [5, 1, 46], "Cam_Tgt": [5, 1, 50]}]}])");
     Stick(0, 1);
@@ -52,7 +52,7 @@ TEST_F(ProgressTest, TheGoalPosesThePlayerForItsCameraAndShrinksAway) {
 }
 
 TEST_F(ProgressTest, AGoalWithoutItsPoseSaysSoAndWaits) {
-    Stage(R"([{"template": "@GoalRing"}])");
+    Play(R"([{"template": "@GoalRing"}])");
     EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("PlayerGoal")));
     EXPECT_FALSE(The<GoalRing>()->IsTriggered);
     EXPECT_EQ(State(), "Ground");
@@ -61,12 +61,12 @@ TEST_F(ProgressTest, AGoalWithoutItsPoseSaysSoAndWaits) {
 TEST_F(ProgressTest, TheClockIsHeldUnlessTheOpeningHasBeenSeen) {
     const std::string hold =
         R"([{"template": "@TimerFreeze", "components": [{"type": "TimerFreeze", "FreezeTime": 1}]}])";
-    Stage(hold);
+    Play(hold);
     RunSeconds(1.4f);
     EXPECT_NEAR(Attempt().time, 0.5f, 0.05f);
 
     GameManager::Instance()->PlayedEventLimit = true;
-    Stage(hold);
+    Play(hold);
     const float before = Attempt().time;
     RunSeconds(0.5f);
     EXPECT_NEAR(Attempt().time - before, 0.5f, 0.02f);

@@ -36,13 +36,6 @@ void Listener::OnHitDestroy(const HitInfo& hit) {
     Note("OnHitDestroy");
 }
 
-void PropTest::Stage(std::string objects, const StageSetup& setup) {
-    for (auto at = objects.find('@'); at != objects.npos; at = objects.find('@')) {
-        objects.replace(at, 1, "DefaultPrefabs/Objects/Common/");
-    }
-    Play(objects, setup);
-}
-
 std::vector<std::string> PropTest::TakeHeard() { return std::exchange(Service<Heard>().Messages, {}); }
 
 int PropTest::TimesRaised(std::string_view event) const {

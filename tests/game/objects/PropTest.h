@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/HitInfo.h"
+#include "game/player/attacks/HitInfo.h"
 #include "tests/support/PlayTest.h"
 
 namespace game {
@@ -25,14 +25,9 @@ private:
     void OnHitDestroy(const HitInfo& hit);
 };
 
-/// For stages made of stage objects. In their JSON, "@Door" is short for the path of that object's template.
+/// For stages made of stage objects.
 class PropTest : public PlayTest {
 public:
-    void Stage(std::string objects, const StageSetup& setup = {});
-
-    template <class T> static Ref<T> The() { return FindComponent<T>(); }
-    template <class T> static Ref<T> The(std::string_view name) { return FindObject(name)->GetComponent<T>(); }
-
     /// What the listeners have heard since the last call, such as "door01.GateOpen".
     static std::vector<std::string> TakeHeard();
 

@@ -9,7 +9,7 @@ class PsychicTest : public PropTest {
 public:
     /// A platform that stands a quarter of the way along a route of 20 units, which it travels in two seconds.
     SceneObject& StagePath(std::string_view fields, std::string_view end = "[20, 5, 0]") {
-        Stage(Format(
+        Play(Format(
             R"([{{"name": "route", "components": [{{"type": "BezierCurve", "Track": {{"points": [[0, 5, 0], {}]}}}}]}},
             {{"template": "@PhysicsPath", "position": [5, 5, 0],
              "components": [{{"type": "PhysicsPath", "SplineName": "route", "Speed": 10, {}}}]}}])",
@@ -50,7 +50,7 @@ TEST_F(PsychicTest, APathOfNoLengthStaysPut) {
 }
 
 TEST_F(PsychicTest, AGateLiftsAndStairsRiseOnTheirMessages) {
-    Stage(R"([{"template": "@Gate", "position": [0, 0, 4]}, {"template": "@ESPStairs", "position": [0, 0, 8]}])");
+    Play(R"([{"template": "@Gate", "position": [0, 0, 4]}, {"template": "@ESPStairs", "position": [0, 0, 8]}])");
     RunAhead(1.5f);
     EXPECT_LT(Player().Position().z, 4);
 
@@ -62,7 +62,7 @@ TEST_F(PsychicTest, AGateLiftsAndStairsRiseOnTheirMessages) {
 }
 
 TEST_F(PsychicTest, AMarkShowsNearThePlayerUnlessAnEnemyIsNearAndFiresOnce) {
-    Stage(
+    Play(
         R"([{"template": "@Common_PsiMarkSphere", "position": [0, 0, 25], "components": [{"type": "Common_PsiMarkSphere", "Event": "esp"}]}])");
     const auto mark = The<Common_PsiMarkSphere>();
     EXPECT_FALSE(mark->Appear);

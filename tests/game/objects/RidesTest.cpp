@@ -77,9 +77,9 @@ TEST_F(GimmickTest, AWindSwitchCyclesThroughRoadsThatLastAWhile) {
             {{"type": "WindRoad", "AppearTime": 3, "DisappearTime": 12}}]}})",
                       x);
     };
-    Stage(Format(R"([{}, {}, {{"template": "@WindSwitch", "name": "Switch", "position": [0, 0, 4],
+    Play(Format(R"([{}, {}, {{"template": "@WindSwitch", "name": "Switch", "position": [0, 0, 4],
                      "components": [{{"type": "WindSwitch", "Windroad": ["Road0", "Road9"]}}]}}])",
-                 road(0), road(9)));
+                road(0), road(9)));
     const auto first = The<WindRoad>("Road0"), second = The<WindRoad>("Road9");
     Visit({0, 0, 20});
     EXPECT_EQ(State(), "Ground") << "a road that is off carries nobody";
@@ -108,7 +108,7 @@ TEST_F(GimmickTest, AWindSwitchCyclesThroughRoadsThatLastAWhile) {
 }
 
 TEST_F(GimmickTest, AWaterSlideCarriesTheLeadPastABooster) {
-    Stage(
+    Play(
         R"([{"template": "@WaterSlider", "position": [0, 1, 30], "components": [{"type": "WaterSlider", "Path": "Pond"}]},
               {"template": "@WaterslideBooster", "name": "Booster", "position": [0, 1.3, 45]},
               {"name": "Stage", "children": [{"name": "Splines", "children": [{"name": "Pond", "components": [

@@ -15,8 +15,7 @@ public:
 };
 
 TEST_F(RingsTest, EachRingCountsOnceAndChimesInTurn) {
-    Play(
-        R"([{"template": "DefaultPrefabs/Objects/Common/Ring", "position": [0, 0.6, 40], "row": {"count": 4, "step": [0, 0, 2]}}])");
+    Play(R"([{"template": "@Ring", "position": [0, 0.6, 40], "row": {"count": 4, "step": [0, 0, 2]}}])");
     const auto rings = FindComponents<Ring>();
     Stick(0, 1);
     ASSERT_TRUE(RunUntil([&] { return Player().Position().z > 48; }));
@@ -31,7 +30,7 @@ TEST_F(RingsTest, EachRingCountsOnceAndChimesInTurn) {
 }
 
 TEST_F(RingsTest, APulledRingLeavesItsLineAndCatchesARunner) {
-    Play(R"([{"template": "DefaultPrefabs/Objects/Common/LightDashRing", "position": [9, 3, -9]}])");
+    Play(R"([{"template": "@LightDashRing", "position": [9, 3, -9]}])");
     Stick(0, 1);
     RunSeconds(3);
     SceneObject& ring = FindComponent<Ring>()->Object();

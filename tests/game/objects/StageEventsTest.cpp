@@ -26,14 +26,14 @@ TEST(EventTableTest, HoldsEverySectionWithEachEventOnce) {
 
 TEST_F(StageEventsTest, ABoxRunsTheActionsOfItsOwnSectionOnceAndInOrderPastAMissingTarget) {
     FramesPerSecond = 30;
-    Stage(R"([
+    Play(R"([
         {"template": "@EventBox", "name": "box", "position": [0, 0, 6], "components": [{"type": "EventBox", "OnIntersect": "door01"}]},
         {"template": "@EventBox", "position": [0, 0, 12], "components": [{"type": "EventBox", "OnIntersect": "move"}]},
         {"name": "hqz_orca02", "components": [{"type": "Listener"}]},
         {"name": "GroupHelper11", "components": [{"type": "Listener"}]},
         {"name": "mjb_door01", "components": [{"type": "Listener"}]},
         {"name": "hqz_battleship_custom", "components": [{"type": "Listener"}]}])",
-          {.Scene = "hqz_a_vk"});
+         {.Scene = "hqz_a_vk"});
     RunAhead(2);
 
     EXPECT_THAT(TakeHeard(), ElementsAre("GroupHelper11.StartGroup", "hqz_orca02.GateClose"));
@@ -43,7 +43,7 @@ TEST_F(StageEventsTest, ABoxRunsTheActionsOfItsOwnSectionOnceAndInOrderPastAMiss
 }
 
 TEST_F(StageEventsTest, ABoxWithoutAnEventFlipsWhatIsLeftOfItsListButNotForTheDead) {
-    Stage(R"([{"name": "on"}, {"name": "gone"}, {"name": "off", "active": false},
+    Play(R"([{"name": "on"}, {"name": "gone"}, {"name": "off", "active": false},
         {"template": "@EventBox", "name": "box", "position": [0, 0, 20],
          "components": [{"type": "EventBox", "NullEventObjs": ["on", "gone", "off"]}]}])");
     DestroyImmediately(FindObject("gone"));
@@ -72,14 +72,14 @@ TEST_F(StageEventsTest, TheProvingGroundsGateCarriesTimeAndGemsIntoItsSecondSect
 }
 
 TEST_F(StageEventsTest, StoredGemsFollowWhatIsEarnedAfterTheBox) {
-    Stage(R"([{"template": "@EventBox"}])");
+    Play(R"([{"template": "@EventBox"}])");
     Player().HUD->ActiveGemLevel[3] = 2;
     RunFrames(1);
     EXPECT_EQ(GameManager::Instance()->StoredPlayerVars[1].VarIntArray[3], 2);
 }
 
 TEST_F(StageEventsTest, AGroupStartsOnceAndALockWaitsForAllOfIt) {
-    Stage(R"([
+    Play(R"([
         {"name": "a", "active": false, "components": [{"type": "Listener"}]},
         {"name": "b", "active": false, "components": [{"type": "Listener"}]},
         {"template": "@GroupHelper", "components": [{"type": "GroupHelper", "Objects": ["a", "b"], "OptionalSendMessage": "GateOpen"}]},
@@ -99,7 +99,7 @@ TEST_F(StageEventsTest, AGroupStartsOnceAndALockWaitsForAllOfIt) {
 
 TEST_F(StageEventsTest, AnObjectEventFiresOnceForAFittingNameUnlessClosed) {
     FramesPerSecond = 30;
-    Stage(R"([
+    Play(R"([
         {"template": "@Common_Object_Event", "position": [0, 0, 6], "components": [{"type": "Common_Object_Event", "Event": "runner_in"}]},
         {"template": "@Common_Object_Event", "position": [0, 0, 6], "components": [{"type": "Common_Object_Event", "Event": "train_in"}]},
         {"template": "@Common_Object_Event", "position": [0, 0, 6], "name": "closed",
@@ -113,7 +113,7 @@ TEST_F(StageEventsTest, AnObjectEventFiresOnceForAFittingNameUnlessClosed) {
 }
 
 TEST_F(StageEventsTest, AWarpHoleMovesThePlayerOrRaisesItsEventAtEveryEntry) {
-    Stage(R"([
+    Play(R"([
         {"template": "@Common_WarpHole", "position": [0, 0, 10], "components": [{"type": "Common_WarpHole", "Target": [50, 0.25, 0]}]},
         {"template": "@Common_WarpHole", "position": [0, 0, 20], "components": [{"type": "Common_WarpHole", "Event": "warp", "Target": [9, 9, 9]}]}])");
     for (int entry = 1; entry <= 2; ++entry) {

@@ -10,8 +10,6 @@ namespace {
 
 class SwingsTest : public FrameRatePlayTest {
 public:
-    template <class T> T& Find(std::string_view name) const { return *FindObject(name)->GetComponent<T>(); }
-
     /// Runs and jumps along +z until the player is in that state.
     [[nodiscard]] bool JumpInto(Name state) {
         Stick(0, 1);
@@ -41,21 +39,21 @@ INSTANTIATE_TEST_SUITE_P(, SwingsTest, EveryFrameRate);
 // Poles
 
 constexpr auto TwoPoles = R"([
-    {"template": "DefaultPrefabs/Objects/Common/Pole", "name": "A", "position": [-2.5, 3, 2],
+    {"template": "@Pole", "name": "A", "position": [-2.5, 3, 2],
      "components": [{"type": "Pole", "Power": 20, "Pitch": 30, "Out_Time": 9}]},
-    {"template": "DefaultPrefabs/Objects/Common/Pole", "name": "B", "position": [-52.5, 3, 2]}])";
+    {"template": "@Pole", "name": "B", "position": [-52.5, 3, 2]}])";
 
 TEST_P(SwingsTest, APoleFlingsStraightAndThenInAnArc) {
     Play(TwoPoles);
     ASSERT_TRUE(JumpInto("Pole"));
     Press("Button A"); // too early to count
-    ASSERT_TRUE(RunUntil([&] { return Find<Pole>("A").CanJump; }));
+    ASSERT_TRUE(RunUntil([&] { return The<Pole>("A")->CanJump; }));
     EXPECT_THAT(Player().Position(), IsNear({0, 2.75f, 2}, 0.01f));
 
     Press("Button A");
     RunSeconds(0.5f);
     EXPECT_THAT(Velocity(), IsNear({0, 10, 17.32f}, 0.01f));
-    EXPECT_FALSE(Find<Pole>("A").PoleSign->IsActive());
+    EXPECT_FALSE(The<Pole>("A")->PoleSign->IsActive());
     // Half a second at 10 upward, and 10 squared over 50 more. From there it falls 9.5 in 0.87 seconds.
     EXPECT_NEAR(RiseToPeak(), 2.75f + 5 + 2, 0.3f);
     ASSERT_TRUE(RunUntilState("Ground"));
@@ -64,7 +62,7 @@ TEST_P(SwingsTest, APoleFlingsStraightAndThenInAnArc) {
 
 TEST_P(SwingsTest, AMistimedPressDropsOffAndAPoleLeftBehindKeepsOutOfIt) {
     Play(TwoPoles);
-    const Pole &first = Find<Pole>("A"), &second = Find<Pole>("B");
+    const Pole &first = *The<Pole>("A"), &second = *The<Pole>("B");
     ASSERT_TRUE(JumpInto("Pole"));
     ASSERT_TRUE(RunUntil([&] { return first.CanJump; }));
     ASSERT_TRUE(RunUntil([&] { return !first.CanJump; }));
@@ -87,7 +85,7 @@ TEST_P(SwingsTest, AMistimedPressDropsOffAndAPoleLeftBehindKeepsOutOfIt) {
 // Ropes
 
 TEST_P(SwingsTest, ARopeThrowsLowMediumHighAndLowAgain) {
-    Play(R"([{"template": "DefaultPrefabs/Objects/Common/Rope", "position": [-5, 4, 10], "components": [{"type": "Rope",
+    Play(R"([{"template": "@Rope", "position": [-5, 4, 10], "components": [{"type": "Rope",
         "Position": [5, 4, 10], "SpeedLow": 10, "SpeedMedium": 15, "SpeedHigh": 20, "TimeLow": 1, "TimeMedium": 0.8, "TimeHigh": 1}]}])");
     ASSERT_TRUE(FallInto("Rope", {2, 6, 10}));
     // From 2 below the cord's middle: half the time at full speed, and the speed squared over 50.
@@ -100,7 +98,9 @@ TEST_P(SwingsTest, ARopeThrowsLowMediumHighAndLowAgain) {
     EXPECT_THAT(FindComponent<Rope>()->Point->Position(), IsNear({0, 3.75f, 10}, 0.2f));
 }
 
-TEST_F(WorldTest, ARopesCordIsATubeThatIsBuiltOnlyWhenItMoves) {
+using RopeCordTest = WorldTest;
+
+TEST_F(RopeCordTest, ARopesCordIsATubeThatIsBuiltOnlyWhenItMoves) {
     LoadObjects(
         R"([{"template": "DefaultPrefabs/Objects/Common/Rope", "components": [{"type": "Rope", "Position": [10, 0, 0]}]}])");
     RunFrames(2);
@@ -122,8 +122,8 @@ class VineTest : public SwingsTest {
 public:
     /// Has the princess grab the vine "A", which has these further fields.
     void Grab(const std::string& fields = "") {
-        Play(R"([{"template": "DefaultPrefabs/Objects/Common/Tarzan", "name": "B", "position": [50, 2.5, 2]},
-                 {"template": "DefaultPrefabs/Objects/Common/Tarzan", "name": "A", "position": [0, 2.5, 2],
+        Play(R"([{"template": "@Tarzan", "name": "B", "position": [50, 2.5, 2]},
+                 {"template": "@Tarzan", "name": "A", "position": [0, 2.5, 2],
                   "components": [{"type": "Tarzan", "JumpSpeed": 20, "YOffset": 0.75)" +
                  fields + "}]}]",
              {.Character = "princess"});
@@ -144,7 +144,7 @@ public:
         EXPECT_THAT(Player().Mesh->LocalPosition(), IsNear({0, 0.25f, 0}));
     }
 
-    Tarzan& Vine() const { return Find<Tarzan>("A"); }
+    Tarzan& Vine() const { return *The<Tarzan>("A"); }
 };
 INSTANTIATE_TEST_SUITE_P(, VineTest, EveryFrameRate);
 
@@ -182,7 +182,7 @@ TEST_P(VineTest, AMistimedPressIsAJumpAndAVineLeftBehindKeepsOutOfIt) {
     EXPECT_EQ(State(), "Jump");
     ExpectFree();
 
-    const Tarzan& next = Find<Tarzan>("B");
+    const Tarzan& next = *The<Tarzan>("B");
     Teleport(next.Position());
     ASSERT_TRUE(RunUntil([&] { return next.CanJump; }));
     Press("Button A");
@@ -194,11 +194,11 @@ TEST_P(VineTest, AMistimedPressIsAJumpAndAVineLeftBehindKeepsOutOfIt) {
 
 constexpr auto Chain = R"([
     {"name": "Wall", "layer": "PlayerCollision", "position": [0, 5, 4], "components": [{"type": "BoxCollider", "Size": [4, 10, 2]}]},
-    {"template": "DefaultPrefabs/Objects/Common/ChainJump", "position": [0, 2, 3], "rotation": [0, 180, 0],
+    {"template": "@ChainJump", "position": [0, 2, 3], "rotation": [0, 180, 0],
      "components": [{"type": "ChainJump", "LandTarget": "Post"}]},
-    {"template": "DefaultPrefabs/Objects/Common/ChainJumpPost", "name": "Post", "position": [0, 2.25, -57.5],
+    {"template": "@ChainJumpPost", "name": "Post", "position": [0, 2.25, -57.5],
      "components": [{"type": "ChainJump", "LandTarget": "End"}]},
-    {"template": "DefaultPrefabs/Objects/Common/ChainJumpEnd", "name": "End", "position": [25, 0, -57.5], "rotation": [-90, 90, 0]}])";
+    {"template": "@ChainJumpEnd", "name": "End", "position": [25, 0, -57.5], "rotation": [-90, 90, 0]}])";
 
 TEST_P(SwingsTest, AChainLeadsFromAWallOverAPostToTheFloor) {
     Play(Chain);
@@ -246,9 +246,9 @@ TEST_P(SwingsTest, AChainPointDropsWhoeverWaitsLetsGoOrLosesTheTarget) {
 }
 
 TEST_P(SwingsTest, APointThatReleasesSetsThePlayerDownAtOnce) {
-    Play(R"([{"template": "DefaultPrefabs/Objects/Common/ChainJumpPost", "position": [0, 3, 5],
+    Play(R"([{"template": "@ChainJumpPost", "position": [0, 3, 5],
               "components": [{"type": "ChainJump", "LandPosition": [0, 0, 35]}]},
-             {"template": "DefaultPrefabs/Objects/Common/ChainJumpEnd", "position": [0, 0, 35],
+             {"template": "@ChainJumpEnd", "position": [0, 0, 35],
               "components": [{"type": "ChainJump", "ReleaseOnLand": true}]}])");
     ASSERT_TRUE(FallInto("ChainJump", {0, 5, 5}));
     Press("Button A");
@@ -258,9 +258,9 @@ TEST_P(SwingsTest, APointThatReleasesSetsThePlayerDownAtOnce) {
 }
 
 TEST_P(SwingsTest, TheFastFormFliesAChainAt85AndRunsOn) {
-    Play(R"([{"template": "DefaultPrefabs/Objects/Common/ChainJump", "position": [0, 20, 100],
+    Play(R"([{"template": "@ChainJump", "position": [0, 20, 100],
               "components": [{"type": "ChainJump", "LandTarget": "End"}]},
-             {"template": "DefaultPrefabs/Objects/Common/ChainJumpEnd", "name": "End", "position": [0, 0, 184]}])",
+             {"template": "@ChainJumpEnd", "name": "End", "position": [0, 0, 184]}])",
          {.Character = "varko_fast"});
     ASSERT_TRUE(FallInto("ChainJump", {0, 20, 100}));
     const float pressed = Now();

@@ -10,9 +10,9 @@ class SwitchesTest : public PropTest {
 public:
     void StageSwitch(std::string_view mode) {
         Logged.Infos.clear();
-        Stage(Format(R"([{{"template": "@Common_Switch", "position": [0, 0, 10], "components": [
+        Play(Format(R"([{{"template": "@Common_Switch", "position": [0, 0, 10], "components": [
             {{"type": "Common_Switch", "Type": "{}", "Time": 2, "EventColli": "on", "Event_Off": "off"}}]}}])",
-                     mode));
+                    mode));
     }
     void StepOn() { Visit({0, 0.3f, 10}, 0.5f); }
     void StepOff() { Visit({0, 0, 0}, 0.5f); }
@@ -73,7 +73,7 @@ TEST_F(SwitchesTest, RunningOverASwitchOrHomingOnItPressesItOnce) {
 }
 
 TEST_F(SwitchesTest, ALeverIsPulledOnceAndOnlyByAPlayer) {
-    Stage(R"([{"template": "@Lever", "position": [0, 0, 6], "components": [{"type": "Lever", "Event": "pulled"}]}])");
+    Play(R"([{"template": "@Lever", "position": [0, 0, 6], "components": [{"type": "Lever", "Event": "pulled"}]}])");
     FindObject("Lever")->Send("OnHit", HitInfo{FindObject("Floor"), {}, 1});
     FindObject("Lever")->Send("OnHit", HitInfo{});
     EXPECT_FALSE(The<Lever>()->IsActivated);
@@ -89,7 +89,7 @@ TEST_F(SwitchesTest, ALeverIsPulledOnceAndOnlyByAPlayer) {
 
 TEST_F(SwitchesTest, ADoorBlocksOpensRaisesItsNameOnceAndClosesForGood) {
     // In this section "door01" signals this very door.
-    Stage(R"([{"template": "@Door", "name": "uxe_door01", "position": [0, 0, 6]}])", {.Scene = "uxe_a_vk"});
+    Play(R"([{"template": "@Door", "name": "uxe_door01", "position": [0, 0, 6]}])", {.Scene = "uxe_a_vk"});
     SceneObject& door = The<Door>()->Object();
     const auto getsThrough = [&] {
         Visit({1, 0, 0}, 1.5f);

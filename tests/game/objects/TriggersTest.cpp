@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using TriggersTest = PropTest;
 
 TEST_F(TriggersTest, TimedActionsTellObjectsWhileTheyAreActiveAndSkipTheDestroyed) {
-    Stage(R"([
+    Play(R"([
         {"name": "comes", "active": false, "components": [{"type": "Listener"}]},
         {"name": "goes", "components": [{"type": "Listener"}]},
         {"name": "blinks", "active": false, "components": [{"type": "Listener"}]},
@@ -34,7 +34,7 @@ TEST_F(TriggersTest, TimedActionsTellObjectsWhileTheyAreActiveAndSkipTheDestroye
 }
 
 TEST_F(TriggersTest, VolumesSwitchObjectsAndCleanUp) {
-    Stage(R"([{"name": "brief", "active": false}, {"name": "lasting", "active": false}, {"name": "old"},
+    Play(R"([{"name": "brief", "active": false}, {"name": "lasting", "active": false}, {"name": "old"},
         {"template": "@OnTrigger", "position": [0, 0, 10],
          "components": [{"type": "OnTrigger", "ObjectEnable": "brief", "ObjectDisable": "old", "disable": true, "time": 1}]},
         {"template": "@EnableAfterTime", "position": [0, 0, 10], "components": [{"type": "EnableAfterTime", "Object": "lasting"}]}])");
@@ -48,7 +48,7 @@ TEST_F(TriggersTest, VolumesSwitchObjectsAndCleanUp) {
 }
 
 TEST_F(TriggersTest, AWallLetsThePlayerThroughAndIsSolidAgainAfterwards) {
-    Stage(
+    Play(
         R"([{"name": "wall", "position": [0, 0, 8], "components": [{"type": "MeshCollider", "Mesh": {"shape": "box", "size": [9, 9, 1]}}]},
         {"template": "@IgnoreCollision", "position": [0, 0, 8], "components": [{"type": "IgnoreCollision", "MeshCollider": "wall"}]}])");
     RunAhead(2);
@@ -59,7 +59,7 @@ TEST_F(TriggersTest, AWallLetsThePlayerThroughAndIsSolidAgainAfterwards) {
 class HintsTest : public PropTest {
 public:
     void StageHints() {
-        Stage(R"([
+        Play(R"([
             {"template": "@Common_Hint", "position": [0, 0, 10], "components": [{"type": "Common_Hint", "hintText": "hint_run"}]},
             {"template": "@Common_Hint_Collison", "position": [0, 0, 30], "components": [{"type": "Common_Hint_Collison", "Message": "hint_goal"}]}])");
     }

@@ -6,7 +6,7 @@ namespace {
 using ViewsTest = PropTest;
 
 TEST_F(ViewsTest, ACameraVolumeYieldsToCinematicsAndWithdrawsOnlyItsOwnView) {
-    Stage(R"([
+    Play(R"([
         {"template": "@CameraEvents", "name": "first", "position": [0, 0, 20],
          "components": [{"type": "CameraEvents", "DestroyOnExit": true, "cameraParameters": {"Mode": 3, "Position": [9, 5, 20]}}]},
         {"template": "@CameraEventsEC", "name": "second", "position": [0, 0, 35]}])");
@@ -31,7 +31,7 @@ TEST_F(ViewsTest, ACameraVolumeYieldsToCinematicsAndWithdrawsOnlyItsOwnView) {
 }
 
 TEST_F(ViewsTest, ACutsceneHoldsThePlayerInPlaceForItsTime) {
-    Stage(R"([{"template": "@CutsceneArea", "position": [1, 0, 10], "rotation": [0, 180, 0],
+    Play(R"([{"template": "@CutsceneArea", "position": [1, 0, 10], "rotation": [0, 180, 0],
         "components": [{"type": "CutsceneArea", "Timer": 1, "SetPosition": true, "SetDirection": true}]}])");
     Stick(0, 1);
     ASSERT_TRUE(RunUntilState("Cutscene"));
@@ -46,7 +46,7 @@ TEST_F(ViewsTest, ACutsceneHoldsThePlayerInPlaceForItsTime) {
 
 TEST_F(ViewsTest, ACutsceneSnapsOnlyToGroundWithinReach) {
     for (const auto& [height, heldAt, handBack] : {std::tuple{4.0f, 0.25f, "Ground"}, {6.0f, 6.25f, "Air"}}) {
-        Stage(R"([{"template": "@CutsceneArea", "position": [0, 0, 10]}])");
+        Play(R"([{"template": "@CutsceneArea", "position": [0, 0, 10]}])");
         Visit({0, height, 10});
         EXPECT_NEAR(Player().Position().y, heldAt, 0.05f);
         ASSERT_TRUE(RunUntil([&] { return State() != "Cutscene"; }));
@@ -56,7 +56,7 @@ TEST_F(ViewsTest, ACutsceneSnapsOnlyToGroundWithinReach) {
 
 TEST_F(ViewsTest, AHurtOrADeathInACutsceneLeavesThePlayerFree) {
     for (const int rings : {5, 0}) {
-        Stage(R"([{"template": "@CutsceneArea", "position": [0, 0, 10]}])");
+        Play(R"([{"template": "@CutsceneArea", "position": [0, 0, 10]}])");
         Attempt().rings = rings;
         Visit({0, 0, 10});
         Player().OnHurtEnter(HurtKind::Object);

@@ -1,5 +1,5 @@
 #include "game/enemies/EnemyBase.h"
-#include "game/player/AttackBase.h"
+#include "game/player/attacks/AttackBase.h"
 #include "tests/support/PlayTest.h"
 
 namespace game {
@@ -22,9 +22,9 @@ ENGINE_REGISTER(PunchingBag);
 
 namespace {
 
-using Attacks = PlayTest;
+using AttacksTest = PlayTest;
 
-TEST_F(Attacks, HomingPicksTheNearestTargetInSightAndRailsLast) {
+TEST_F(AttacksTest, HomingPicksTheNearestTargetInSightAndRailsLast) {
     Play(R"([{"name": "Behind", "tag": "HomingTarget", "layer": "Enemy", "position": [0, 0.5, -2]},
              {"name": "Hidden", "tag": "HomingTarget", "layer": "Enemy", "position": [2, 0.5, 5]},
              {"name": "Wall", "layer": "PlayerCollision", "position": [1.5, 0.5, 4], "components": [{"type": "BoxCollider"}]},
@@ -39,7 +39,7 @@ TEST_F(Attacks, HomingPicksTheNearestTargetInSightAndRailsLast) {
     EXPECT_FALSE(Player().FindHomingTarget(false));
 }
 
-TEST_F(Attacks, AProjectileStunsFirstThenHitsAndABlastScatters) {
+TEST_F(AttacksTest, AProjectileStunsFirstThenHitsAndABlastScatters) {
     LoadObjects(R"([{"name": "Shot", "components": [{"type": "AttackBase", "AttackMask": ["Enemy"]}]},
         {"name": "Bag", "layer": "Enemy", "position": [1, 0, 0], "components": [{"type": "SphereCollider"}, {"type": "PunchingBag"}]}])");
     const auto shot = FindComponent<AttackBase>();

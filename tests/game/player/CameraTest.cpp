@@ -7,14 +7,14 @@ namespace {
 
 using CameraState = PlayerCamera::State;
 
-class Following : public FrameRatePlayTest {
+class FollowingTest : public FrameRatePlayTest {
 protected:
     Vector3 Target() const { return Player().CameraTarget->Position(); }
     float Gap() const { return Distance(TheCamera().Position(), Target()); }
 };
-INSTANTIATE_TEST_SUITE_P(, Following, EveryFrameRate);
+INSTANTIATE_TEST_SUITE_P(, FollowingTest, EveryFrameRate);
 
-TEST_P(Following, EachStyleKeepsItsDistanceAndTheRunnerInView) {
+TEST_P(FollowingTest, EachStyleKeepsItsDistanceAndTheRunnerInView) {
     for (const auto& [style, distance] : {std::pair{0, 7.0f}, {1, 5.5f}, {2, 3.0f}}) {
         Relaunch();
         Service<Preferences>().SetInt("CameraType", style);
@@ -30,13 +30,13 @@ TEST_P(Following, EachStyleKeepsItsDistanceAndTheRunnerInView) {
     }
 }
 
-TEST_P(Following, AStageOpensWithTheCameraAtTheHeightThatItWasPlacedAt) {
+TEST_P(FollowingTest, AStageOpensWithTheCameraAtTheHeightThatItWasPlacedAt) {
     Play();
     RunSeconds(1);
     EXPECT_NEAR(TheCamera().Position().y, Player().Position().y + 1.1f, 0.05f);
 }
 
-TEST_P(Following, TheStickOrbitsAndTheTriggerPutsTheCameraBack) {
+TEST_P(FollowingTest, TheStickOrbitsAndTheTriggerPutsTheCameraBack) {
     Play();
     Hold("Right Stick X");
     RunSeconds(1);
@@ -48,7 +48,7 @@ TEST_P(Following, TheStickOrbitsAndTheTriggerPutsTheCameraBack) {
     EXPECT_THAT(TheCamera().Position(), IsNear(Target() + Vector3::Back * 7, 0.05f));
 }
 
-TEST_P(Following, AWallNeverComesBetweenCameraAndPlayer) {
+TEST_P(FollowingTest, AWallNeverComesBetweenCameraAndPlayer) {
     Play(R"([{"name": "Wall", "layer": "PlayerCollision", "position": [2.5, 10, 0],
               "components": [{"type": "BoxCollider", "Size": [1, 20, 100]}]}])");
     const auto isInWall = [&] { return TheCamera().Position().x > 1.9f; };
@@ -62,7 +62,7 @@ TEST_P(Following, AWallNeverComesBetweenCameraAndPlayer) {
     EXPECT_FALSE(RunUntil(isInWall, 3));
 }
 
-class CameraEvents : public PlayTest {
+class CameraEventsTest : public PlayTest {
 protected:
     CameraRequest Request(int mode) const {
         auto request = MakeCameraRequest(mode, {10, 5, 0}, {0, 0, 20});
@@ -72,7 +72,7 @@ protected:
     CameraState Doing() const { return TheCamera().CameraState; }
 };
 
-TEST_F(CameraEvents, EachModeEntersAndLeavesByItsOwnStates) {
+TEST_F(CameraEventsTest, EachModeEntersAndLeavesByItsOwnStates) {
     using enum CameraState;
     struct Case {
         int Mode;
@@ -103,7 +103,7 @@ TEST_F(CameraEvents, EachModeEntersAndLeavesByItsOwnStates) {
     }
 }
 
-TEST_F(CameraEvents, OnlyTheStoredRequestCanBeWithdrawnAndNotWhileUncancelable) {
+TEST_F(CameraEventsTest, OnlyTheStoredRequestCanBeWithdrawnAndNotWhileUncancelable) {
     Play();
     const CameraRequest first = Request(CameraMode::Fixed), second = Request(CameraMode::Fixed);
     Player().DestroyCameraParams(first);
@@ -113,7 +113,7 @@ TEST_F(CameraEvents, OnlyTheStoredRequestCanBeWithdrawnAndNotWhileUncancelable) 
     EXPECT_EQ(Doing(), CameraState::Event);
 }
 
-TEST_F(CameraEvents, ACinematicRunsItsTimeAndHandsTheLensBack) {
+TEST_F(CameraEventsTest, ACinematicRunsItsTimeAndHandsTheLensBack) {
     Play();
     TheCamera().PlayCinematic(2.5f, "Varko Transform");
     RunSeconds(1.2f);

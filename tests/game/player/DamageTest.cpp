@@ -11,10 +11,10 @@ std::string Pit(std::string_view name) {
                   name);
 }
 
-class Damage : public FrameRatePlayTest {};
-INSTANTIATE_TEST_SUITE_P(, Damage, EveryFrameRate);
+using DamageTest = FrameRatePlayTest;
+INSTANTIATE_TEST_SUITE_P(, DamageTest, EveryFrameRate);
 
-TEST_P(Damage, AHazardTakesTheRingsThenTheLifeAndTheSectionRestarts) {
+TEST_P(DamageTest, AHazardTakesTheRingsThenTheLifeAndTheSectionRestarts) {
     Play(R"([{"name": "Thorns", "layer": "TriggerCollider", "position": [0, 0, 30], "components": [
         {"type": "BoxCollider", "IsTrigger": true, "Size": [40, 4, 40]}, {"type": "HurtPlayer", "hurtType": "Object"}]}])");
     const int lives = GameManager::Instance()->GetLifeCount();
@@ -39,9 +39,9 @@ TEST_P(Damage, AHazardTakesTheRingsThenTheLifeAndTheSectionRestarts) {
     EXPECT_THAT(Player().Position(), IsNear({0, 0.25f, 0}, 0.01f));
 }
 
-using Dying = PlayTest;
+using DyingTest = PlayTest;
 
-TEST_F(Dying, TheDeathSuitsItsCauseAndThePlace) {
+TEST_F(DyingTest, TheDeathSuitsItsCauseAndThePlace) {
     struct Case {
         int Kind;
         float Height;
@@ -59,7 +59,7 @@ TEST_F(Dying, TheDeathSuitsItsCauseAndThePlace) {
     }
 }
 
-TEST_F(Dying, SandSwallowsInASecondAndAHalf) {
+TEST_F(DyingTest, SandSwallowsInASecondAndAHalf) {
     Play(Pit(PlayerBase::SandName), {.HasFloor = false});
     ASSERT_TRUE(Player().IsSinking);
     EXPECT_FALSE(Player().CanJumpFromSink());
@@ -68,7 +68,7 @@ TEST_F(Dying, SandSwallowsInASecondAndAHalf) {
     EXPECT_TRUE(RunUntilState("FallDeath", 0.25f));
 }
 
-TEST_F(Dying, LavaBurnsTheRingsOneByOne) {
+TEST_F(DyingTest, LavaBurnsTheRingsOneByOne) {
     Play(Pit(PlayerBase::LavaName), {.Start = {0, 2, 0}, .HasFloor = false});
     Player().AddRing(5);
     ASSERT_TRUE(RunUntil([&] { return Attempt().rings == 4; }));

@@ -1,6 +1,6 @@
 #include "game/objects/rails/RailSystem.h"
-#include "game/player/EffectsBase.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/effects/EffectsBase.h"
 #include "tests/support/PlayTest.h"
 
 namespace game {
@@ -8,7 +8,7 @@ namespace {
 
 /// A rail that starts at `start` and is laid from these pieces.
 std::string Rail(std::string_view name, std::string_view start, std::string_view pieces, bool unswitchable = false) {
-    return Format(R"({{"template": "DefaultPrefabs/Objects/Common/Rail", "name": "{}", "components": [
+    return Format(R"({{"template": "@Rail", "name": "{}", "components": [
         {{"type": "BezierCurve", "Track": {{"start": {}, "pieces": [{}]}}}},
         {{"type": "RailCollision", "Unswitchable": {}}}]}})",
                   name, start, pieces, unswitchable ? "true" : "false");
@@ -16,7 +16,7 @@ std::string Rail(std::string_view name, std::string_view start, std::string_view
 
 constexpr std::string_view Straight = R"({"length": 300})";
 
-class Grinding : public FrameRatePlayTest {
+class GrindingTest : public FrameRatePlayTest {
 protected:
     /// Drops the player onto one of the rails.
     void DropOnto(const std::string& rails, Vector3 feet) {
@@ -25,9 +25,9 @@ protected:
     }
     Name RailName() const { return Player().RailSystem->Object().GetName(); }
 };
-INSTANTIATE_TEST_SUITE_P(, Grinding, EveryFrameRate);
+INSTANTIATE_TEST_SUITE_P(, GrindingTest, EveryFrameRate);
 
-TEST_P(Grinding, ARunnerRidesAWindingRailToItsEndAndFliesOff) {
+TEST_P(GrindingTest, ARunnerRidesAWindingRailToItsEndAndFliesOff) {
     Play("[" + Rail("Winding", "[0, 0.3, 40]", R"({"length": 20, "rise": 5}, {"length": 30, "turn": 90},
                                                   {"length": 10, "pitch": -20}, {"length": 5})") +
          "]");
@@ -47,8 +47,8 @@ TEST_P(Grinding, ARunnerRidesAWindingRailToItsEndAndFliesOff) {
     EXPECT_FALSE(sparks);
 }
 
-TEST_P(Grinding, ARiderWhoFacesAgainstTheRailRidesItBackward) {
-    DropOnto(R"({"template": "DefaultPrefabs/Objects/Common/Rail", "rotation": [0, 180, 0], "components": [
+TEST_P(GrindingTest, ARiderWhoFacesAgainstTheRailRidesItBackward) {
+    DropOnto(R"({"template": "@Rail", "rotation": [0, 180, 0], "components": [
         {"type": "BezierCurve", "Track": {"start": [0, 5, -100], "pieces": [{"length": 200}]}}]})",
              {0.3f, 6, 0.4f});
     EXPECT_EQ(Player().GrindDir, -1);
@@ -60,7 +60,7 @@ TEST_P(Grinding, ARiderWhoFacesAgainstTheRailRidesItBackward) {
     EXPECT_GT(Player().Position().z, 8);
 }
 
-TEST_P(Grinding, ATrickAddsSpeedOnceAndAJumpLeavesTheRail) {
+TEST_P(GrindingTest, ATrickAddsSpeedOnceAndAJumpLeavesTheRail) {
     DropOnto(Rail("Curved", "[0, 5, -5]", R"({"length": 10}, {"length": 200, "turn": 300})"), {0, 6, 0});
     RunSeconds(1);
     const float before = Player().GrindSpeed;
@@ -74,7 +74,7 @@ TEST_P(Grinding, ATrickAddsSpeedOnceAndAJumpLeavesTheRail) {
     EXPECT_GT(Player().Position().y, 6.5f);
 }
 
-TEST_P(Grinding, TheStickHopsToANeighbourUnlessItIsUnswitchable) {
+TEST_P(GrindingTest, TheStickHopsToANeighbourUnlessItIsUnswitchable) {
     DropOnto(Rail("Middle", "[0, 5, -5]", Straight) + "," + Rail("Right", "[3, 5, -5]", Straight) + "," +
                  Rail("Left", "[-3, 5, -5]", Straight, true),
              {0, 6, 0});
@@ -88,9 +88,9 @@ TEST_P(Grinding, TheStickHopsToANeighbourUnlessItIsUnswitchable) {
     EXPECT_THAT(Player().Position().WithZ(0), IsNear({3, 5.25f, 0}, 0.01f));
 }
 
-using Rails = PlayTest;
+using RailsTest = PlayTest;
 
-TEST_F(Rails, ATwinRailRunsMidwayBetweenItsCurves) {
+TEST_F(RailsTest, ATwinRailRunsMidwayBetweenItsCurves) {
     LoadObjects(R"([{"name": "Twin", "components": [
         {"type": "BezierCurve", "Track": {"start": [-1, 0, 0], "pieces": [{"length": 10.2}]}},
         {"type": "BezierCurve", "Track": {"start": [1, 0, 0], "pieces": [{"length": 14.2}]}},
@@ -102,24 +102,24 @@ TEST_F(Rails, ATwinRailRunsMidwayBetweenItsCurves) {
     EXPECT_THAT(samples[0].normal, IsNear(Vector3::Up));
 }
 
-TEST_F(Rails, ARailWithoutALineTakesNobodyAndOneThatLosesItLetsGo) {
+TEST_F(RailsTest, ARailWithoutALineTakesNobodyAndOneThatLosesItLetsGo) {
     Play(R"([{"name": "NoCurve", "components": [{"type": "RailSystem"}]},
-             {"template": "DefaultPrefabs/Objects/Common/Rail", "name": "NoLength"},)" +
+             {"template": "@Rail", "name": "NoLength"},)" +
          Rail("Sound", "[5, 5, -5]", Straight) + "]");
     for (const char* name : {"NoCurve", "NoLength"}) {
-        Player().OnRailEnter(FindObject(name)->GetComponent<RailSystem>(), 0);
+        Player().OnRailEnter(The<RailSystem>(name), 0);
         EXPECT_EQ(State(), "Ground") << name;
     }
 
     // No sparks exist for this type of rail.
-    Player().OnRailEnter(FindObject("Sound")->GetComponent<RailSystem>(), 7);
+    Player().OnRailEnter(The<RailSystem>("Sound"), 7);
     RunSeconds(0.2f);
     ASSERT_EQ(State(), "Grinding");
     Destroy(FindObject("Sound"));
     EXPECT_TRUE(RunUntilState("Ground"));
 }
 
-TEST_F(Rails, TheHighSpeedCharacterRunsPastThem) {
+TEST_F(RailsTest, TheHighSpeedCharacterRunsPastThem) {
     Play("[" + Rail("Low", "[0, 0.4, 10]", R"({"length": 20})") + "]", {.Character = "varko_fast"});
     EXPECT_TRUE(RunUntil([&] { return Player().Position().z > 40; }, 4));
 }

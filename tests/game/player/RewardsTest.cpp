@@ -6,9 +6,9 @@
 namespace game {
 namespace {
 
-using Rewards = PlayTest;
+using RewardsTest = PlayTest;
 
-TEST_F(Rewards, AComboPaysItsBonusASecondAfterTheLastScore) {
+TEST_F(RewardsTest, AComboPaysItsBonusASecondAfterTheLastScore) {
     struct Case {
         std::vector<int> Scores;
         int Bonus;
@@ -26,7 +26,7 @@ TEST_F(Rewards, AComboPaysItsBonusASecondAfterTheLastScore) {
     }
 }
 
-TEST_F(Rewards, TricksArePaidAtOnceAndGrow) {
+TEST_F(RewardsTest, TricksArePaidAtOnceAndGrow) {
     Play();
     Player().AddScore(800, true);
     EXPECT_EQ(Attempt().score, 1000);
@@ -36,7 +36,7 @@ TEST_F(Rewards, TricksArePaidAtOnceAndGrow) {
     EXPECT_TRUE(Player().ComboUI);
 }
 
-TEST_F(Rewards, EachNewHundredOfRingsGivesALifeEvenWithoutAJingle) {
+TEST_F(RewardsTest, EachNewHundredOfRingsGivesALifeEvenWithoutAJingle) {
     Play();
     Settings::Options().E3XBLAMusic = 9;
     const int lives = GameManager::Instance()->GetLifeCount();
@@ -46,7 +46,7 @@ TEST_F(Rewards, EachNewHundredOfRingsGivesALifeEvenWithoutAJingle) {
     }
 }
 
-TEST_F(Rewards, TheMusicReturnsWhenTheLastPowerUpEnds) {
+TEST_F(RewardsTest, TheMusicReturnsWhenTheLastPowerUpEnds) {
     Play();
     const auto music = Player().StageManager->BGMPlayer;
     Player().GrantPowerUp("SpeedUp");

@@ -16,7 +16,7 @@ protected:
         const std::string track =
             Format(R"({{"start": [0, 0, -5], "pieces": [{{"length": {}}}, {}, {{"length": 60}}]}})", RunUp, pieces);
         Road = Decoded<Asset<Track>>(TheWorld->Assets.AddDocument(track, "road").Root());
-        const std::string path = Format(R"(, {{"template": "DefaultPrefabs/Objects/Common/PathSystem", "components": [
+        const std::string path = Format(R"(, {{"template": "@PathSystem", "components": [
             {{"type": "PathLane", "Track": {}, "From": {}, "To": {}, "Width": 8}}, {{"type": "PathSystem", {}}}]}})",
                                         track, RunUp - 8, End() + 4, lane);
         Play(Format(R"([{{"name": "Road", "layer": "PlayerCollision", "components": [{{"type": "MeshCollider", "Mesh":
@@ -56,10 +56,10 @@ protected:
     float Along = 0; ///< the player's distance along the road
 };
 
-class Running : public RoadTest {};
-INSTANTIATE_TEST_SUITE_P(, Running, EveryFrameRate);
+using RunnerTest = RoadTest;
+INSTANTIATE_TEST_SUITE_P(, RunnerTest, EveryFrameRate);
 
-TEST_P(Running, SpeedBuildsUpAndFallsOffAtTheTunedRates) {
+TEST_P(RunnerTest, SpeedBuildsUpAndFallsOffAtTheTunedRates) {
     Play();
     Stick(0, 1);
     RunSeconds(1);
@@ -74,7 +74,7 @@ TEST_P(Running, SpeedBuildsUpAndFallsOffAtTheTunedRates) {
     EXPECT_NEAR(Player().CurSpeed, Player().WalkSpeed, 0.2f);
 }
 
-TEST_P(Running, AWallStopsTheRunnerButAVolumeDoesNot) {
+TEST_P(RunnerTest, AWallStopsTheRunnerButAVolumeDoesNot) {
     Play(
         R"([{"name": "Volume", "position": [0, 0, 20], "components": [{"type": "BoxCollider", "Size": [9, 9, 1], "IsTrigger": true}]},
              {"name": "Wall", "position": [0, 0, 60], "components": [{"type": "BoxCollider", "Size": [9, 9, 0.2]}]}])");
@@ -84,7 +84,7 @@ TEST_P(Running, AWallStopsTheRunnerButAVolumeDoesNot) {
     EXPECT_EQ(Player().CurSpeed, 0);
 }
 
-TEST_P(Running, HillsAndBankedTurnsAreRunWithoutAHop) {
+TEST_P(RunnerTest, HillsAndBankedTurnsAreRunWithoutAHop) {
     for (const float speed : {TopSpeed, 55.0f}) {
         Build(R"({"length": 40, "rise": 8}, {"length": 40, "rise": -12}, {"length": 50, "turn": 45, "bank": 25},
                  {"length": 50, "turn": 45, "bank": -25})");
@@ -92,7 +92,7 @@ TEST_P(Running, HillsAndBankedTurnsAreRunWithoutAHop) {
     }
 }
 
-TEST_P(Running, APlainMeshLoopIsRunWithTheStickHeldForward) {
+TEST_P(RunnerTest, APlainMeshLoopIsRunWithTheStickHeldForward) {
     for (const auto& [radius, speed] : {std::pair{5.0f, TopSpeed}, {10.0f, TopSpeed}, {10.0f, 55.0f}, {16.0f, 80.0f}}) {
         SCOPED_TRACE(Format("radius {} at {}", radius, speed));
         const float lap = 2 * Pi * radius;
@@ -120,10 +120,10 @@ TEST_P(Running, APlainMeshLoopIsRunWithTheStickHeldForward) {
     }
 }
 
-class Paths : public RoadTest {};
-INSTANTIATE_TEST_SUITE_P(, Paths, EveryFrameRate);
+using PathsTest = RoadTest;
+INSTANTIATE_TEST_SUITE_P(, PathsTest, EveryFrameRate);
 
-TEST_P(Paths, ALaneCarriesTheRunnerRoundALoopAndACorkscrew) {
+TEST_P(PathsTest, ALaneCarriesTheRunnerRoundALoopAndACorkscrew) {
     for (const char* pieces : {R"({"length": 60, "pitch": 360, "shift": 11})", R"({"length": 90, "bank": 360})"}) {
         for (const float speed : {TopSpeed, 80.0f}) {
             SCOPED_TRACE(Format("{} at {}", pieces, speed));
@@ -134,7 +134,7 @@ TEST_P(Paths, ALaneCarriesTheRunnerRoundALoopAndACorkscrew) {
     }
 }
 
-TEST_P(Paths, TheRunnerKeepsToOneSideAndJumpsOffOnlyWhereAllowed) {
+TEST_P(PathsTest, TheRunnerKeepsToOneSideAndJumpsOffOnlyWhereAllowed) {
     for (const bool canJumpOff : {false, true}) {
         Build(R"({"length": 80})", canJumpOff ? R"("CanJumpOff": true)" : R"("CanJumpOff": false)");
         Teleport({2, 0, RunUp});
@@ -151,7 +151,7 @@ TEST_P(Paths, TheRunnerKeepsToOneSideAndJumpsOffOnlyWhereAllowed) {
     }
 }
 
-TEST_P(Paths, AFastBackwardRunLeavesAtTheStart) {
+TEST_P(PathsTest, AFastBackwardRunLeavesAtTheStart) {
     Build(R"({"length": 30})", R"("YOffset": 0)");
     Player().Object().SetPose({0, 0.25f, RunUp + 20}, Euler(0, 180, 0));
     ASSERT_TRUE(RunUntilState("Path", 0.2f));
@@ -161,12 +161,12 @@ TEST_P(Paths, AFastBackwardRunLeavesAtTheStart) {
     EXPECT_THAT(Player().Forward(), IsNear(Vector3::Back, 0.01f));
 }
 
-using BrokenPaths = PlayTest;
+using BrokenPathsTest = PlayTest;
 
-TEST_F(BrokenPaths, TakeNobody) {
+TEST_F(BrokenPathsTest, TakeNobody) {
     Play(R"([{"name": "NoCurves", "components": [{"type": "PathSystem"}]},
-             {"template": "DefaultPrefabs/Objects/Common/PathSystem", "name": "NoLength"},
-             {"template": "DefaultPrefabs/Objects/Common/PathSystem", "name": "NoSpacing", "components": [
+             {"template": "@PathSystem", "name": "NoLength"},
+             {"template": "@PathSystem", "name": "NoSpacing", "components": [
                 {"type": "PathLane", "Track": {"pieces": [{"length": 20}]}}, {"type": "PathSystem", "Distance": 0}]}])");
     for (const auto& path : FindComponents<PathSystem>()) Player().OnPathEnter(*path, false, 0);
     RunFrames(2);

@@ -4,9 +4,9 @@
 namespace game {
 namespace {
 
-using SharedStates = PlayTest;
+using SharedStatesTest = PlayTest;
 
-TEST_F(SharedStates, ATalkShowsTheFaceForASecond) {
+TEST_F(SharedStatesTest, ATalkShowsTheFaceForASecond) {
     Play();
     Player().StartPlayer(true);
     Stick(0, 1);
@@ -18,7 +18,7 @@ TEST_F(SharedStates, ATalkShowsTheFaceForASecond) {
     EXPECT_LT(TheCamera().Position().z, -6);
 }
 
-TEST_F(SharedStates, TheGoalHoldsThePlayerAndEndsThePowerUps) {
+TEST_F(SharedStatesTest, TheGoalHoldsThePlayerAndEndsThePowerUps) {
     Play(
         R"([{"name": "Goal", "position": [5, 0, 5], "rotation": [0, 90, 0], "components": [{"type": "PlayerGoal"}]}])");
     Player().GrantPowerUp("Invincible");
@@ -31,7 +31,7 @@ TEST_F(SharedStates, TheGoalHoldsThePlayerAndEndsThePowerUps) {
     EXPECT_FALSE(Player().HasInvincibility);
 }
 
-TEST_F(SharedStates, AFallSlidesDownASlopeThatTheProbeCannotReach) {
+TEST_F(SharedStatesTest, AFallSlidesDownASlopeThatTheProbeCannotReach) {
     Play(R"([{"name": "Cliff", "layer": "PlayerCollision", "position": [0, 10, 0], "rotation": [70, 0, 0],
               "components": [{"type": "BoxCollider", "Size": [20, 0.2, 30]}]}])",
          {.Start = {0, 14, 0}});
@@ -40,7 +40,7 @@ TEST_F(SharedStates, AFallSlidesDownASlopeThatTheProbeCannotReach) {
     EXPECT_GT(Player().Position().z, 3);
 }
 
-TEST_F(SharedStates, FallingIntoShallowWaterSplashesAndRipples) {
+TEST_F(SharedStatesTest, FallingIntoShallowWaterSplashesAndRipples) {
     Play(R"([{"name": "Pond", "layer": "TriggerCollider", "tag": "Water",
               "components": [{"type": "BoxCollider", "Size": [20, 1.6, 20], "IsTrigger": true}]}])",
          {.Start = {0, 3, 0}});

@@ -1,16 +1,16 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "game/player/PlayerEvents.h"
 #include "game/player/PlayerManager.h"
-#include "game/player/PlayerVoice.h"
+#include "game/player/effects/PlayerEvents.h"
+#include "game/player/effects/PlayerVoice.h"
 #include "tests/support/PlayTest.h"
 
 namespace game {
 namespace {
 
-using PlayerSounds = PlayTest;
+using PlayerSoundsTest = PlayTest;
 
-TEST_F(PlayerSounds, APatternWithoutItsCounterLoadsOneClipAndAChainMayLoop) {
+TEST_F(PlayerSoundsTest, APatternWithoutItsCounterLoadsOneClipAndAChainMayLoop) {
     Play();
 
     // Any sound will do for a voice.
@@ -33,7 +33,7 @@ TEST_F(PlayerSounds, APatternWithoutItsCounterLoadsOneClipAndAChainMayLoop) {
     EXPECT_TRUE(Player().VoicesAudio->IsPlaying());
 }
 
-TEST_F(PlayerSounds, TheSurfaceChoosesTheEffectAndOneThatIsMissingIsSkipped) {
+TEST_F(PlayerSoundsTest, TheSurfaceChoosesTheEffectAndOneThatIsMissingIsSkipped) {
     Play();
     PlayerEvents& events = *Player().PlayerManager->PlayerEvents;
     FindObject("Floor")->SetTag("Untagged");
@@ -42,8 +42,7 @@ TEST_F(PlayerSounds, TheSurfaceChoosesTheEffectAndOneThatIsMissingIsSkipped) {
 
     FindObject("Floor")->SetTag("Wood");
     events.PlayFootsteps();
-    EXPECT_EQ(FindObject("Step(Clone)")->GetComponent<AudioSource>()->Clip(),
-              Load<AudioClip>("Sounds/Ground/StepWood"));
+    EXPECT_EQ(The<AudioSource>("Step(Clone)")->Clip(), Load<AudioClip>("Sounds/Ground/StepWood"));
 
     events.FootstepFX.clear();
     events.PlayFootsteps();

@@ -1,6 +1,6 @@
 #include "engine/canvas/Slider.h"
 #include "game/characters/lead/VarkoNew.h"
-#include "game/ui/hud/GemPanel.h"
+#include "game/ui/gauge/GemPanel.h"
 #include "tests/game/ui/HudTest.h"
 
 namespace game {
@@ -23,7 +23,7 @@ TEST_F(GaugeTest, RefillsAfterItsDelayAndOnlyWithAGemSelected) {
     EXPECT_EQ(Hud().ActionDisplay, 100);
     Hud().DrainActionGauge(60);
     RunSeconds(3);
-    EXPECT_FLOAT_EQ(Shown<Slider>("Gauge/Track").Value(), 0.4f);
+    EXPECT_FLOAT_EQ(The<Slider>("Gauge/Track")->Value(), 0.4f);
 
     SelectGem(Red);
     Hud().DrainActionGauge(0);
@@ -51,7 +51,7 @@ TEST_F(GaugeTest, ThreePickupsRaiseTheSelectedGemByALevel) {
         RunFrames(3);
         EXPECT_EQ(Hud().ActiveGemLevel[Red], level);
         EXPECT_EQ(Hud().GemDisplay[Red], maturity);
-        EXPECT_EQ(Shown<CanvasImage>("Pip2").IsEnabled(), level == 2);
+        EXPECT_EQ(The<CanvasImage>("Pip2")->IsEnabled(), level == 2);
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(GaugeTest, NoCapacityAndUnknownGemsDoNoHarm) {
     Hud().AddChaosDriveEnergy(true);
     Hud().OpenGauge("gauge_module_varko", 0, 10, 0);
     RunFrames(2);
-    EXPECT_EQ(Shown<Slider>("Gauge/Track").Value(), 0);
+    EXPECT_EQ(The<Slider>("Gauge/Track")->Value(), 0);
     EXPECT_THAT(Hud().ActiveGemLevel, testing::Each(0));
     Play(); // a new HUD fills its slots from the story record
 }

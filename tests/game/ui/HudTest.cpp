@@ -39,11 +39,11 @@ TEST_F(HudTest, CountersShowWhatTheyHaveRoomFor) {
 TEST_F(HudTest, TheRingAlarmLastsUntilARingIsHeld) {
     Play();
     RunSeconds(1);
-    EXPECT_LT(Shown<CanvasImage>("Rings/Counter/Digit").Tint.g, 0.01f);
+    EXPECT_LT(The<CanvasImage>("Rings/Counter/Digit")->Tint.g, 0.01f);
     Attempt().rings = 1;
     RunSeconds(1);
-    EXPECT_GT(Shown<CanvasImage>("Rings/Counter/Digit").Tint.g, 0.99f);
-    EXPECT_LT(Shown<CanvasImage>("Alert").Tint.a, 0.01f);
+    EXPECT_GT(The<CanvasImage>("Rings/Counter/Digit")->Tint.g, 0.99f);
+    EXPECT_LT(The<CanvasImage>("Alert")->Tint.a, 0.01f);
 }
 
 TEST_F(HudTest, OnlyTheFirstStyleHasACheckpointBannerAndALeadingZeroInTheTime) {
@@ -52,7 +52,7 @@ TEST_F(HudTest, OnlyTheFirstStyleHasACheckpointBannerAndALeadingZeroInTheTime) {
     GameManager::Instance()->CountTime = false;
     RunFrames(1);
     Hud().OnCheckpoint(0);
-    EXPECT_EQ(Shown<CanvasText>("Checkpoint(Clone)/Time").Text, "01'23\"456");
+    EXPECT_EQ(The<CanvasText>("Checkpoint(Clone)/Time")->Text, "01'23\"456");
     RunSeconds(3.1f);
     EXPECT_FALSE(FindObject("Checkpoint(Clone)"));
 
@@ -70,7 +70,7 @@ TEST_F(HudTest, EveryMessageBoxShowsItsTextForItsTime) {
         Hud().StartMessageBox(Player(), "Replaced", "", 9);
         EXPECT_EQ(Hud().StartMessageBox(Player(), "Hello", "unrecorded", 2), 2);
         RunSeconds(2);
-        EXPECT_EQ(Shown<CanvasText>("MessageBox(Clone)/Label").Text, "Hello");
+        EXPECT_EQ(The<CanvasText>("MessageBox(Clone)/Label")->Text, "Hello");
         RunSeconds(0.6f);
         EXPECT_FALSE(FindObject("MessageBox(Clone)"));
     }

@@ -13,8 +13,6 @@ class HudTest : public PlayTest {
 public:
     static UI& Hud() { return *FindComponent<UI>(); }
 
-    template <class T> static T& Shown(std::string_view path) { return *FindObject(path)->GetComponent<T>(); }
-
     /// The digits that show below an object, from left to right.
     static std::string Digits(std::string_view path) {
         auto images = FindObject(path)->GetComponentsInChildren<CanvasImage>();

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/characters/board/BoardFX.h"
 #include "game/characters/board/SnowBoardEffects.h"
+#include "game/core/audio/Sounds.h"
 #include "game/core/input/GameInput.h"
 #include "game/core/stage/StageManager.h"
 #include "game/player/PlayerManager.h"
@@ -25,6 +26,11 @@ constexpr float DashInterval = 1; ///< seconds
 
 constexpr float SwayPerSpeed = 1.5f; ///< degrees
 constexpr float QuietestRide = 0.1f;
+
+// The volumes of the ride loops at top speed.
+constexpr float SnowVolume = 0.9f;
+constexpr float SnowCarveVolume = 0.75f;
+constexpr float MetalVolume = 0.7f;
 
 // Per second.
 constexpr float SwayRate = 6;
@@ -61,7 +67,6 @@ void SnowBoard::Register(ClassTable<SnowBoard>& table) {
     table.Method("StateGroundEnd", &SnowBoard::StateGroundEnd);
     table.Method("StateHurtBoardStart", &SnowBoard::StateHurtBoardStart);
     table.Method("StateJumpStart", &SnowBoard::StateJumpStart);
-    table.Method("StateJumpEnd", &SnowBoard::StateJumpEnd);
     table.Method("StateRampJumpStart", &SnowBoard::StateRampJumpStart);
 }
 
@@ -169,12 +174,12 @@ void SnowBoard::UpdateSound() const {
     const bool isCarving = Controls().LeftStick.X != 0;
     const bool isCrouching = Controls().AButton.Holding;
     if (BoardType == Type::Snow) {
-        UpdateRideLoop(*SnowSources[0], !isCarving, 0.9f);
-        UpdateRideLoop(*SnowSources[1], isCarving, 0.75f);
+        UpdateRideLoop(*SnowSources[0], !isCarving, SnowVolume);
+        UpdateRideLoop(*SnowSources[1], isCarving, SnowCarveVolume);
     } else {
-        UpdateRideLoop(*MetalSources[0], !isCarving && !isCrouching, 0.7f);
-        UpdateRideLoop(*MetalSources[1], isCarving && !isCrouching, 0.7f);
-        UpdateRideLoop(*MetalSources[2], isCrouching, 0.7f);
+        UpdateRideLoop(*MetalSources[0], !isCarving && !isCrouching, MetalVolume);
+        UpdateRideLoop(*MetalSources[1], isCarving && !isCrouching, MetalVolume);
+        UpdateRideLoop(*MetalSources[2], isCrouching, MetalVolume);
     }
     FadeVolume(*AirSource, PlayerState.IsAnyOf("Jump", "RampJump") ? 1 : 0, AirSoundRate);
 }

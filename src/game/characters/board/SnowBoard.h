@@ -69,7 +69,6 @@ public:
 
     void StateJumpStart();
     void StateJump();
-    void StateJumpEnd();
     void StateRampJumpStart();
     void StateRampJump();
 

@@ -3,7 +3,7 @@
 #include "game/characters/board/SnowBoard.h"
 #include "game/core/helpers/Helper.h"
 #include "game/core/input/GameInput.h"
-#include "game/player/PlayerVoice.h"
+#include "game/player/effects/PlayerVoice.h"
 
 namespace game {
 
@@ -57,8 +57,6 @@ void SnowBoard::StateJump() {
     DoWallNormal();
     TouchDown();
 }
-
-void SnowBoard::StateJumpEnd() { MaxRayLenght = NormalRayLength; }
 
 Vector3 SnowBoard::SafeDirection() const { return TargetDirection != Vector3::Zero ? TargetDirection : Forward(); }
 

@@ -1,8 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "game/characters/board/SnowBoard.h"
 #include "game/core/input/GameInput.h"
-#include "game/player/PlayerEvents.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/effects/PlayerEvents.h"
 
 namespace game {
 

@@ -2,8 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorGraph.h"
-#include "engine/audio/AudioSource.h"
 #include "game/characters/fast/VarkoFastEffects.h"
+#include "game/core/audio/Sounds.h"
+#include "game/core/input/GameInput.h"
 #include "game/core/options/Settings.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/UI.h"
@@ -29,14 +30,9 @@ constexpr float BarrierSpeed = 85;
 constexpr float BarrierRadius = 2;
 constexpr float SuperBarrierRadius = 4;
 constexpr float ChainJumpRadius = 3;
-constexpr float AuraRadius = 0.8f;
-constexpr int AuraDamage = 5;
-constexpr float MagnetRadius = 1;
 constexpr float BarrierMagnetRadius = 3;
 
 // Volumes, and the rates per second at which they are reached.
-constexpr float AuraVolume = 0.75f;
-constexpr float AuraFadeRate = 5;
 constexpr float BreezeVolume = 0.3f;
 constexpr float GaleVolume = 0.7f;
 constexpr float WindFadeRate = 3;
@@ -51,19 +47,16 @@ void VarkoFast::Register(ClassTable<VarkoFast>& table) {
     table.Field("VarkoFastEffects", &VarkoFast::VarkoFastEffects);
     table.Field("TGSAnimator", &VarkoFast::TGSAnimator);
     table.Field("SlideSound", &VarkoFast::SlideSound);
-    table.Field("BoundStart", &VarkoFast::BoundStart);
     table.Field("SlamSound", &VarkoFast::SlamSound);
     table.Field("Jump123Source", &VarkoFast::Jump123Source);
     table.Field("WindSpeedSources", &VarkoFast::WindSpeedSources);
     table.Field("SuperAuraSource", &VarkoFast::SuperAuraSource);
     table.ReadOnly("UseSpeedBarrier", &VarkoFast::UseSpeedBarrier);
     table.ReadOnly("IsSuper", &VarkoFast::IsSuper);
-    table.ReadOnly("BoundState", [](const VarkoFast& self) { return static_cast<int>(self.BoundState); });
     table.ReadOnly("SlideSpeed", &VarkoFast::SlideSpeed);
     table.ReadOnly("SlideReleasedKey", &VarkoFast::SlideReleasedKey);
     table.Method("StateLandStart", &VarkoFast::StateLandStart);
     table.Method("StateJumpStart", &VarkoFast::StateJumpStart);
-    table.Method("StateJumpEnd", &VarkoFast::StateJumpEnd);
     table.Method("StateAirStart", &VarkoFast::StateAirStart);
     table.Method("StateLightDashStart", &VarkoFast::StateLightDashStart);
     table.Method("StateLightDashEnd", &VarkoFast::StateLightDashEnd);
@@ -92,7 +85,7 @@ void VarkoFast::SetStoredAttributes() {
     const auto game = GameManager::Instance();
     if (!std::exchange(game->StorePlayerAttribute, false)) return;
     for (const PlayerAttributesData& stored : game->StoredPlayerVars) {
-        if (stored.VarName == "GemGeneral") IsSuper = stored.VarBool;
+        if (stored.VarName == CarriedVar::General) IsSuper = stored.VarBool;
     }
 }
 
@@ -141,8 +134,8 @@ void VarkoFast::StrikeAround() {
     if (UseSpeedBarrier) AttackSphere(BodyCentre(), IsSuper ? SuperBarrierRadius : BarrierRadius, push, 1);
     if (PlayerState == "ChainJump") AttackSphere(BodyCentre(), ChainJumpRadius, push, 1);
     if (!IsSuper) return;
-    JumpAttackSphere(BodyCentre(), AuraRadius, Forward() * BodySpeed(), AuraDamage);
-    AttractSphere(UseSpeedBarrier ? BarrierMagnetRadius : MagnetRadius);
+    JumpAttackSphere(BodyCentre(), SuperAura::Radius, Forward() * BodySpeed(), SuperAura::Damage);
+    AttractSphere(UseSpeedBarrier ? BarrierMagnetRadius : SuperAura::MagnetRadius);
 }
 
 void VarkoFast::PayForSuperForm() {
@@ -159,7 +152,7 @@ void VarkoFast::UpdateSounds() const {
     const bool hasGale = !LockControls && CurSpeed >= GaleSpeed;
     FadeVolume(*WindSpeedSources[0], hasBreeze ? BreezeVolume : 0, WindFadeRate);
     FadeVolume(*WindSpeedSources[1], hasGale ? GaleVolume : 0, WindFadeRate);
-    FadeVolume(*SuperAuraSource, IsSuper ? AuraVolume : 0, AuraFadeRate);
+    FadeVolume(*SuperAuraSource, IsSuper ? SuperAura::Volume : 0, SuperAura::FadeRate);
     UpdateFlightLoop(*Jump123Source);
 }
 

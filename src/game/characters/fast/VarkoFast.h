@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/characters/CharacterBase.h"
-#include "game/characters/LightDashRun.h"
 #include "game/characters/fast/VarkoFastTuning.h"
-#include "game/characters/lead/RingToll.h"
+#include "game/characters/lead/SuperForm.h"
+#include "game/characters/moves/LightDashRun.h"
 
 namespace engine {
 struct AnimatorGraph;
@@ -17,13 +17,11 @@ class VarkoFastEffects;
 /// steers, and a wall met too fast costs the rings or the life. Each group below names its file.
 class VarkoFast final : public CharacterBase {
 public:
-    enum class BoundPhase { Diving, Bouncing };
-
     // ---- Set by the template
 
     Ref<game::VarkoFastEffects> VarkoFastEffects;
     Asset<AnimatorGraph> TGSAnimator; ///< the alternative animations
-    Asset<AudioClip> SlideSound, BoundStart, SlamSound;
+    Asset<AudioClip> SlideSound, SlamSound;
 
     // Loops, whose volumes are faded.
     Ref<AudioSource> Jump123Source;
@@ -50,15 +48,12 @@ public:
 
     // ---- Running, jumping and attacks: VarkoFastMoves.cpp
 
-    BoundPhase BoundState = BoundPhase::Diving; ///< meaningful only in a bound attack
-
     void StateLandStart();
     void StateLand();
     void StateGroundStart() override;
     void StateGround() override;
     void StateJumpStart();
     void StateJump();
-    void StateJumpEnd();
     void StateAirStart();
     void StateAir();
     void StateLightDashStart();
@@ -84,9 +79,6 @@ public:
     void StateAirSlam();
 
 private:
-    /// Long enough to keep hold of a crest at top speed.
-    static constexpr float FastRayLength = 1.75f;
-
     // Life cycle, super form and looks
     bool HasState(Name stateName) const override;
     StateStep AirState() override { return STATE(*this, StateAir); }
@@ -114,14 +106,12 @@ private:
     // Moves
     void Run();
     void FinishAirStep();
-    void Dive();
-    void RideBounce();
+    void OnBounce() override;
     LightDashRun Line;
     float LandTimer = 0;
     float SlideEndTimer = 0; ///< when the slide started
     float SlideSpeed = 0;
     bool SlideReleasedKey = false; ///< B was let go since the slide began
-    float BoundTime = 0;           ///< of the bounce
 
     // Hits and walls
     void TestWallOnGround();

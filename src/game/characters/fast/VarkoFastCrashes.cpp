@@ -1,4 +1,5 @@
 #include "game/characters/fast/VarkoFast.h"
+#include "game/core/flow/GameManager.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ bool VarkoFast::IsInvulnerable(int hurtType) const {
 void VarkoFast::OnHurtEnter(int hurtType) {
     PlayerBase::OnHurtEnter(hurtType);
     if (IsImmune() || IsInvulnerable(hurtType)) return;
-    if (RingCount() <= 0) return OnDeathEnter(DeathKind::Normal);
+    if (Attempt().rings <= 0) return OnDeathEnter(DeathKind::Normal);
     StartImmunity();
     Flinch();
     DropRings(true);
@@ -73,10 +74,10 @@ void VarkoFast::TestWall(bool grounded) {
 }
 
 void VarkoFast::OnWallSlam(bool grounded) {
-    if (RingCount() > 0 || IsImmune()) Enter(grounded ? STATE(*this, StateWallSlam) : STATE(*this, StateAirSlam));
+    if (Attempt().rings > 0 || IsImmune()) Enter(grounded ? STATE(*this, StateWallSlam) : STATE(*this, StateAirSlam));
     if (CurSpeed < CostlySlamSpeed || IsImmune()) return;
 
-    if (RingCount() <= 0) {
+    if (Attempt().rings <= 0) {
         OnDeathEnter(DeathKind::Normal);
     } else if (!IsSuper && !HasInvincibility) {
         StartImmunity();

@@ -5,9 +5,9 @@
 #include "game/characters/fast/VarkoFast.h"
 #include "game/core/options/Settings.h"
 #include "game/effects/Glow.h"
-#include "game/player/PlayerEvents.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/cosmetics/UpgradeModels.h"
+#include "game/player/effects/PlayerEvents.h"
 
 namespace game {
 namespace {
@@ -47,10 +47,6 @@ void VarkoFastEffects::CreateBoundAttackFX() const {
     Instantiate(Varko().IsSuper ? SuperBoundAttackPrefab : BoundAttackPrefab, Varko().RaycastHit.Point, Rotation());
 }
 
-void VarkoFastEffects::CreateDetransformFX() const {
-    Instantiate(DetransformFX, Varko().BodyCentre(), Quaternion::Identity, Object());
-}
-
 void VarkoFastEffects::FrameTick() {
     EffectsBase::FrameTick();
     UpdateMoves();
@@ -59,24 +55,17 @@ void VarkoFastEffects::FrameTick() {
     UpdateAura();
 }
 
-bool VarkoFastEffects::IsCurledInBound() const {
-    const VarkoFast& varko = Varko();
-    return varko.PlayerState == "BoundAttack" &&
-           (varko.BoundState == VarkoFast::BoundPhase::Diving || varko.AirMotionVelocity.y > -UncurlFallSpeed);
-}
-
 void VarkoFastEffects::UpdateMoves() {
     const VarkoFast& varko = Varko();
     const Name state = varko.PlayerState;
-    const bool isSpinning = state == "Jump" && varko.JumpAnimation == VarkoFast::Spinning;
-    UpdateSpin(isSpinning || IsCurledInBound() || IsCurledInFlight());
+    const bool isSpinning = state == "Jump" && varko.JumpAnimation == PlayerBase::Spinning;
+    UpdateSpin(isSpinning || varko.IsCurledInBound() || IsCurledInFlight());
 
-    const bool isDiving = state == "BoundAttack" && varko.BoundState == VarkoFast::BoundPhase::Diving;
-    Trail.Update(isDiving, varko.IsSuper ? SuperTrailColor : TrailColor);
+    Trail.Update(varko.IsDiving(), varko.IsSuper ? SuperTrailColor : TrailColor);
     SlideFX.Emit(state == "Slide" && !varko.IsSuper);
     SuperSlideFX.Emit(state == "Slide" && varko.IsSuper);
-    BoundAttackFX.Emit(IsCurledInBound() && !varko.IsSuper);
-    SuperBoundAttackFX.Emit(IsCurledInBound() && varko.IsSuper);
+    BoundAttackFX.Emit(varko.IsCurledInBound() && !varko.IsSuper);
+    SuperBoundAttackFX.Emit(varko.IsCurledInBound() && varko.IsSuper);
     LightDashFX.Emit(state == "LightDash");
     SpeedBarrierFX.Emit(varko.UseSpeedBarrier);
 }

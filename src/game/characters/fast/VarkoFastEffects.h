@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/characters/lead/SuperFormEffects.h"
+#include "game/characters/lead/effects/SuperFormEffects.h"
 
 namespace game {
 
@@ -10,14 +10,12 @@ class VarkoFast;
 class VarkoFastEffects final : public SuperFormEffects {
 public:
     void CreateBoundAttackFX() const;
-    void CreateDetransformFX() const;
 
     void FrameTick() override;
     static void Register(ClassTable<VarkoFastEffects>& table);
 
 private:
     VarkoFast& Varko() const;
-    bool IsCurledInBound() const;
     void UpdateMoves();
     void UpdateDust() const;
     void UpdateGlow() const;

@@ -1,8 +1,7 @@
-#include "engine/audio/AudioSource.h"
 #include "game/characters/fast/VarkoFast.h"
 #include "game/characters/fast/VarkoFastEffects.h"
 #include "game/core/input/GameInput.h"
-#include "game/player/PlayerVoice.h"
+#include "game/player/effects/PlayerVoice.h"
 
 namespace game {
 
@@ -17,14 +16,6 @@ constexpr float JumpLift = 28;       ///< units per second squared, while the bu
 constexpr float JumpLiftTime = 0.4f; ///< seconds
 
 constexpr float SlideDrag = 12; ///< units per second squared
-
-constexpr float DiveVolume = 0.35f;
-constexpr float DiveForce = 20;
-constexpr float BounceForce = 10;
-constexpr float BounceRise = 4;
-constexpr float BounceRiseTime = 0.25f; ///< seconds
-constexpr float FastestBounce = 0.65f * c_walk_speed_max;
-constexpr float UncurlSpeed = 0.25f; ///< the rise under which the ball opens
 
 } // namespace
 
@@ -86,8 +77,6 @@ void VarkoFast::StateJump() {
     FinishAirStep();
 }
 
-void VarkoFast::StateJumpEnd() { MaxRayLenght = NormalRayLength; }
-
 void VarkoFast::StateAirStart() {
     PlayerState = "Air";
     AirMotionVelocity = Velocity();
@@ -146,49 +135,13 @@ void VarkoFast::StateSlide() {
     if (!IsDead && !IsGrounded()) Enter(STATE(*this, StateAir));
 }
 
-void VarkoFast::StateBoundAttackStart() {
-    PlayerState = "BoundAttack";
-    BoundState = BoundPhase::Diving;
-    AirMotionVelocity = Velocity();
-    Audio->PlayOneShot(BoundStart, Audio->Volume * DiveVolume);
-}
+void VarkoFast::StateBoundAttackStart() { StartBoundAttack(); }
 
-void VarkoFast::StateBoundAttack() {
-    PlayerState = "BoundAttack";
-    PoseMesh();
-    TurnUpright();
-    CarryForward();
-    if (BoundState == BoundPhase::Diving) Dive();
-    else RideBounce();
-    SetVelocity(AirMotionVelocity);
-    DoWallNormal();
-}
+void VarkoFast::StateBoundAttack() { StepBoundAttack(Bound); }
 
-void VarkoFast::Dive() {
-    PlayAnimation("Rolling", "On Roll");
-    AirMotionVelocity.y = c_boundjump_jmp;
-    const bool strikesGround = IsGrounded();
-    if (strikesGround) {
-        VarkoFastEffects->CreateBoundAttackFX();
-        BoundTime = Now();
-        BoundState = BoundPhase::Bouncing;
-    }
-    AttackSphere_Dir(Position(), BoundAttackRadius * (strikesGround ? 2.0f : 1.0f), DiveForce, c_boundattack_damage);
-}
-
-void VarkoFast::RideBounce() {
-    const bool isRising = Since(BoundTime) <= BounceRiseTime;
-    if (!isRising && AirMotionVelocity.y < UncurlSpeed) PlayAnimation("Falling", "On Fall");
-    else PlayAnimation("Rolling", "On Roll");
-
-    if (isRising) {
-        AirMotionVelocity.y = BounceRise;
-        CurSpeed = Min(CurSpeed, FastestBounce);
-        AttackSphere_Dir(Position(), BoundAttackRadius, BounceForce, c_boundattack_damage);
-    } else {
-        LandOnWalkableGround();
-    }
-    ApplyGravity();
+void VarkoFast::OnBounce() {
+    VarkoFastEffects->CreateBoundAttackFX();
+    BoundHeight = BounceRise;
 }
 
 } // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/characters/moves/BoundTuning.h"
+
 /// The tuning of the high-speed form. Speeds are units per second, and times are seconds.
 namespace game::XJVLua::Varko_Fast_Lua {
 
@@ -21,8 +23,13 @@ inline constexpr float c_sliding_speed_min = 10;
 inline constexpr int c_sliding_damage = 1;
 inline constexpr float SlidingRadius = 1;
 
-inline constexpr float c_boundjump_jmp = -45; ///< the vertical speed of the dive
-inline constexpr int c_boundattack_damage = 1;
-inline constexpr float BoundAttackRadius = 1;
+inline constexpr BoundTuning Bound{
+    .c_boundjump_jmp = -45,
+    .c_boundattack_damage = 1,
+    .Radius = 1,
+    .RiseTime = 0.25f,
+    .FastestBounce = 0.65f * c_walk_speed_max,
+};
+inline constexpr float BounceRise = 4;
 
 } // namespace game::XJVLua::Varko_Fast_Lua

@@ -1,7 +1,7 @@
 #include "game/characters/lead/VarkoNew.h"
 
 #include "engine/animation/Animator.h"
-#include "game/characters/lead/VarkoEffects.h"
+#include "game/characters/lead/effects/VarkoEffects.h"
 #include "game/core/options/Settings.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/UI.h"
@@ -41,9 +41,7 @@ constexpr float SuperJumpLift = 32; ///< units per second squared
 constexpr float AlertTime = 1.5f;   ///< seconds for which the stance after a move is held
 constexpr float AlertFadeRate = 5;  ///< per second
 constexpr float MachHitRadius = 1;
-constexpr float AuraRadius = 0.8f;
-constexpr int AuraDamage = 5;
-constexpr float AuraMagnetRadius = 1;
+constexpr ByLevel ShieldMagnetScale{1, 2, 3};
 
 } // namespace
 
@@ -74,10 +72,10 @@ void VarkoNew::FrameTick() {
 void VarkoNew::StepPowers() {
     const Vector3 push = Forward() * BodySpeed();
     if (IsMachAttacking()) AttackSphere(BodyCentre(), MachHitRadius, push, 1);
-    if (UsingYellowGem) AttractSphere(c_thunderguard_collision.radius * AtLevel({1, 2, 3}));
+    if (UsingYellowGem) AttractSphere(c_thunderguard_collision.radius * AtLevel(ShieldMagnetScale));
     if (IsSuper && !PlayerState.IsAnyOf("Homing", "LightAttack")) {
-        JumpAttackSphere(BodyCentre(), AuraRadius, push, AuraDamage);
-        AttractSphere(AuraMagnetRadius);
+        JumpAttackSphere(BodyCentre(), SuperAura::Radius, push, SuperAura::Damage);
+        AttractSphere(SuperAura::MagnetRadius);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/characters/PressLatch.h"
-#include "game/characters/lead/RingToll.h"
+#include "game/characters/lead/SuperForm.h"
 #include "game/characters/lead/VarkoTuning.h"
+#include "game/characters/moves/PressLatch.h"
 
 namespace engine {
 struct AnimatorGraph;
@@ -19,7 +19,6 @@ public:
     /// The values are the gem ids of the story record and the HUD.
     ENGINE_NESTED_ENUM(Gem, None, Blue, Red, Green, Purple, Sky, White, Yellow, Rainbow)
 
-    enum class BoundPhase { Diving, Bouncing };
     enum class ThrowPhase { Holding, Throwing };
 
     // ---- Set by the template
@@ -29,7 +28,7 @@ public:
     Asset<Template> ThunderShield;
     Asset<Template> HandItem; ///< the sky gem
     Ref<SceneObject> HandPoint;
-    Asset<AudioClip> BoundStart, GemChange, HomingSmashLoop, HomingSmashShoot, SuperSound;
+    Asset<AudioClip> GemChange, HomingSmashLoop, HomingSmashShoot, SuperSound;
     ChargeSound GunDriveSources;
     Ref<AudioSource> SuperAuraSource;
 
@@ -53,8 +52,6 @@ public:
     static void Register(ClassTable<VarkoNew>& table);
 
     // ---- His own moves, and his touches to the shared ones: VarkoMoves.cpp
-
-    BoundPhase BoundState = BoundPhase::Diving; ///< meaningful only in a bound attack
 
     bool OnJumpDash() override;
     void StateJumpStart() override;
@@ -172,15 +169,10 @@ private:
 
     // Moves
     bool StrikeFromAir(Vector3 force) override;
-    void Dive();
-    void Bounce();
-    void RideBounce();
-    void StartDive();
+    void OnBounce() override;
     bool CanAttackFromBound() const;
     int AfterHomingTrick = 0; ///< which rebound plays next
     float BoundLevel = 0;     ///< 0 to 1; grows with every bounce
-    float BoundHeight = 0;    ///< the rising speed of this bounce
-    float BoundTime = 0;      ///< of the last bounce
 
     // Gems
     void UpdatePowers() override;
@@ -194,7 +186,7 @@ private:
     bool IsInScriptedState() const { return PlayerState.IsAnyOf("Result", "Cutscene", "Orca"); }
     float AtLevel(const XJVLua::Varko_New_Lua::ByLevel& values) const;
     float Gauge() const;
-    bool IsMachAttacking() const { return UsingBlueGem && GemLevel() == 2; }
+    bool IsMachAttacking() const { return UsingBlueGem && GemLevel() == XJVLua::Varko_New_Lua::TopGemLevel; }
     bool IsEmpowered() const { return IsSuper && GemLevel() > 0; }
     bool UsingDPad = false; ///< it has moved the selection, and not yet returned to the centre
     float MachTimer = 0;    ///< when the blue gem's burst started

@@ -1,7 +1,7 @@
 #include "game/characters/lead/VarkoNew.h"
 
 #include "engine/animation/AnimatorGraph.h"
-#include "game/characters/lead/VarkoEffects.h"
+#include "game/characters/lead/effects/VarkoEffects.h"
 
 namespace game {
 
@@ -14,7 +14,6 @@ void VarkoNew::Register(ClassTable<VarkoNew>& table) {
     table.Field("ThunderShield", &VarkoNew::ThunderShield);
     table.Field("HandItem", &VarkoNew::HandItem);
     table.Field("HandPoint", &VarkoNew::HandPoint);
-    table.Field("BoundStart", &VarkoNew::BoundStart);
     table.Field("GemChange", &VarkoNew::GemChange);
     table.Field("HomingSmashLoop", &VarkoNew::HomingSmashLoop);
     table.Field("HomingSmashShoot", &VarkoNew::HomingSmashShoot);
@@ -40,9 +39,7 @@ void VarkoNew::Register(ClassTable<VarkoNew>& table) {
 }
 
 void VarkoNew::RegisterState(ClassTable<VarkoNew>& table) {
-    table.ReadOnly("BoundState", [](const VarkoNew& varko) { return static_cast<int>(varko.BoundState); });
     table.ReadOnly("BoundLevel", &VarkoNew::BoundLevel);
-    table.ReadOnly("BoundHeight", &VarkoNew::BoundHeight);
     table.ReadOnly("CanJumpdash", &VarkoNew::CanJumpdash);
     table.ReadOnly("JumpLimit", &VarkoNew::JumpLimit);
     table.ReadOnly("AfterHomingTrick", &VarkoNew::AfterHomingTrick);

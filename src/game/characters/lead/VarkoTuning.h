@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/characters/DashCharacter.h"
+#include "game/characters/moves/BoundTuning.h"
+#include "game/characters/moves/DashCharacter.h"
 #include "game/player/CommonTuning.h"
 
 /// The lead character's tuning. Speeds are units per second, and times are seconds.
@@ -67,13 +68,19 @@ inline constexpr DashTuning Moves{
     .GetUpTime = 0.55f,
 };
 
-inline constexpr float c_boundjump_jmp = -30;    ///< the vertical speed of the dive
+inline constexpr BoundTuning Bound{
+    .c_boundjump_jmp = -30,
+    .c_boundattack_damage = 1,
+    .Radius = c_boundattack_collision.radius,
+    .RiseTime = 0.5f,
+    .StrikesToTheTop = true,
+};
+
 inline constexpr float c_boundjump_block = 0.1f; ///< from a bounce until the next dive is allowed
 inline constexpr float l_bound_jump_height0 = 4;
 inline constexpr float l_bound_jump_height1 = 7;
 inline constexpr float c_bound_jump_spd_0 = Common::HeightToSpeed(l_bound_jump_height0);
 inline constexpr float c_bound_jump_spd_1 = Common::HeightToSpeed(l_bound_jump_height1);
-inline constexpr int c_boundattack_damage = 1;
 
 // ---- The action gauge, and what the gems take from it
 
@@ -90,8 +97,10 @@ inline constexpr float c_yellow = 20;
 inline constexpr float c_purple = 22.5f; ///< per second
 inline constexpr float c_super = 100;
 
+inline constexpr int TopGemLevel = 2;
+
 /// A value for each level of a gem.
-using ByLevel = std::array<float, 3>;
+using ByLevel = std::array<float, TopGemLevel + 1>;
 inline constexpr ByLevel CostScaleA{1.25f, 1, 0.75f}; ///< green, red and blue
 inline constexpr ByLevel CostScaleB{1, 0.75f, 0.5f};  ///< purple and yellow
 

@@ -9,7 +9,7 @@ ENGINE_REGISTER(MetalVarkoEffects);
 
 void MetalVarkoEffects::FrameTick() {
     EffectsBase::FrameTick();
-    UpdateJumpBallFX(PM->Base->GetState() == "Jump" && PM->Base->JumpAnimation == CharacterBase::Spinning);
+    UpdateJumpBallFX(PM->Base->GetState() == "Jump" && PM->Base->JumpAnimation == PlayerBase::Spinning);
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/EffectsBase.h"
+#include "game/player/effects/EffectsBase.h"
 
 namespace game {
 

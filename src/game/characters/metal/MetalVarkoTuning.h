@@ -5,7 +5,7 @@
 /// The metal double's tuning.
 namespace game::XJVLua::Metal_Varko_Lua {
 
-// He is built to match the original.
+// He is built to match Varko.
 inline constexpr CharacterTuning Movement = Varko_New_Lua::Movement;
 inline constexpr DashTuning Moves = Varko_New_Lua::Moves;
 

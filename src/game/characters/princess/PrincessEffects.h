@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/characters/DashTrail.h"
+#include "game/effects/DashTrail.h"
 #include "game/effects/ParticleGroup.h"
-#include "game/player/EffectsBase.h"
+#include "game/player/effects/EffectsBase.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "game/core/audio/Sounds.h"
 #include "game/core/options/Settings.h"
 
 namespace game {
@@ -42,7 +43,7 @@ Ref<AudioSource> AudioManager::AddSource(SceneObject& holder, Name group) const 
 }
 
 void AudioManager::PlayClip(Ref<AudioSource> source, const Asset<AudioClip>& clip, float multiplier) {
-    source->PlayOneShot(clip, source->Volume * multiplier);
+    PlayOn(*source, clip, multiplier);
 }
 
 void AudioManager::PlayVoiceClip(Ref<AudioSource> source, const Asset<AudioClip>& clip, float multiplier, bool uncut) {

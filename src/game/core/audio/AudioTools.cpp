@@ -1,5 +1,7 @@
 #include "game/core/audio/AudioTools.h"
 
+#include "game/core/helpers/Helper.h"
+
 namespace game {
 
 ENGINE_REGISTER(AudioTools);
@@ -17,7 +19,7 @@ void AudioTools::OnStarted() {
     constexpr float EarliestStart = 0.1f; // seconds
     switch (ToolKit) {
     case Kit::IntroLoop: Audio->SetClip(Intro); break;
-    case Kit::Pitch: Audio->Pitch = Random().Range(PitchRanges.x, PitchRanges.y); break;
+    case Kit::Pitch: Audio->Pitch = Helper::RandomWithin(PitchRanges); break;
     case Kit::RandomTime: Audio->SetTime(Random().Range(EarliestStart, Audio->Clip()->Length())); break;
     case Kit::Delete: return;
     }

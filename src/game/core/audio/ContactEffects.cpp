@@ -16,7 +16,7 @@ constexpr float PitchSpread = 0.25f;
 
 bool ContactFilter::Accepts(const SceneObject& own, const Contact& contact) {
     if (!Timer) Timer = Now();
-    if (Now() - *Timer < ContactInterval || contact.Other.Object().Parent() == own.Parent()) return false;
+    if (Since(*Timer) < ContactInterval || contact.Other.Object().Parent() == own.Parent()) return false;
     Timer = Now();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "game/core/audio/PlayEventAudio.h"
 
+#include "game/core/audio/Sounds.h"
 #include "game/core/options/Settings.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void PlayEventAudio::Register(ClassTable<PlayEventAudio>& table) {
 void PlayEventAudio::PlayEventVoice(int index) {
     const Name language = Settings::Instance()->AudioLanguage();
     if (!language.IsAnyOf("e", "j")) return;
-    VoiceAudio->PlayOneShot((language == "e" ? English : Japanese).OrNone(index), VoiceAudio->Volume);
+    PlayOn(*VoiceAudio, (language == "e" ? English : Japanese).OrNone(index));
 }
 
 void PlayEventAudio::PlayEventClip(int index) {

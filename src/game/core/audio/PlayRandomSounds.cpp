@@ -1,5 +1,6 @@
 #include "game/core/audio/PlayRandomSounds.h"
 
+#include "game/core/audio/Sounds.h"
 #include "game/core/helpers/Helper.h"
 
 namespace game {
@@ -11,6 +12,6 @@ void PlayRandomSounds::Register(ClassTable<PlayRandomSounds>& table) {
     table.Field("Sounds", &PlayRandomSounds::Sounds);
 }
 
-void PlayRandomSounds::OnStarted() { Audio->PlayOneShot(Helper::PickRandom(Sounds), Audio->Volume); }
+void PlayRandomSounds::OnStarted() { PlayOn(*Audio, Helper::PickRandom(Sounds)); }
 
 } // namespace game

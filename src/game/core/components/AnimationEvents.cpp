@@ -1,5 +1,6 @@
 #include "game/core/components/AnimationEvents.h"
 
+#include "game/core/audio/Sounds.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/helpers/Helper.h"
 
@@ -30,9 +31,7 @@ void AnimationEvents::Register(ClassTable<AnimationEvents>& table) {
 void AnimationEvents::FrameTick() {
     constexpr float FadeRate = 5;
     for (const auto emitter : Particles) emitter->Emitting = Enabled;
-    for (const auto source : AudioSources) {
-        source->Volume = Lerp(source->Volume, Enabled ? Volume : 0, DeltaTime() * FadeRate);
-    }
+    for (const auto source : AudioSources) FadeVolume(*source, Enabled ? Volume : 0, FadeRate);
 }
 
 void AnimationEvents::PlayAudioClip(int index) { Audio->PlayOneShot(ClipPool.OrNone(index), ClipVolume); }

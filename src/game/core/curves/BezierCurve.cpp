@@ -39,6 +39,11 @@ void BezierCurve::OnLoaded() {
     Parametrize();
 }
 
+Ref<BezierCurve> BezierCurve::Find(std::string_view path) {
+    const auto holder = FindObject(path);
+    return holder ? holder->GetComponent<BezierCurve>() : nullptr;
+}
+
 void BezierCurve::SetKnots(List<Knot> newKnots) {
     knots = std::move(newKnots);
     Parametrize();

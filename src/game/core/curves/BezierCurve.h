@@ -14,6 +14,9 @@ public:
     std::optional<float> To; ///< the track's end when left out; below `From`, the curve runs backwards
     Vector3 Offset;          ///< from the track's centre line, in its own frame
 
+    /// The curve on the active object of that name or path; none when either is missing.
+    static Ref<BezierCurve> Find(std::string_view path);
+
     const List<Knot>& Knots() const { return knots; }
 
     /// Replaces the knots and measures the curve again.

@@ -23,7 +23,7 @@ void SplineMovement::SetParameters(float speed, std::string_view spline) {
 void SplineMovement::OnStarted() {
     if (Spline.empty()) return;
     const std::string folder = PathType == Path::CommonPathObj ? "Stage/Splines/common_path_obj/" : "";
-    if (const auto holder = FindObject(folder + Spline)) Curve = holder->GetComponent<BezierCurve>();
+    Curve = BezierCurve::Find(folder + Spline);
 }
 
 void SplineMovement::FrameTick() {

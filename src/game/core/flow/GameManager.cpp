@@ -85,13 +85,17 @@ void GameManager::OnStageRestart(bool restartStage) {
 }
 
 void GameManager::Exit(bool gameOver) {
+    if (gameOver) GameData::Instance()->OnGameOver();
+    LeaveStage(gameOver ? "GameOver" : "MainMenu");
+    ResetTimeScaleAndSoundPitch();
+}
+
+void GameManager::LeaveStage(std::string_view scene) {
     DropPlayerAttributes();
     _PlayerData = {};
     GameState = State::Menu;
     PlayedEventLimit = false;
-    if (gameOver) GameData::Instance()->OnGameOver();
-    LeaveFor(gameOver ? "GameOver" : "MainMenu");
-    ResetTimeScaleAndSoundPitch();
+    LeaveFor(scene);
 }
 
 void GameManager::ResetTimeScaleAndSoundPitch() {

@@ -52,6 +52,9 @@ public:
     void OnStageRestart(bool restartStage);
     void Exit(bool gameOver);
 
+    /// Forgets the attempt, and opens a scene of the front end.
+    void LeaveStage(std::string_view scene);
+
     /// Ends any slow motion, unless the game is paused.
     void ResetTimeScaleAndSoundPitch();
 
@@ -83,5 +86,8 @@ private:
     /// The lives left afterwards.
     int TakeLife();
 };
+
+/// The rings, score, time and checkpoint of the stage attempt in progress.
+inline GameManager::PlayerData& Attempt() { return GameManager::Instance()->_PlayerData; }
 
 } // namespace game

@@ -15,4 +15,11 @@ struct PlayerAttributesData {
     List<int> VarIntArray{};
 };
 
+/// The names of what the lead character carries.
+namespace CarriedVar {
+inline constexpr const char* General = "GemGeneral"; ///< the super form, the gauge and the selected gem
+inline constexpr const char* Levels = "GemLevels";
+inline constexpr const char* Maturity = "GemDisplay";
+} // namespace CarriedVar
+
 } // namespace game

@@ -34,6 +34,22 @@ int ToInt(std::string_view text) {
     return problem == std::errc{} && stop == end ? value : NotANumber;
 }
 
+std::string_view NamePart(std::string_view name, int index) {
+    for (; index > 0; --index) {
+        const std::size_t underscore = name.find('_');
+        if (underscore == name.npos) return {};
+        name.remove_prefix(underscore + 1);
+    }
+    return name.substr(0, name.find('_'));
+}
+
+std::string Replaced(std::string text, std::string_view mark, std::string_view value) {
+    for (auto at = text.find(mark); at != text.npos; at = text.find(mark, at + value.size())) {
+        text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
 Ref<SceneObject> FindInChildren(const SceneObject& parent, Name name, bool recursive) {
     for (int index = 0; index < parent.ChildCount(); ++index) {
         if (parent.Child(index).GetName() == name) return parent.Child(index);
@@ -47,6 +63,10 @@ Ref<SceneObject> FindInChildren(const SceneObject& parent, Name name, bool recur
 std::string GetValue(const TextTable& table, std::string_view key, const TextTable* fallback) {
     if (const auto entry = table.find(key); entry != table.end()) return entry->second;
     return fallback ? GetValue(*fallback, key) : "Key not found.";
+}
+
+Vector3 InsideUnitCube() {
+    return {Random().Range(-1.0f, 1.0f), Random().Range(-1.0f, 1.0f), Random().Range(-1.0f, 1.0f)};
 }
 
 } // namespace game::Helper

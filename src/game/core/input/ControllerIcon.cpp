@@ -12,8 +12,6 @@ void ControllerIcon::Register(ClassTable<ControllerIcon>& table) {
     table.Field("PS3Button", &ControllerIcon::PS3Button);
 }
 
-void ControllerIcon::FrameTick() {
-    ButtonSlot->Sprite = GameInput::Instance()->HasPS3StylePad() ? PS3Button : XboxButton;
-}
+void ControllerIcon::FrameTick() { ButtonSlot->Sprite = Controls().HasPS3StylePad() ? PS3Button : XboxButton; }
 
 } // namespace game

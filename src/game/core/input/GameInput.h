@@ -57,4 +57,7 @@ public:
     static void Register(ClassTable<GameInput>& table);
 };
 
+/// The controls as they stand in this frame.
+inline const GameInput& Controls() { return *GameInput::Instance(); }
+
 } // namespace game

@@ -9,19 +9,9 @@ namespace {
 
 constexpr float LongestBackgroundLoad = 10; ///< seconds
 
-/// One of the parts of a name such as "hqz_a_vk"; empty when the name has fewer.
-std::string_view NamePart(std::string_view scene, int index) {
-    for (; index > 0; --index) {
-        const std::size_t gap = scene.find('_');
-        if (gap == std::string_view::npos) return {};
-        scene.remove_prefix(gap + 1);
-    }
-    return scene.substr(0, scene.find('_'));
-}
-
 /// The first pad that is known by name decides the family.
 Asset<Sprite> SetTipSprite(const LoadScene::Sprites& tips360, const LoadScene::Sprites& tipsPS3) {
-    for (const std::string& pad : GameInput::Instance()->JoystickName) {
+    for (const std::string& pad : Controls().JoystickName) {
         if (pad == "Controller (XBOX 360 For Windows)") break;
         if (GameInput::IsPS3Style(pad)) return Helper::PickRandom(tipsPS3);
     }
@@ -65,7 +55,7 @@ void DestroyAfterLoad::Register(ClassTable<DestroyAfterLoad>& table) {
 void LoadScene::OnStarted() {
     Object().SurviveSceneLoads();
     const std::string& target = GameManager::Instance()->LoadingTo;
-    const std::string_view stage = NamePart(target, 0), character = NamePart(target, 2);
+    const std::string_view stage = Helper::NamePart(target, 0), character = Helper::NamePart(target, 2);
 
     if (LoadType == Type::Stage) ShowStageName(stage);
     if (LoadType == Type::Retail) {
@@ -116,7 +106,7 @@ void LoadScene::FrameTick() {
     if (!AsyncOp) return;
     if (AsyncOp->IsDone) {
         FinishLoad();
-    } else if (!ForceLoad && Now() - ForceLoadTimer > LongestBackgroundLoad) {
+    } else if (!ForceLoad && Since(ForceLoadTimer) > LongestBackgroundLoad) {
         Scenes().Load(GameManager::Instance()->LoadingTo);
         FinishLoad();
         ForceLoad = true;

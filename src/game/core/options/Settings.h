@@ -47,7 +47,7 @@ public:
         int BGVideo = 7;
         int DisplayType = 0;
         int TextBoxType = 0;
-        int ItemBoxType = 0;
+        int ItemBoxType = 0; ///< 1 hides the row of item icons
         int PauseMenuType = 0;
         int LoadingScreenType = 0;
         int UIPreset = 0;
@@ -59,9 +59,9 @@ public:
         int TGSVarko = 0;   ///< the lead's alternate animations
         int CameraType = 0; ///< 0 to 2, from far to near
         int HomingReticle = 0;
-        int SpinEffect = 0;
-        int JumpdashType = 0; ///< straight, curved
-        int GemShoesType = 0;
+        int SpinEffect = 0;    ///< particles, a ball
+        int JumpdashType = 0;  ///< straight, curved
+        int GemShoesType = 0;  ///< the gem shoes, the plain ones aglow
         int UpgradeModels = 0; ///< 1 leaves them off
 
         bool operator==(const GameSettings&) const = default;

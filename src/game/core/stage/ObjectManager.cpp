@@ -10,6 +10,11 @@ constexpr float TestInterval = 0.2f; ///< seconds
 /// Units beyond the wake radius. Keeps an object at the edge from being switched at every test.
 constexpr float SleepMargin = 5;
 
+// The radii within which objects wake.
+constexpr float EnemyRadius = 55;
+constexpr float SolidRadius = 110;
+constexpr float SceneryRadius = 165; ///< of lights and effects
+
 } // namespace
 
 ENGINE_REGISTER(ObjectManager);
@@ -46,10 +51,10 @@ float ObjectManager::WakeRadius() const {
     if (OverrideDist) return Dist;
     switch (ObjectType) {
     case Type::Static:
-    case Type::Physics: return 110;
+    case Type::Physics: return SolidRadius;
     case Type::Lights:
-    case Type::Effects: return 165;
-    default: return 55;
+    case Type::Effects: return SceneryRadius;
+    default: return EnemyRadius;
     }
 }
 

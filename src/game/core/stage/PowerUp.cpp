@@ -1,6 +1,6 @@
 #include "game/core/stage/PowerUp.h"
 
-#include "engine/audio/AudioSource.h"
+#include "game/core/audio/Sounds.h"
 #include "game/core/options/Settings.h"
 
 namespace game {
@@ -14,7 +14,7 @@ void PowerUp::Register(ClassTable<PowerUp>& table) {
 }
 
 void PowerUp::OnStarted() {
-    if (IsJingle) Audio->PlayOneShot(Jingles.OrNone(Settings::Options().E3XBLAMusic), Audio->Volume);
+    if (IsJingle) PlayOn(*Audio, Jingles.OrNone(Settings::Options().E3XBLAMusic));
 }
 
 } // namespace game

@@ -32,9 +32,7 @@ template <class T> Ref<T> Create(std::string_view path, Vector3 position = {}, Q
 }
 
 std::string CharacterPath(Name character) {
-    std::string name = character.Text();
-    for (std::size_t at = 0; (at = name.find(SnowSuffix, at)) != std::string::npos;) name.erase(at, SnowSuffix.size());
-    return "DefaultPrefabs/Player/" + name;
+    return "DefaultPrefabs/Player/" + Helper::Replaced(character.Text(), SnowSuffix, "");
 }
 
 /// The checkpoint that decides the respawn, or else the marker as a record that is not `Saved`.

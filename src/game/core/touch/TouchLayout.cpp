@@ -1,5 +1,7 @@
 #include "game/core/touch/TouchLayout.h"
 
+#include "game/core/touch/ActionPanel.h"
+
 namespace game {
 namespace {
 
@@ -52,7 +54,7 @@ void TouchLayout::UpdateTouch(Name scene) {
     else if (scene == "hqz_b_vk") Gameplay_Mach();
     else if (scene.IsAnyOf("kzm_a_vk", "zlw_a_vk")) {
         IlvaneGameplay();
-        if (const auto panel = FindObject("ActionPanel")) panel->SetLocalScale({-0.8f, 0.8f, 1});
+        ActionPanel::Show();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "game/core/curves/BezierCurve.h"
-#include "game/player/SharedResources.h"
+#include "game/effects/SpawnEffect.h"
 
 namespace game {
 namespace {
@@ -73,7 +73,7 @@ void eGunnerFly::FlyAhead() {
     const float topSpeed = Random().Range(LeastTopSpeed, MostTopSpeed);
     const float easing = Length(lead) / Random().Range(LeastLead, MostLead);
     FlySpeed = Lerp(topSpeed, 0, CatchedPlayer ? easing : 0);
-    if (!FollowPath(Clamp01((Now() - StartTime) * TakeOffRate) * FlySpeed)) return;
+    if (!FollowPath(Clamp01(Since(StartTime) * TakeOffRate) * FlySpeed)) return;
 
     SpawnEffect(TeleportEffectPrefab, Position(), StartRotation);
     Remove();

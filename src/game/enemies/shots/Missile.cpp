@@ -1,8 +1,8 @@
 #include "game/enemies/shots/Missile.h"
 
 #include "engine/Physics.h"
+#include "game/effects/SpawnEffect.h"
 #include "game/player/PlayerBase.h"
-#include "game/player/SharedResources.h"
 
 namespace game {
 namespace {

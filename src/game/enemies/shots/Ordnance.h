@@ -35,7 +35,7 @@ protected:
     virtual void SpawnBurst() = 0;
 
     /// Since it was fired, thrown or dropped.
-    float Age() const { return Now() - StartTime; }
+    float Age() const { return Since(StartTime); }
 
     /// One step of being carried. False when the holder is gone, and it has been dropped.
     bool FollowHolder();

@@ -2,8 +2,8 @@
 
 #include "engine/Physics.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/player/SharedResources.h"
-#include "game/player/attacks/HurtPlayer.h"
+#include "game/effects/SpawnEffect.h"
+#include "game/objects/hazards/HurtPlayer.h"
 
 namespace game {
 namespace {

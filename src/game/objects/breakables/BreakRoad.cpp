@@ -2,14 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "game/player/HitInfo.h"
+#include "game/player/attacks/HitInfo.h"
 
 namespace game {
-namespace {
-
-constexpr int CollapseDamage = 10;
-
-} // namespace
 
 ENGINE_REGISTER(BreakRoad);
 
@@ -36,7 +31,7 @@ void BreakRoad::Collapse() {
     Animator->Speed = 1;
     if (CollapseFX) CollapseFX->SetActive(true);
     for (const Ref<SceneObject>& enemy : std::exchange(EnemiesToKill, {})) {
-        if (enemy) enemy->Send("OnHit", HitInfo{Object(), {}, CollapseDamage});
+        if (enemy) enemy->Send("OnHit", HitInfo{Object(), {}, HitInfo::FatalDamage});
     }
 }
 

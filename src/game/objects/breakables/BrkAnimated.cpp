@@ -2,13 +2,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Contact.h"
-#include "game/player/HitInfo.h"
+#include "game/player/attacks/HitInfo.h"
 
 namespace game {
 namespace {
 
 constexpr float HardContactSpeed = 5; ///< units per second
-constexpr int SmashDamage = 10;
 
 } // namespace
 
@@ -42,7 +41,7 @@ void BrkAnimated::OnContactEnter(const Contact& contact) {
     const bool isHard = Length(contact.RelativeVelocity) > HardContactSpeed;
     if (!isHard && struck.GetLayer() != Layer("Enemy") && struck.GetLayer() != Layer("BreakableObj")) return;
     const Vector3 force = isHard ? contact.RelativeVelocity * 2 : Vector3::Zero;
-    struck.Send("OnHitDestroy", HitInfo{Component::Object(), force, SmashDamage});
+    struck.Send("OnHitDestroy", HitInfo{Component::Object(), force, HitInfo::FatalDamage});
 }
 
 } // namespace game

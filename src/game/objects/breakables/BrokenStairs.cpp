@@ -26,7 +26,7 @@ void BrokenStairs::OnContactEnter(const Contact& contact) {
 }
 
 void BrokenStairs::FrameTick() {
-    if (!Broken || PlayAnimation || Now() - StartTime <= Time) return;
+    if (!Broken || PlayAnimation || Since(StartTime) <= Time) return;
     PlayAnimation = true;
     Animation->Play();
     Audio->Play();

@@ -18,9 +18,12 @@ void CarriedGems::Store(PlayerBase& player) {
     const VarkoNew& lead = *player.GetComponent<VarkoNew>();
     const UI& hud = *player.HUD;
     manager->KeepPlayerAttributes({
-        {.VarName = "GemGeneral", .VarBool = lead.IsSuper, .VarFloat = hud.ActionDisplay, .VarInt = lead.GemSelector},
-        {.VarName = "GemLevels", .VarIntArray = hud.ActiveGemLevel},
-        {.VarName = "GemDisplay", .VarFloatArray = hud.GemDisplay},
+        {.VarName = CarriedVar::General,
+         .VarBool = lead.IsSuper,
+         .VarFloat = hud.ActionDisplay,
+         .VarInt = lead.GemSelector},
+        {.VarName = CarriedVar::Levels, .VarIntArray = hud.ActiveGemLevel},
+        {.VarName = CarriedVar::Maturity, .VarFloatArray = hud.GemDisplay},
     });
     if (!hud.GetComponent<CarriedGems>()) hud.Object().AddComponent<CarriedGems>();
 }
@@ -28,8 +31,8 @@ void CarriedGems::Store(PlayerBase& player) {
 void CarriedGems::LateFrameTick() {
     const UI& hud = *GetComponent<UI>();
     for (PlayerAttributesData& stored : GameManager::Instance()->StoredPlayerVars) {
-        if (stored.VarName == "GemLevels") stored.VarIntArray = hud.ActiveGemLevel;
-        if (stored.VarName == "GemDisplay") stored.VarFloatArray = hud.GemDisplay;
+        if (stored.VarName == CarriedVar::Levels) stored.VarIntArray = hud.ActiveGemLevel;
+        if (stored.VarName == CarriedVar::Maturity) stored.VarFloatArray = hud.GemDisplay;
     }
 }
 

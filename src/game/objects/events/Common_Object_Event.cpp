@@ -1,6 +1,7 @@
 #include "game/objects/events/Common_Object_Event.h"
 
 #include "engine/physics/Collider.h"
+#include "game/core/helpers/Helper.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void Common_Object_Event::GateClose() {
 }
 
 void Common_Object_Event::OnVolumeEnter(Collider& other) {
-    if (IsSpent || other.Object().GetName().Text().find(NamePart(Event, 0)) == std::string::npos) return;
+    if (IsSpent || other.Object().GetName().Text().find(Helper::NamePart(Event, 0)) == std::string::npos) return;
     GateClose();
     CallEvent(Event);
 }

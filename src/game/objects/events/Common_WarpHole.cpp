@@ -1,6 +1,5 @@
 #include "game/objects/events/Common_WarpHole.h"
 
-#include "engine/physics/RigidBody.h"
 #include "game/objects/events/CarriedGems.h"
 #include "game/player/PlayerBase.h"
 
@@ -27,7 +26,7 @@ void Common_WarpHole::OnVolumeEnter(Collider& other) {
         CallEvent(Event);
     } else if (Target != Vector3::Zero) {
         player->SetPosition(Target);
-        player->_Rigidbody->SetVelocity(Vector3::Zero);
+        player->SetVelocity(Vector3::Zero);
     }
 }
 

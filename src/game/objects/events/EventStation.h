@@ -16,10 +16,6 @@ public:
 
     static void Register(ClassTable<EventStation>& table) { table.Base<ObjectBase>(); }
 
-protected:
-    /// The part of a name that follows `index` underscores, up to the next; empty when there are fewer.
-    static std::string_view NamePart(std::string_view name, int index);
-
 private:
     void SetFunction(std::string_view stage, std::string_view charSection, std::string_view function,
                      Ref<SceneObject> transmitter) const;

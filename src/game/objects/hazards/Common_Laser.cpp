@@ -111,7 +111,7 @@ void Common_Laser::Drive() {
         Audio->Play();
     }
     const float period = IsTurnedOn ? PairSettings->OnTime : PairSettings->OffTime;
-    if (!PairSettings->Cycles() || Now() - StartTime <= period) return;
+    if (!PairSettings->Cycles() || Since(StartTime) <= period) return;
     StartTime = Now();
     SwitchFence(!IsTurnedOn);
 }

@@ -24,7 +24,7 @@ public:
     }
 
     void FrameTick() override {
-        if (Type != Mode::Alternative || Now() - StartTime <= (SwitchUp ? InTime : OutTime)) return;
+        if (Type != Mode::Alternative || Since(StartTime) <= (SwitchUp ? InTime : OutTime)) return;
         StartTime = Now();
         Show(!SwitchUp);
     }

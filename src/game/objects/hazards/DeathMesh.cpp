@@ -1,8 +1,8 @@
 #include "engine/Physics.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/objects/ObjectBase.h"
-#include "game/player/HitInfo.h"
 #include "game/player/PlayerBase.h"
+#include "game/player/attacks/HitInfo.h"
 
 namespace game {
 
@@ -21,16 +21,14 @@ public:
 
     void OnContactEnter(const Contact& contact) override {
         SceneObject& other = contact.OtherObject();
-        if (other.Root().GetComponentInChildren<EnemyBase>()) other.Send("OnHit", HitInfo{Object(), {}, EnemyDamage});
+        if (other.Root().GetComponentInChildren<EnemyBase>())
+            other.Send("OnHit", HitInfo{Object(), {}, HitInfo::FatalDamage});
     }
 
     static void Register(ClassTable<DeathMesh>& table) {
         table.Base<ObjectBase>();
         table.Field("DeathType", &DeathMesh::DeathType);
     }
-
-private:
-    static constexpr int EnemyDamage = 10;
 };
 
 ENGINE_REGISTER(DeathMesh);

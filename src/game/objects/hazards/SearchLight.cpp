@@ -5,8 +5,8 @@
 #include "engine/render/Renderer.h"
 #include "game/core/helpers/ExtensionMethods.h"
 #include "game/effects/Glow.h"
-#include "game/player/HitInfo.h"
 #include "game/player/PlayerBase.h"
+#include "game/player/attacks/HitInfo.h"
 
 namespace game {
 namespace {
@@ -92,7 +92,7 @@ void SearchLight::OnVolumeEnter(Collider& other) {
 }
 
 void SearchLight::OnVolumeStay(Collider& other) {
-    if (!IsSearching() || !GetPlayer(other) || Now() - FindWaitTime <= FindTime) return;
+    if (!IsSearching() || !GetPlayer(other) || Since(FindWaitTime) <= FindTime) return;
     if (!std::exchange(FoundFirst, true)) {
         Audio->Play();
         CallEvent(OnIntersect);

@@ -14,7 +14,7 @@ struct Sweep {
     /// One frame's worth.
     void Advance(float reach, float speed, float restTime) {
         if (!IsMoving) {
-            IsMoving = Now() - WaitTime > restTime;
+            IsMoving = Since(WaitTime) > restTime;
             return;
         }
         const float end = Reverse ? -reach : reach;

@@ -15,7 +15,7 @@ public:
     void OnStarted() override { StartTime = Now(); }
 
     void FrameTick() override {
-        if (LoopTimeRanges.empty() || Now() - StartTime <= LoopTimeRanges[Index]) return;
+        if (LoopTimeRanges.empty() || Since(StartTime) <= LoopTimeRanges[Index]) return;
         StartTime = Now();
         Index = Random().Range(0, LoopTimeRanges.Count());
         for (const Ref<ParticleSystem>& system : FX) {

@@ -1,5 +1,6 @@
 #include "game/objects/hints/ButtonIconBase.h"
 
+#include "game/core/helpers/Helper.h"
 #include "game/player/PlayerBase.h"
 #include "game/ui/UI.h"
 
@@ -7,12 +8,6 @@ namespace game {
 namespace {
 
 constexpr float ShortestHint = 1.5f; ///< seconds
-
-std::string VoiceOf(std::string key) {
-    constexpr std::string_view Prefix = "hint_";
-    for (auto at = key.find(Prefix); at != key.npos; at = key.find(Prefix, at)) key.erase(at, Prefix.size());
-    return key;
-}
 
 } // namespace
 
@@ -35,7 +30,7 @@ std::string ButtonIconBase::SetMessage(std::string message) const {
 
 float ButtonIconBase::ShowHint(PlayerBase& player, const std::string& key) const {
     UI& hud = *player.HUD;
-    return hud.StartMessageBox(player, SetMessage(hud.HintText(key)), VoiceOf(key), ShortestHint);
+    return hud.StartMessageBox(player, SetMessage(hud.HintText(key)), Helper::Replaced(key, "hint_", ""), ShortestHint);
 }
 
 } // namespace game

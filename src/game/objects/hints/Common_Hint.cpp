@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/core/options/Settings.h"
+#include "game/effects/SpawnEffect.h"
 #include "game/player/PlayerBase.h"
 
 namespace game {
@@ -34,7 +35,7 @@ void Common_Hint::OnVolumeEnter(Collider& other) {
     animator->SetTrigger("OnHint");
     Invoke("OnHintEnd", seconds);
     HintEnd = Now() + seconds;
-    if (hintGetFX) Instantiate(hintGetFX, Position() + EffectLift);
+    SpawnEffect(hintGetFX, Position() + EffectLift);
 }
 
 void Common_Hint::OnHintEnd() { animator->SetTrigger("OnHintEnd"); }

@@ -3,9 +3,9 @@
 #include "engine/Physics.h"
 #include "engine/audio/AudioSource.h"
 #include "game/characters/board/SnowBoard.h"
-#include "game/player/EffectsBase.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/effects/EffectsBase.h"
 
 namespace game {
 namespace {
@@ -55,9 +55,7 @@ void DashPanel1::OnVolumeEnter(Collider& other) {
 
     if (player->GetState() == "Path") {
         player->PathSpeed = BoostedSpeed(*player);
-        const Vector3 travel =
-            player->LinearBezier.GetTangent(player->PathTime) * static_cast<float>(player->PathMoveDir);
-        if (Dot(travel, Forward()) < 0) player->PathMoveDir *= -1;
+        if (Dot(player->PathHeading(), Forward()) < 0) player->PathMoveDir *= -1;
     } else if (player->GetState() == "Grinding") {
         player->GrindSpeed = BoostedSpeed(*player);
         if (Dot(player->RailData.tangent * player->GrindDir, Forward()) < 0) player->GrindDir *= -1;
@@ -88,7 +86,7 @@ void DashPanel1::StateDashPanel() {
     player.LockControls = true;
     player.MaxRayLenght = DashRayLength;
     if (!player.GetPrefab("varko_fast")) player.CurSpeed = rolls ? RollingSpeed() : BoostedSpeed(player);
-    player._Rigidbody->SetVelocity(ProjectOnPlane(player.Forward(), player.RaycastHit.Normal) * player.CurSpeed);
+    player.SetVelocity(ProjectOnPlane(player.Forward(), player.RaycastHit.Normal) * player.CurSpeed);
     player.TargetDirection = Vector3::Zero;
     player.AlignToGround();
     player.PoseMesh();

@@ -1,10 +1,8 @@
 #include "game/objects/launchers/Flight.h"
 
-#include "engine/physics/RigidBody.h"
 #include "game/core/helpers/Helper.h"
-#include "game/player/PlayerBase.h"
-#include "game/player/PlayerEvents.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/effects/PlayerEvents.h"
 
 namespace game {
 namespace {
@@ -22,7 +20,7 @@ void Flight::Start(PlayerBase& player, Vector3 velocity, float pitch) {
     Falling = OnStop = false;
 }
 
-float Flight::Climb() const { return Player->_Rigidbody->Velocity().y; }
+float Flight::Climb() const { return Player->Velocity().y; }
 
 void Flight::FlyLocked(float gravity) {
     Coast(gravity);
@@ -30,14 +28,14 @@ void Flight::FlyLocked(float gravity) {
 }
 
 void Flight::Coast(float gravity) {
-    Player->CurSpeed = Length(Player->_Rigidbody->Velocity());
+    Player->CurSpeed = Player->BodySpeed();
     Player->SetRotation(Level());
     LaunchVelocity.y -= gravity * StepLength;
     Move();
 }
 
 void Flight::FlyFree() {
-    if (Player->_Rigidbody->Velocity() != Vector3::Zero) {
+    if (Player->Velocity() != Vector3::Zero) {
         LaunchVelocity = (Player->Forward() * Player->CurSpeed).WithY(LaunchVelocity.y);
     }
     LaunchVelocity.y -= FreeGravity * StepLength;
@@ -45,7 +43,7 @@ void Flight::FlyFree() {
     Move();
 }
 
-void Flight::Move() const { Player->_Rigidbody->SetVelocity(LaunchVelocity); }
+void Flight::Move() const { Player->SetVelocity(LaunchVelocity); }
 
 void Flight::CapSpeed() {
     if (!std::exchange(OnStop, true)) Player->CurSpeed = Min(Player->CurSpeed, Player->TopSpeed);

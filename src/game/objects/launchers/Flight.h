@@ -1,17 +1,15 @@
 #pragma once
 
-#include "game/Engine.h"
+#include "game/player/PlayerBase.h"
 
 namespace game {
-
-class PlayerBase;
 
 /// A launched player's way through the air. A launcher's state puts each physics step together from these pieces.
 class Flight {
 public:
     // Units per second squared.
     static constexpr float ArcGravity = 9.81f;
-    static constexpr float FreeGravity = 25;
+    static constexpr float FreeGravity = PlayerBase::AirGravity;
 
     // Degrees by which the model is pitched forward from facing along the launch.
     static constexpr float LeaningPitch = 30;

@@ -8,11 +8,6 @@
 #include "game/player/PlayerBase.h"
 
 namespace game {
-namespace {
-
-constexpr float FastRayLength = 1.75f; ///< the high-speed character looks further for the ground
-
-} // namespace
 
 ENGINE_REGISTER(Launcher);
 ENGINE_REGISTER(AimedLauncher);
@@ -49,7 +44,7 @@ void AimedLauncher::Register(ClassTable<AimedLauncher>& table) {
 void AimedLauncher::StartFrom(Vector3 position, Vector3 direction, float pitch) {
     PlayerBase& player = Rider();
     player.SetPosition(position);
-    player.MaxRayLenght = player.GetPrefab("varko_fast") ? FastRayLength : PlayerBase::NormalRayLength;
+    player.MaxRayLenght = player.GetPrefab("varko_fast") ? PlayerBase::FastRayLength : PlayerBase::NormalRayLength;
     Arc.Start(player, direction * Speed, pitch);
 }
 

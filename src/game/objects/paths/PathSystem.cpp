@@ -100,8 +100,8 @@ float PathSystem::PathDist(Vector3 position, Vector3 direction) const {
 }
 
 void PathSystem::OnVolumeStay(Collider& other) {
-    const auto player = GetPlayer(other);
-    if (!player || player->IsDead || !player->IsGrounded() || player->GetState() == "ChainJump") return;
+    const auto player = GetLivingPlayer(other);
+    if (!player || !player->IsGrounded() || player->GetState() == "ChainJump") return;
     player->OnPathEnter(*this, CanJumpOff, YOffset);
 }
 

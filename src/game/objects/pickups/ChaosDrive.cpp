@@ -46,7 +46,7 @@ private:
     static float TurnRateAt(float age) { return Min(7.5f * age, 40.0f); }
 
     void FlyToward(Vector3 goal) {
-        const float age = Now() - StartTime;
+        const float age = Since(StartTime);
         Object().SetForward(Lerp(Forward(), Normalized(goal - Position()), TurnRateAt(age) * StepLength));
         const float stride = SpeedAt(age) * StepLength;
         _Rigidbody->MovePosition(Position() + Forward() * stride);

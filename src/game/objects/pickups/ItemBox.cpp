@@ -5,8 +5,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "game/core/options/Settings.h"
-#include "game/player/HitInfo.h"
 #include "game/player/PlayerBase.h"
+#include "game/player/attacks/HitInfo.h"
 #include "game/ui/UI.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/objects/progress/Checkpoint.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/render/Renderer.h"
+#include "game/core/audio/Sounds.h"
 #include "game/core/flow/GameManager.h"
 #include "game/player/PlayerBase.h"
 #include "game/ui/UI.h"
@@ -36,7 +36,7 @@ void Checkpoint::OnVolumeEnter(Collider& other) {
     const auto player = GetPlayer(other);
     if (!player || IsActive) return;
     for (const auto ball : {LeftBarBall, RightBarBall}) Instantiate(ParticleFX, ball->Position(), {}, ball);
-    Audio->PlayOneShot(Sound, Audio->Volume);
+    PlayOn(*Audio, Sound);
     Save(*player);
     Animator->SetTrigger("On Checkpoint");
     StartTime = Now();
@@ -56,7 +56,7 @@ void Checkpoint::Save(const PlayerBase& player) {
 
 /// A new save glows up over one second.
 void Checkpoint::ShowColor() {
-    const float glow = IsAlreadyTriggered ? 1 : IsActive ? Now() - StartTime : 0;
+    const float glow = IsAlreadyTriggered ? 1 : IsActive ? Since(StartTime) : 0;
     Renderer->Properties().SetColor("_Color", Lerp(InativeColor, ActiveColor, glow));
 }
 

@@ -59,7 +59,7 @@ void GoalRing::ActivateGoal(PlayerBase& player) {
 Routine GoalRing::FadeAway() {
     const float startTime = Now();
     for (float progress = 0; progress <= 1;) {
-        progress = (Now() - startTime) / FadeSeconds;
+        progress = Since(startTime) / FadeSeconds;
         Mesh->SetLocalScale(Vector3::One * Max(0.0f, 1 - progress));
         Light->Intensity = Lerp(FlashIntensity, 0.0f, progress);
         co_await NextStep();

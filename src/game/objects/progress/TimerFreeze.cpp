@@ -16,7 +16,7 @@ void TimerFreeze::OnStarted() {
 }
 
 void TimerFreeze::FrameTick() {
-    if (DoneFreezing || Now() - StartTime <= FreezeTime) return;
+    if (DoneFreezing || Since(StartTime) <= FreezeTime) return;
     GameManager::Instance()->CountTime = true;
     Finish();
 }

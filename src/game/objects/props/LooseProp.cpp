@@ -5,12 +5,6 @@
 #include "game/player/PlayerBase.h"
 
 namespace game {
-namespace {
-
-constexpr float HoldDistance = 6.5f; ///< behind the hold point, which faces the holder
-constexpr float HoldRate = 12;       ///< per second
-
-} // namespace
 
 ENGINE_REGISTER(LooseProp);
 
@@ -32,7 +26,7 @@ void LooseProp::PhysicsTick() {
     if (PsychoThrown) FlightVelocity = RigidBody->Velocity();
     if (!IsPsychokinesis) return;
     if (!PlayerTransform || !PlayerPos) return OnReleasePsycho();
-    RigidBody->SetVelocity((PlayerPos->Position() - PlayerPos->Forward() * HoldDistance - Position()) * HoldRate);
+    RigidBody->SetVelocity(HoldVelocity(*PlayerPos));
 }
 
 void LooseProp::OnPsychokinesis(Ref<SceneObject> holdPoint) {

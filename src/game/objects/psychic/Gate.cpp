@@ -34,7 +34,7 @@ void Gate::OnPsychokinesis() {
 }
 
 void Gate::FrameTick() {
-    if (Opened) OnPsiFX(*Renderer, Now() - PsiTime < GlowSeconds);
+    if (Opened) OnPsiFX(*Renderer, Since(PsiTime) < GlowSeconds);
 }
 
 } // namespace game

@@ -40,7 +40,7 @@ void PhysicsPath::SetParameters(Name objectType, std::string splineName, float s
 }
 
 void PhysicsPath::OnStarted() {
-    if (const auto route = FindObject(SplineName)) Curve = route->GetComponent<BezierCurve>();
+    Curve = BezierCurve::Find(SplineName);
     for (const Ref<SceneObject>& object : Objects) {
         if (object && object->GetName() == ObjectType) Show(*object);
     }

@@ -15,8 +15,7 @@ void RailCollision::Register(ClassTable<RailCollision>& table) {
 }
 
 void RailCollision::OnVolumeStay(Collider& other) {
-    const auto player = GetPlayer(other);
-    if (player && !player->IsDead) player->OnRailEnter(BezierScript, static_cast<int>(RailType));
+    if (const auto player = GetLivingPlayer(other)) player->OnRailEnter(BezierScript, static_cast<int>(RailType));
 }
 
 } // namespace game

@@ -94,7 +94,7 @@ void Bungee::Fly() {
         player.PoseMesh();
         Arc.FlyFree();
     }
-    if ((player.FrontalCollision || player.IsGrounded()) && Now() - StartTime > Flight::Shortest) {
+    if ((player.FrontalCollision || player.IsGrounded()) && Since(StartTime) > Flight::Shortest) {
         BungeeState = Phase::Spent;
         TouchDown(player);
     }

@@ -17,6 +17,9 @@ constexpr float RopeScalePerUnit = 6.35f; ///< the rope's mesh is one over this 
 constexpr float RopeDimmest = 0.75f;
 constexpr float RopePulseRate = 10; ///< radians per second
 
+/// Far from the origin, a child's position reads back less exactly than vectors compare.
+constexpr float ArrivalTolerance = 0.001f;
+
 } // namespace
 
 ENGINE_REGISTER(UpDownReel);
@@ -66,7 +69,7 @@ void UpDownReel::Hang() {
     body.SetParent(HandleModel);
     body.SetLocalPosition(Vector3::Down * HangingDepth);
     body.SetLocalRotation(Quaternion::Identity);
-    Rider()._Rigidbody->SetVelocity(Vector3::Zero);
+    Rider().SetVelocity(Vector3::Zero);
 }
 
 void UpDownReel::StateUpReel() {
@@ -89,8 +92,7 @@ void UpDownReel::PhysicsTick() {
 bool UpDownReel::MoveHandle(Vector3 goal) {
     const float stride = Time > 0 ? 1 - Cos(Pi / 2 * CurLerpTime / Time) : Infinity;
     if (Handle->Position() != goal) Handle->SetPosition(MoveTowards(Handle->Position(), goal, stride));
-    // Far from the origin, a child's position reads back less exactly than vectors compare.
-    return Distance(Handle->Position(), goal) < 0.001f;
+    return Distance(Handle->Position(), goal) < ArrivalTolerance;
 }
 
 void UpDownReel::WindUp() {
@@ -124,8 +126,7 @@ void UpDownReel::OnUpReelExit(PlayerBase& player) {
     if (!PM || PM->Base != player) return;
     // Something else may hold the player by now.
     if (player.Object().Parent() == HandleModel) {
-        player._Rigidbody->SetKinematic(false);
-        player._Rigidbody->Continuous = true;
+        player.ReleaseBody();
         player.Object().SetParent(nullptr);
     }
     PM = nullptr;

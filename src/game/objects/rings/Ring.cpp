@@ -63,7 +63,7 @@ Routine Ring::FlyTo(Ref<SceneObject> magnet) {
     const float startTime = Now();
     while (magnet) {
         const Vector3 goal = magnet->Position() + magnet->Up() * PlayerBase::StandingHeight;
-        SetPosition(Lerp(Position(), goal, Clamp01(Now() - startTime) * DeltaTime() * PullRate));
+        SetPosition(Lerp(Position(), goal, Clamp01(Since(startTime)) * DeltaTime() * PullRate));
         co_await NextFrame();
     }
 }

@@ -1,15 +1,9 @@
 #include "game/objects/rings/RingDrain.h"
 
+#include "game/core/helpers/Helper.h"
 #include "game/player/PlayerBase.h"
 
 namespace game {
-namespace {
-
-Vector3 InsideUnitCube() {
-    return {Random().Range(-1.0f, 1.0f), Random().Range(-1.0f, 1.0f), Random().Range(-1.0f, 1.0f)};
-}
-
-} // namespace
 
 ENGINE_REGISTER(RingDrain);
 
@@ -21,7 +15,7 @@ void RingDrain::Register(ClassTable<RingDrain>& table) {
 void RingDrain::OnVolumeStay(Collider& other) {
     const auto player = GetPlayer(other);
     if (!player) return;
-    const Vector3 direction = DrainType == Type::Random ? InsideUnitCube() : player->Position() - Position();
+    const Vector3 direction = DrainType == Type::Random ? Helper::InsideUnitCube() : player->Position() - Position();
     player->OnBulletHit(direction, 1, DeathKind::Normal);
 }
 

@@ -24,7 +24,7 @@ public:
 
     void FrameTick() override {
         if (Time1 <= 0) return ShowWarning(0);
-        const float timeLeft = Time1 - (Now() - StartTime);
+        const float timeLeft = Time1 - Since(StartTime);
         if (timeLeft < WarningTime && !std::exchange(PlaySound, true)) BuzzerSource->Play();
         if (timeLeft < 0) Reverse();
         const float blinkRate = timeLeft > WarningTime / 2 ? SlowBlink : FastBlink;

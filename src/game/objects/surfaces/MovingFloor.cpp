@@ -28,7 +28,7 @@ public:
             Audio->Play();
             StartTime = Now();
         }
-        const float elapsed = Now() - StartTime;
+        const float elapsed = Since(StartTime);
         const float slideTime = Closed ? Appear_Time : Disappear_Time;
         if (elapsed < slideTime) {
             Platform->MovePosition(Lerp(EndPosition(!Closed), EndPosition(Closed), elapsed / slideTime));

@@ -2,12 +2,13 @@
 
 #include "engine/Physics.h"
 #include "engine/animation/Animator.h"
+#include "game/core/audio/Sounds.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/input/GameInput.h"
 #include "game/player/PlayerBase.h"
-#include "game/player/PlayerEvents.h"
 #include "game/player/PlayerManager.h"
-#include "game/player/PlayerVoice.h"
+#include "game/player/effects/PlayerEvents.h"
+#include "game/player/effects/PlayerVoice.h"
 
 namespace game {
 namespace {
@@ -21,13 +22,17 @@ constexpr float CrouchTime = 0.125f; ///< from the press to the flight
 constexpr float WallGap = 0.5f;
 constexpr float SurfaceRayLength = 4;
 constexpr float PostClingHeight = 0.35f;
-constexpr float CurlDistance = 75; ///< from the target, within which the character turns its feet forward
+constexpr float PostAimHeight = 0.1f; ///< from which the model is aimed at the target
+constexpr float CurlDistance = 75;    ///< from the target, within which the character turns its feet forward
 
 // Units per second.
 constexpr float UsualSpeed = 60, FastSpeed = 85, PostSpeed = 12.5f;
 
 constexpr float PitchRate = 5;                          ///< per second
 constexpr int Crouching = 0, Curled = 1, Stretched = 2; ///< values of "ChainJumpAnimation"
+
+constexpr float WhooshVolume = 1.5f;
+constexpr float WhooshFadeRate = 1; ///< per second
 
 bool IsFast(const PlayerBase& player) { return player.GetPrefab("varko_fast"); }
 
@@ -99,14 +104,14 @@ void ChainJump::SetDown(PlayerBase& player) const {
 }
 
 void ChainJump::FrameTick() {
-    Jump123Source->Volume = Lerp(Jump123Source->Volume, 0, DeltaTime());
+    FadeVolume(*Jump123Source, 0, WhooshFadeRate);
     if (!IsRiding()) {
         if (PM) Rider().UnparentPlayer(Object());
         return;
     }
     if (GameManager::IsPaused() || Rider().GetState() != "ChainJump" || IsJumping || !HasTarget()) return;
-    const GameInput& input = *GameInput::Instance();
-    if (input.AButton.Pressed && Now() - StartTime <= ClingTime) Jump();
+    const GameInput& input = Controls();
+    if (input.AButton.Pressed && Since(StartTime) <= ClingTime) Jump();
     if (input.XButton.Pressed && !JumpSplinter) Drop();
 }
 
@@ -129,12 +134,12 @@ void ChainJump::StateChainJump() {
     PlayerBase& player = Rider();
     player.SetState("ChainJump");
     player.LockControls = true;
-    player._Rigidbody->SetVelocity(Vector3::Zero);
+    player.SetVelocity(Vector3::Zero);
     if (!IsJumping) {
         Cling();
     } else if (!HasTarget()) {
         Drop(); // the target has been destroyed
-    } else if (Now() - LaunchTime < CrouchTime) {
+    } else if (Since(LaunchTime) < CrouchTime) {
         player.SetPosition(ClingPoint());
         player.CurSpeed = 0;
         JumpStartTime = Now();
@@ -151,7 +156,7 @@ void ChainJump::Cling() {
     player.GeneralMeshRotation = WallRotation();
     player.CurSpeed = 0;
 
-    const float waited = Now() - StartTime;
+    const float waited = Since(StartTime);
     if (HasTarget()) {
         if (waited > ClingTime) Drop();
     } else {
@@ -177,7 +182,7 @@ void ChainJump::Jump() {
     LaunchTime = JumpStartTime = Now();
     Pitch = 90;
     IsJumping = true;
-    Jump123Source->Volume = 1.5f;
+    Jump123Source->Volume = WhooshVolume;
     Jump123Source->Play();
 }
 
@@ -185,14 +190,14 @@ void ChainJump::Fly() {
     PlayerBase& player = Rider();
     player.UnparentPlayer(Object());
     player.CurSpeed = JumpSpeed();
-    const float flown = (Now() - JumpStartTime) * JumpSpeed();
+    const float flown = Since(JumpStartTime) * JumpSpeed();
     const bool isFar = Distance - flown >= CurlDistance;
     player.Animator->SetInteger("ChainJumpAnimation", isFar ? Stretched : Curled);
     Pitch = Lerp(Pitch, isFar ? 90.0f : -90.0f, StepLength * PitchRate);
 
     player.SetPosition(Lerp(ClingPoint(), Target(), Distance > 0 ? flown / Distance : 1));
     player.Object().SetForward(player.Mesh->Forward().WithY(0));
-    const Vector3 from = JumpSplinter ? PointOnPost(0.1f) : PlayerPosition;
+    const Vector3 from = JumpSplinter ? PointOnPost(PostAimHeight) : PlayerPosition;
     player.GeneralMeshRotation = LookRotation(Target() - from) * Euler(Pitch, 0, 0);
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/Physics.h"
 #include "engine/animation/ClipPlayer.h"
+#include "game/core/audio/Sounds.h"
 #include "game/core/helpers/Helper.h"
+#include "game/effects/SpawnEffect.h"
 #include "game/player/PlayerBase.h"
 
 namespace game {
@@ -60,7 +62,7 @@ Vector3 Pole::LaunchDirection() const {
     return Euler(-Pitch, angles.y + 270 - Yaw, angles.z) * Vector3::Forward;
 }
 
-void Pole::PlayPoleAudio() { PoleSource->PlayOneShot(ClipPool.OrNone(TurnSound), PoleSource->Volume); }
+void Pole::PlayPoleAudio() { PlayOn(*PoleSource, ClipPool.OrNone(TurnSound)); }
 
 void Pole::OnVolumeEnter(engine::Collider& other) {
     const auto player = Arrival(other);
@@ -92,7 +94,7 @@ void Pole::StatePoleStart() {
 
     const SceneObject& grip = Object().Child(0);
     player.SetPosition(grip.Position() - grip.Up() * PlayerBase::StandingHeight);
-    player._Rigidbody->SetVelocity(Vector3::Zero);
+    player.SetVelocity(Vector3::Zero);
 
     HideSign();
     StartTime = Now();
@@ -100,12 +102,12 @@ void Pole::StatePoleStart() {
     PoleState = Phase::Catching;
     PlayPoleSignAnim = Falling = false;
     LaunchTime.reset();
-    if (PoleFX) Instantiate(PoleFX, PoleSign->Position(), Arc.MeshLaunchRot);
+    SpawnEffect(PoleFX, PoleSign->Position(), Arc.MeshLaunchRot);
 }
 
 void Pole::StatePole() {
     Rider().SetState("Pole");
-    const float elapsed = Now() - StartTime;
+    const float elapsed = Since(StartTime);
     if (PoleState != Phase::Launched && elapsed > CatchLength) Spin();
     else if (PoleState == Phase::Launched && elapsed > LaunchDelay) Fly();
     Rider().GeneralMeshRotation = Arc.MeshLaunchRot;
@@ -115,7 +117,7 @@ void Pole::Spin() {
     Rider().LockControls = true;
     PoleState = Phase::Spinning;
     PoleSign->SetActive(true);
-    if (Now() - StartTime > PromptDelay && !std::exchange(PlayPoleSignAnim, true)) PoleSignAnimation->Play();
+    if (Since(StartTime) > PromptDelay && !std::exchange(PlayPoleSignAnim, true)) PoleSignAnimation->Play();
     MeshPitch -= 360 * TurnsPerSecond() * StepLength;
     Arc.MeshLaunchRot = HangingRotation() * Euler(MeshPitch, 0, 0);
 }
@@ -127,19 +129,19 @@ void Pole::Launch() {
     StartTime = Now();
     Rider().PlayAnimation("Pole Jump", "On Pole Jump");
     Rider().PlaySound(Helper::PickRandom(WindSounds));
-    PoleSource->PlayOneShot(ClipPool.OrNone(LaunchSound), PoleSource->Volume);
+    PlayOn(*PoleSource, ClipPool.OrNone(LaunchSound));
 }
 
 void Pole::Drop() {
     PlayerBase& player = Rider();
     player.CurSpeed = player.TopSpeed / 2;
-    player._Rigidbody->SetVelocity(player._Rigidbody->Velocity().WithY(DropHop));
+    player.SetVelocity(player.Velocity().WithY(DropHop));
     player.SetMachineState("StateAir");
 }
 
 void Pole::Fly() {
     if (!LaunchTime) LaunchTime = Now();
-    const float flown = Now() - *LaunchTime, straightTime = Power * StraightTimePerPower;
+    const float flown = Since(*LaunchTime), straightTime = Power * StraightTimePerPower;
     if (flown > straightTime) FallInArc(flown >= Out_Time);
     else Arc.Move();
     if (flown >= straightTime) Arc.LandIfGrounded();

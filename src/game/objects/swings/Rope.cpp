@@ -1,6 +1,7 @@
 #include "game/objects/swings/Rope.h"
 
 #include "engine/Physics.h"
+#include "game/core/audio/Sounds.h"
 #include "game/objects/swings/TubeRenderer.h"
 #include "game/player/PlayerBase.h"
 
@@ -80,7 +81,7 @@ void Rope::UpdateMesh() {
 void Rope::OnVolumeEnter(engine::Collider& other) {
     const auto player = Arrival(other);
     if (!player || !player->GetPrefab("varko_new")) return;
-    const bool isPassingUp = Charging && player->GetState() == "Rope" && player->_Rigidbody->Velocity().y > 0;
+    const bool isPassingUp = Charging && player->GetState() == "Rope" && player->Velocity().y > 0;
     if (isPassingUp || (IsRiding() && !IsThrown)) return;
     TakeOver(*player, STATE(*this, StateRope));
     StopRoutines(); // the cord may still be bouncing from the last throw
@@ -91,8 +92,8 @@ Routine Rope::Charge() {
     const float start = Now();
     Point->SetRotation(LookRotation(Position - Object().Position()) * Euler(0, -90, 0));
     Charging = true;
-    while (Now() - start < ChargeTime) {
-        const float left = 1 - (Now() - start) / ChargeTime;
+    while (Since(start) < ChargeTime) {
+        const float left = 1 - Since(start) / ChargeTime;
         Point->SetPosition(Center + Vector3::Down * ChargeSag * Clamp01(1 - left * left * left));
         co_await NextStep();
     }
@@ -103,7 +104,7 @@ Routine Rope::Charge() {
 }
 
 void Rope::Throw(float speed, float time, const Asset<AudioClip>& clip) {
-    Audio->PlayOneShot(clip, Audio->Volume);
+    PlayOn(*Audio, clip);
     StartRoutine(BounceBack(speed));
     StateTime = Now();
     LaunchTime = time / 2;
@@ -117,7 +118,7 @@ Routine Rope::BounceBack(float speed) {
     const float start = Now(), ceiling = Center.y + Overshoot;
     float rise = speed;
     for (float progress = 0; progress < Done; co_await NextStep()) {
-        progress = speed > 0 ? (Now() - start) / speed * Flight::FreeGravity : Done;
+        progress = speed > 0 ? Since(start) / speed * Flight::FreeGravity : Done;
         Vector3 place = progress < Done ? Point->Position() : Center;
         const float floor = Lerp(Center.y - ChargeSag, Center.y, progress - 1);
         rise -= Gravity * StepLength;
@@ -136,7 +137,7 @@ void Rope::StateRopeStart() {
 void Rope::StateRope() {
     PlayerBase& player = Rider();
     player.SetState("Rope");
-    const bool isRisingStraight = IsThrown && Now() - StateTime < LaunchTime;
+    const bool isRisingStraight = IsThrown && Since(StateTime) < LaunchTime;
     player.LockControls = !IsThrown || isRisingStraight;
     if (IsThrown) Fly(isRisingStraight);
     else Crouch();

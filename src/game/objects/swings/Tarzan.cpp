@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "game/core/audio/Sounds.h"
 #include "game/objects/swings/TubeRenderer.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/camera/PlayerCamera.h"
@@ -197,13 +198,13 @@ Vector3 Tarzan::Direction() const {
 void Tarzan::Launch() {
     StartTime = Now();
     Arc.Start(Rider(), Direction() * JumpSpeed, Flight::LeaningPitch);
-    Audio->PlayOneShot(Clips.OrNone(0), Audio->Volume * 2);
-    Audio->PlayOneShot(Clips.OrNone(1), Audio->Volume);
+    PlayOn(*Audio, Clips.OrNone(0), 2);
+    PlayOn(*Audio, Clips.OrNone(1));
 }
 
 void Tarzan::Fly() {
     PlayerBase& player = Rider();
-    const float flown = Now() - StartTime;
+    const float flown = Since(StartTime);
     const bool isRising = Arc.Climb() > Flight::SinkingSpeed;
     Arc.Animate(isRising);
     if (HasTarget() || flown < GuidedTime) {

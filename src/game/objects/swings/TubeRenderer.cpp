@@ -5,6 +5,11 @@
 #include "game/core/curves/CRSpline.h"
 
 namespace game {
+namespace {
+
+constexpr float CapLength = 0.01f; ///< times the length of the span beside it
+
+} // namespace
 
 ENGINE_REGISTER(TubeRenderer);
 
@@ -16,7 +21,7 @@ void TubeRenderer::Register(ClassTable<TubeRenderer>& table) {
 void TubeRenderer::SetPoints(const List<Vector3>& points, float radius, Color col) {
     if (points.Count() < 2) return;
     const auto addCap = [&](Vector3 end, Vector3 neighbour) {
-        vertices.emplace_back(end + (end - neighbour) * 0.01f, 0.0f, col);
+        vertices.emplace_back(end + (end - neighbour) * CapLength, 0.0f, col);
     };
     vertices.clear();
     addCap(points.front(), points[1]);

@@ -1,9 +1,9 @@
 #include "game/objects/switches/Common_Switch.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/Contact.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "game/core/audio/Sounds.h"
 #include "game/player/PlayerBase.h"
 
 namespace game {
@@ -45,7 +45,7 @@ void Common_Switch::FrameTick() {
     Light->SetEnabled(IsActivated);
     Orb->Rotate(Vector3::Up * (OrbSpin * DeltaTime()));
 
-    if (Type == Mode::Timed && IsActivated && Now() - Timer > Time) {
+    if (Type == Mode::Timed && IsActivated && Since(Timer) > Time) {
         IsActivated = false;
         PlayClick();
         Spark();
@@ -76,7 +76,7 @@ void Common_Switch::Turn(bool on) {
     PlayClick();
 }
 
-void Common_Switch::PlayClick() const { Audio->PlayOneShot(Sounds.OrNone(IsActivated ? 0 : 1), Audio->Volume); }
+void Common_Switch::PlayClick() const { PlayOn(*Audio, Sounds.OrNone(IsActivated ? 0 : 1)); }
 
 void Common_Switch::Spark() const { Instantiate(SwitchFX, Orb->Position()); }
 

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "game/core/helpers/Helper.h"
 
 namespace game {
 
@@ -52,7 +53,7 @@ void Door::GateClose() {
 }
 
 void Door::DoEvent() {
-    const std::string_view event = NamePart(Object().GetName().Text(), 1);
+    const std::string_view event = Helper::NamePart(Object().GetName().Text(), 1);
     if (!event.empty()) CallEvent(event);
 }
 

@@ -4,13 +4,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Renderer.h"
 #include "game/effects/Glow.h"
-#include "game/player/HitInfo.h"
 #include "game/player/PlayerBase.h"
+#include "game/player/attacks/HitInfo.h"
 
 namespace game {
 namespace {
 
 constexpr float ShimmerPeriod = 0.75f; ///< seconds
+
+constexpr float RimPower = 1.5f;
+constexpr float RimThreshold = 0.75f;
 
 } // namespace
 
@@ -36,8 +39,8 @@ void Lever::FrameTick() {
     block.SetColor("_ExtFresColor", shimmer);
     block.SetColor("_OutlineColor", shimmer);
     block.SetFloat("_ExtPulseSpd", 0);
-    block.SetFloat("_ExtFresPower", 1.5f);
-    block.SetFloat("_ExtFresThre", IsActivated ? 0 : 0.75f);
+    block.SetFloat("_ExtFresPower", RimPower);
+    block.SetFloat("_ExtFresThre", IsActivated ? 0 : RimThreshold);
     Glow::ShowOutline(block, !IsActivated);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/ObjectParams.h"
+#include "game/objects/triggers/ObjectParams.h"
 
 namespace game {
 

@@ -62,7 +62,7 @@ void CutsceneArea::DropToGround() const {
 void CutsceneArea::HoldStill() const {
     Rider().LockControls = true;
     Rider().CurSpeed = 0;
-    Rider()._Rigidbody->SetVelocity(Vector3::Zero);
+    Rider().SetVelocity(Vector3::Zero);
     if (SetPosition) Rider().SetPosition(Position() + Up() * PlayerBase::StandingHeight);
     if (SetDirection) Rider().Object().SetForward(Forward());
 }

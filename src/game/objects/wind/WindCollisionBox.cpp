@@ -45,11 +45,11 @@ public:
         PlayerBase& player = Rider();
         player.SetState("Float");
         player.PlayAnimation("Float", "On Float");
-        if (player._Rigidbody->Velocity() != Vector3::Zero) AirMotionVelocity = player.Forward() * player.CurSpeed / 2;
+        if (player.Velocity() != Vector3::Zero) AirMotionVelocity = player.Forward() * player.CurSpeed / 2;
         AirMotionVelocity.y = Lerp(MostSink, MostLift, Abs(Cos(BobRate * Now()))) * Power * StepLength;
         player.PoseMesh();
         player.TurnUpright();
-        player._Rigidbody->SetVelocity(AirMotionVelocity);
+        player.SetVelocity(AirMotionVelocity);
         player.DoWallNormal();
 
         if (player.Position().y > StartingYPos + FloatHeight) player.SetMachineState("StateAir");

@@ -103,7 +103,7 @@ void WindRoad::StateFadeInStart() {
 }
 
 void WindRoad::StateFadeIn() {
-    Alpha = Clamp01((Now() - StateStartTime) / FadeInTime);
+    Alpha = Clamp01(Since(StateStartTime) / FadeInTime);
     if (Alpha == 1) StateMachine->ChangeState(STATE(*this, StateEnabled));
 }
 
@@ -118,7 +118,7 @@ void WindRoad::StateFadeOutStart() {
 }
 
 void WindRoad::StateFadeOut() {
-    Alpha = 1 - Clamp01((Now() - StateStartTime) / FadeOutTime);
+    Alpha = 1 - Clamp01(Since(StateStartTime) / FadeOutTime);
     if (Alpha == 0) StateMachine->ChangeState(STATE(*this, StateDisabled));
 }
 

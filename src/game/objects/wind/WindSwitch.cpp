@@ -50,7 +50,7 @@ public:
 private:
     static constexpr float RestTime = 1; ///< seconds
 
-    bool IsReady() const { return Now() - Timer > RestTime; }
+    bool IsReady() const { return Since(Timer) > RestTime; }
 
     float Timer = -Infinity; ///< when it was last activated
     int Active = -1;         ///< the road turned on last

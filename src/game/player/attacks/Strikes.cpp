@@ -4,6 +4,11 @@
 #include "game/core/helpers/Helper.h"
 
 namespace game {
+namespace {
+
+constexpr Vector2 ScatterLift{0.1f, 0.25f}; ///< the least and the most rise for each unit outward
+
+} // namespace
 
 bool SendToEach(const Overlaps& targets, Name message, const Argument& argument) {
     for (const Ref<Collider>& target : targets) {
@@ -17,7 +22,7 @@ bool ScatterFrom(const SceneObject& source, const Overlaps& targets, Ref<SceneOb
         if (!target) continue;
         Vector3 away = Helper::MakePlanar(target->Position() - source.Position());
         if (away == Vector3::Zero) away = Helper::MakePlanar(source.Forward());
-        const Vector3 push = Normalized(away + Vector3::Up * Random().Range(0.1f, 0.25f));
+        const Vector3 push = Normalized(away + Vector3::Up * Helper::RandomWithin(ScatterLift));
         target->Object().Send("OnHit", HitInfo{hitter, push * force, damage});
     }
     return !targets.IsEmpty();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/Queries.h"
-#include "game/player/HitInfo.h"
+#include "game/player/attacks/HitInfo.h"
 
 // What the attacks of characters and of projectiles have in common.
 

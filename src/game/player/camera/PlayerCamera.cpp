@@ -35,11 +35,21 @@ constexpr float SlowEaseRate = 1;
 
 constexpr float CloseDistance = 1.5f;
 constexpr float WallAllowance = 0.5f; ///< units above or below the target while the player runs on a wall
+constexpr float WallEaseRate = 0.5f;  ///< per second, toward `WallAllowance`
+constexpr float JumpLagShare = 0.15f; ///< of the allowance below, so that a jump is followed closely
+
+// Shares of the follow distance, to which `CloseDistance` is added.
+constexpr float RushDistanceShare = 0.1f;
+constexpr float BoardDistanceShare = 0.625f;
+
+constexpr int AfterPlayer = 100; ///< the tick priority
 
 /// The share of the usual allowance by which the camera may lag below a player in that state.
 float LagBelow(Name playerState) {
     if (playerState == "Orca") return 0;
-    return playerState.IsAnyOf("Jump", "AfterHoming", "BoundAttack", "Homing", "Fly", "AerialTailSwipe") ? 0.15f : 1;
+    const bool isJumping =
+        playerState.IsAnyOf("Jump", "AfterHoming", "BoundAttack", "Homing", "Fly", "AerialTailSwipe");
+    return isJumping ? JumpLagShare : 1;
 }
 
 } // namespace
@@ -47,7 +57,7 @@ float LagBelow(Name playerState) {
 ENGINE_REGISTER(PlayerCamera);
 
 void PlayerCamera::Register(ClassTable<PlayerCamera>& table) {
-    table.Priority(100);
+    table.Priority(AfterPlayer);
     table.Field("StateMachine", &PlayerCamera::StateMachine);
     table.Field("Camera", &PlayerCamera::Camera);
     table.Field("SkyboxCamera", &PlayerCamera::SkyboxCamera);
@@ -146,7 +156,7 @@ void PlayerCamera::MoveBehindPlayer() { SetPosition(Target->Position() - PlayerB
 void PlayerCamera::Face(Vector3 point) { Object().SetForward(Normalized(point - Position())); }
 
 void PlayerCamera::ResetCameraTouch() {
-    if (CameraState == State::Normal && !GameManager::IsPaused() && GameInput::Instance()->LeftTrigger.Pressed) {
+    if (CameraState == State::Normal && !GameManager::IsPaused() && Controls().LeftTrigger.Pressed) {
         MoveBehindPlayer();
     }
     if (CameraState == State::Normal || CameraState == State::FirstPerson) Face(Target->Position());
@@ -163,10 +173,11 @@ void PlayerCamera::UpdateDistance() {
     float rate = EaseRate;
     if (FollowsFastCharacter()) {
         const bool isRushing = PlayerBase->CurSpeed > RushSpeed;
-        goal = goal * (isRushing ? 0.1f : 1) + CloseDistance;
+        goal = goal * (isRushing ? RushDistanceShare : 1) + CloseDistance;
         rate = isRushing ? SlowEaseRate : EaseRate;
     } else if (PlayerBase->GetPrefab("snow_board")) {
-        goal = goal * (PlayerBase->IsGrounded() && CameraState == State::Normal ? 0.625f : 1) + CloseDistance;
+        goal =
+            goal * (PlayerBase->IsGrounded() && CameraState == State::Normal ? BoardDistanceShare : 1) + CloseDistance;
         rate = SlowEaseRate;
     } else if (PlayerBase->IsShrunk()) {
         goal = CloseDistance;
@@ -190,8 +201,8 @@ void PlayerCamera::UpdateAltitude() {
     }
 
     if (!IsMachSpeed && PlayerBase->IsOnWall && playerState != "Path") {
-        AltitudeMultpUp = Lerp(AltitudeMultpUp, WallAllowance / Altitude, DeltaTime() * 0.5f);
-        AltitudeMultpDown = Lerp(AltitudeMultpDown, WallAllowance / Altitude, DeltaTime() * 0.5f);
+        AltitudeMultpUp = Lerp(AltitudeMultpUp, WallAllowance / Altitude, DeltaTime() * WallEaseRate);
+        AltitudeMultpDown = Lerp(AltitudeMultpDown, WallAllowance / Altitude, DeltaTime() * WallEaseRate);
     } else {
         AltitudeMultpUp = UpAltitude;
         AltitudeMultpDown = DownAltitude;

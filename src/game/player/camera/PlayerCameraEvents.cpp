@@ -12,6 +12,8 @@ constexpr float FadeRate = 1.5f; ///< fades per second
 constexpr float CinematicHeight = 0.85f;
 constexpr float CinematicDistance = 6.5f;
 
+constexpr float FastTrailFactor = 4; ///< times the follow distance, behind the high-speed character
+
 } // namespace
 
 void PlayerCamera::SetParams(const CameraRequest& request) {
@@ -96,7 +98,7 @@ void PlayerCamera::Trail(float distance) {
     Face(parameters->Position);
 }
 
-float PlayerCamera::TrailDistance() const { return FollowsFastCharacter() ? 4 * Distance : Distance; }
+float PlayerCamera::TrailDistance() const { return FollowsFastCharacter() ? FastTrailFactor * Distance : Distance; }
 
 void PlayerCamera::StandAtRequest() {
     SetPosition(parameters->Position);
@@ -110,7 +112,7 @@ void PlayerCamera::StartFade(State fade) {
     EventFadeTime = Now();
 }
 
-float PlayerCamera::FadeProgress() const { return (Now() - EventFadeTime) * FadeRate; }
+float PlayerCamera::FadeProgress() const { return Since(EventFadeTime) * FadeRate; }
 
 /// Turns the share `t` of the way toward facing `point`, and gives the new forward.
 Vector3 PlayerCamera::BlendForward(Vector3 point, float t) {
@@ -196,7 +198,7 @@ void PlayerCamera::StateCinematic() {
     const Vector3 heading = PlayerBase->Forward();
     Object().SetForward(heading);
     SetPosition(PlayerBase->Position() + PlayerBase->Up() * CinematicHeight - heading * CinematicDistance);
-    if (Now() - CineTime > CinematicTime) ChangeState(State::EventFadeOut);
+    if (Since(CineTime) > CinematicTime) ChangeState(State::EventFadeOut);
 }
 
 void PlayerCamera::StateCinematicEnd() { Animator->SetTrigger("State Ended"); }
@@ -217,7 +219,7 @@ void PlayerCamera::StateObjectEventStart() {
 void PlayerCamera::StateObjectEvent() {
     CameraState = State::ObjectEvent;
     StandAtRequest();
-    if (Now() - ObjEvtTime > ObjectEventTime) CutToFollow();
+    if (Since(ObjEvtTime) > ObjectEventTime) CutToFollow();
 }
 
 void PlayerCamera::StateObjectEventEnd() { Animator->SetTrigger("State Ended"); }

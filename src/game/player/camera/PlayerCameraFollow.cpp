@@ -26,6 +26,13 @@ constexpr float ProbeRadius = 0.25f;
 constexpr float LeanClearance = 2 * ProbeRadius;
 constexpr int MostSlides = 50;
 
+constexpr float RaisingTilt = 0.2f;                   ///< from which the stick counts as raising the camera
+constexpr float DistantRiseSpeed = 0.5f * OrbitSpeed; ///< at which a camera at double distance climbs by itself
+
+// Units from the player's origin to the camera during a talk.
+constexpr float TalkHeight = 0.45f, ShortTalkHeight = 0.375f, TallTalkHeight = 0.95f;
+constexpr float TalkDistance = 1, TallTalkDistance = 1.5f;
+
 float InvertSign(int option) { return option == 1 ? 1.0f : -1.0f; }
 
 /// How far up a camera that is `depth` below its target must move to come within the allowances.
@@ -36,7 +43,7 @@ float OutsideBand(float depth, float above, float below) {
 } // namespace
 
 void PlayerCamera::ReadSticks() {
-    const GameInput& input = *GameInput::Instance();
+    const GameInput& input = Controls();
     const Settings::GameSettings& options = Settings::Options();
     LeftStickX = Lerp(LeftStickX, input.LeftStick.X, AimSmoothing);
     LeftStickY = Lerp(LeftStickY, -input.LeftStick.Y, AimSmoothing);
@@ -48,7 +55,7 @@ void PlayerCamera::ReadSticks() {
 
 /// A bumper stands in for the right stick held fully to that side.
 void PlayerCamera::ReadBumpers() {
-    const GameInput& input = *GameInput::Instance();
+    const GameInput& input = Controls();
     const float leftward = InvertSign(Settings::Options().InvertCamX);
     if (input.LeftBumper.Holding) RightStickX = Lerp(RightStickX, leftward, OrbitSmoothing);
     else if (input.RightBumper.Holding) RightStickX = Lerp(RightStickX, -leftward, OrbitSmoothing);
@@ -64,8 +71,8 @@ void PlayerCamera::StateNormal() {
 void PlayerCamera::CameraNormalUpdate() {
     const Vector3 view = Normalized(Target->Position() - Position());
     Orbit(Vector3::Up, RightStickX * OrbitSpeed);
-    if (MultDistance) Orbit(Right(), 0.5f * OrbitSpeed);
-    else if (view.y >= SteepestView || RightStickY <= 0.2f) Orbit(Right(), RightStickY * OrbitSpeed);
+    if (MultDistance) Orbit(Right(), DistantRiseSpeed);
+    else if (view.y >= SteepestView || RightStickY <= RaisingTilt) Orbit(Right(), RightStickY * OrbitSpeed);
     ReadBumpers();
 
     MeasureDistance();
@@ -137,8 +144,8 @@ void PlayerCamera::CameraPush(float length) {
 void PlayerCamera::StateTalkStart() {
     CameraState = State::Talk;
     const bool isTall = PlayerBase->GetPrefab("ironel");
-    TalkCamHeight = isTall ? 0.95f : PlayerBase->GetPrefab("pemmo") ? 0.375f : 0.45f;
-    TalkCamDist = isTall ? 1.5f : 1;
+    TalkCamHeight = isTall ? TallTalkHeight : PlayerBase->GetPrefab("pemmo") ? ShortTalkHeight : TalkHeight;
+    TalkCamDist = isTall ? TallTalkDistance : TalkDistance;
 }
 
 void PlayerCamera::StateTalk() {

@@ -31,7 +31,7 @@ void ExtraFresnelFX::Light(Renderer& renderer) const {
     for (const Name name : {"_ExtGlowColor", "_OutlinePulseColor"}) block.SetColor(name, PsiGlows[1]);
     for (const Name name : {"_ExtPulseSpd", "_OutlinePulseSpd", "_ExtFresPower"}) block.SetFloat(name, 1);
 
-    const float elapsed = Now() - StartTime;
+    const float elapsed = Since(StartTime);
     const auto drive = [&](Name name, Vector2 goals, const FloatCurve& curve) {
         if (FXBehaviour == Type::AnimationCurve) block.SetFloat(name, curve.Evaluate(elapsed));
         else Glow::Ease(block, name, elapsed > Timer ? goals.y : goals.x);

@@ -19,6 +19,13 @@ constexpr float SparkDriftPerLean = -5 * 25;
 
 constexpr float AtOnce = 1;
 
+constexpr float SlowestPitch = 0.5f; ///< of the metal loop, at a standstill
+
+// Per second.
+constexpr float WindFadeRate = 3;
+constexpr float BoostFadeRate = 2;
+constexpr float SparkTurnRate = 10;
+
 } // namespace
 
 ENGINE_REGISTER(GrindFX);
@@ -42,7 +49,7 @@ void GrindFX::FrameTick() {
     const bool isActive = Player->GetState() == "Grinding" && !Player->GrindTrick && !Player->RailSwitch;
     switch (RailType) {
     case Type::Nature: FadeSource(0, isActive ? 1 : 0, AtOnce); break;
-    case Type::Wind: FadeSource(0, isActive ? WindVolume : 0, DeltaTime() * 3); break;
+    case Type::Wind: FadeSource(0, isActive ? WindVolume : 0, DeltaTime() * WindFadeRate); break;
     case Type::Metal:
         UpdateMetalSparks();
         UpdateMetalSounds(isActive);
@@ -52,7 +59,7 @@ void GrindFX::FrameTick() {
 }
 
 void GrindFX::UpdateMetalSparks() {
-    ForwardMag = Lerp(ForwardMag, Forward(), DeltaTime() * 10);
+    ForwardMag = Lerp(ForwardMag, Forward(), DeltaTime() * SparkTurnRate);
     const float lean = Dot(ForwardMag, Right());
     const float pace = Abs(Player->CurSpeed) / XJVLua::Varko_New_Lua::c_grind_speed_max;
     for (const auto& sparks : ManipulatedFX) {
@@ -64,12 +71,13 @@ void GrindFX::UpdateMetalSparks() {
 }
 
 void GrindFX::UpdateMetalSounds(bool isActive) {
-    if (const auto loop = Sources.OrNone(0)) loop->Pitch = Lerp(0.5f, 1, Player->GrindSpeed / Player->GrindSpeedOrg);
+    if (const auto loop = Sources.OrNone(0))
+        loop->Pitch = Lerp(SlowestPitch, 1, Player->GrindSpeed / Player->GrindSpeedOrg);
     FadeSource(0, isActive ? MetalVolume : 0, AtOnce);
 
-    const bool isCrouching = Player->GetPrefab("snow_board") && GameInput::Instance()->AButton.Holding;
+    const bool isCrouching = Player->GetPrefab("snow_board") && Controls().AButton.Holding;
     const bool isBoosting = Player->GrindSpeed > Player->GrindSpeedOrg || isCrouching;
-    FadeSource(1, isActive && isBoosting ? MetalVolume : 0, isActive ? DeltaTime() * 2 : AtOnce);
+    FadeSource(1, isActive && isBoosting ? MetalVolume : 0, isActive ? DeltaTime() * BoostFadeRate : AtOnce);
 }
 
 void GrindFX::FadeSource(int index, float volume, float share) {

@@ -2,12 +2,12 @@
 
 namespace game {
 namespace {
+
 constexpr int TopRank = 9;
-}
 
-void Combo::OnComboFinish(int level) { Image->Sprite = HighlightImage->Sprite = Sprites[Clamp(level, 0, TopRank)]; }
+} // namespace
 
-void Combo::FrameTick() { Text->Text = std::to_string(ComboBonus); }
+ENGINE_REGISTER(Combo);
 
 void Combo::Register(ClassTable<Combo>& table) {
     table.Field("Text", &Combo::Text);
@@ -16,6 +16,9 @@ void Combo::Register(ClassTable<Combo>& table) {
     table.Field("Sprites", &Combo::Sprites);
     table.Field("ComboBonus", &Combo::ComboBonus);
 }
-ENGINE_REGISTER(Combo);
+
+void Combo::OnComboFinish(int level) { Image->Sprite = HighlightImage->Sprite = Sprites[Clamp(level, 0, TopRank)]; }
+
+void Combo::FrameTick() { Text->Text = std::to_string(ComboBonus); }
 
 } // namespace game

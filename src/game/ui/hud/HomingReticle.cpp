@@ -49,6 +49,20 @@ bool IsAmong(Name state, const StateNames& names) { return std::ranges::count(na
 
 } // namespace
 
+ENGINE_REGISTER(HomingReticle);
+
+void HomingReticle::Register(ClassTable<HomingReticle>& table) {
+    table.Field("LockOnObject", &HomingReticle::LockOnObject);
+    table.Field("LockOnAnimator", &HomingReticle::LockOnAnimator);
+    table.Field("Circle", &HomingReticle::Circle);
+    table.Field("Cross", &HomingReticle::Cross);
+    table.Field("Indicator", &HomingReticle::Indicator);
+    table.Field("LockVelocity", &HomingReticle::LockVelocity);
+    table.Field("StartLockOnOffset", &HomingReticle::StartLockOnOffset);
+    table.Field("LockedOffset", &HomingReticle::LockedOffset);
+    table.Field("OutOfScreen", &HomingReticle::OutOfScreen);
+}
+
 bool HomingReticle::Serves(const PlayerBase& player) { return RuleFor(player) != nullptr; }
 
 bool HomingReticle::CanLock() const {
@@ -91,18 +105,5 @@ void HomingReticle::Follow(Vector3 target) {
     Circle->SetActive(!OutOfScreen);
     Indicator->SetActive(OutOfScreen);
 }
-
-void HomingReticle::Register(ClassTable<HomingReticle>& table) {
-    table.Field("LockOnObject", &HomingReticle::LockOnObject);
-    table.Field("LockOnAnimator", &HomingReticle::LockOnAnimator);
-    table.Field("Circle", &HomingReticle::Circle);
-    table.Field("Cross", &HomingReticle::Cross);
-    table.Field("Indicator", &HomingReticle::Indicator);
-    table.Field("LockVelocity", &HomingReticle::LockVelocity);
-    table.Field("StartLockOnOffset", &HomingReticle::StartLockOnOffset);
-    table.Field("LockedOffset", &HomingReticle::LockedOffset);
-    table.Field("OutOfScreen", &HomingReticle::OutOfScreen);
-}
-ENGINE_REGISTER(HomingReticle);
 
 } // namespace game

@@ -19,6 +19,19 @@ constexpr float AlarmFadeRate = 10;
 
 } // namespace
 
+ENGINE_REGISTER(HudCounters);
+
+void HudCounters::Register(ClassTable<HudCounters>& table) {
+    table.Field("Clock", &HudCounters::Clock);
+    table.Field("RingHud", &HudCounters::RingHud);
+    table.Field("ScoreHud", &HudCounters::ScoreHud);
+    table.Field("LivesHud", &HudCounters::LivesHud);
+    table.Field("RingAlert", &HudCounters::RingAlert);
+    table.Field("LifeHolders", &HudCounters::LifeHolders);
+    table.Field("CharImages", &HudCounters::CharImages);
+    table.Field("SuperCharImages", &HudCounters::SuperCharImages);
+}
+
 void HudCounters::Update(UI& hud) {
     const GameManager& game = *GameManager::Instance();
     Clock->Show(game._PlayerData.time);
@@ -48,17 +61,5 @@ const Asset<Sprite>& HudCounters::LifeIcon(const UI& hud) const {
     if (Settings::Options().DisplayType != 0 || !hud.StageManager) return CharImages.front();
     return CharImages[static_cast<int>(hud.StageManager->Player)];
 }
-
-void HudCounters::Register(ClassTable<HudCounters>& table) {
-    table.Field("Clock", &HudCounters::Clock);
-    table.Field("RingHud", &HudCounters::RingHud);
-    table.Field("ScoreHud", &HudCounters::ScoreHud);
-    table.Field("LivesHud", &HudCounters::LivesHud);
-    table.Field("RingAlert", &HudCounters::RingAlert);
-    table.Field("LifeHolders", &HudCounters::LifeHolders);
-    table.Field("CharImages", &HudCounters::CharImages);
-    table.Field("SuperCharImages", &HudCounters::SuperCharImages);
-}
-ENGINE_REGISTER(HudCounters);
 
 } // namespace game

@@ -8,6 +8,10 @@ constexpr float ShowTime = 4;     ///< seconds
 constexpr float FadeSpeed = 2.5f; ///< alpha per second
 } // namespace
 
+ENGINE_REGISTER(ItemDisplay);
+
+void ItemDisplay::Register(ClassTable<ItemDisplay>& table) { table.Field("image", &ItemDisplay::image); }
+
 void ItemDisplay::OnCreated() {
     Object().SetLocalScale(Vector3::Zero);
     StartTime = Now();
@@ -17,7 +21,7 @@ void ItemDisplay::PhysicsTick() {
     const Vector2 place{-image->Size().x * static_cast<float>(Padding), 0};
     image->SetAnchoredPosition(Lerp(image->AnchoredPosition(), place, ShiftRate * StepLength));
 
-    const float overdue = Now() - StartTime - ShowTime;
+    const float overdue = Since(StartTime) - ShowTime;
     if (overdue <= 0) return EaseScale(Vector3::One, GrowRate * StepLength);
     EaseScale(Vector3::Zero, 4 * Square(overdue));
     image->Tint.a -= FadeSpeed * StepLength;
@@ -27,8 +31,5 @@ void ItemDisplay::PhysicsTick() {
 void ItemDisplay::EaseScale(Vector3 goal, float factor) {
     Object().SetLocalScale(Lerp(Object().LocalScale(), goal, factor));
 }
-
-void ItemDisplay::Register(ClassTable<ItemDisplay>& table) { table.Field("image", &ItemDisplay::image); }
-ENGINE_REGISTER(ItemDisplay);
 
 } // namespace game

@@ -4,6 +4,13 @@
 
 namespace game {
 
+ENGINE_REGISTER(ItemDisplayManager);
+
+void ItemDisplayManager::Register(ClassTable<ItemDisplayManager>& table) {
+    table.Field("itemDisplayPrefab", &ItemDisplayManager::itemDisplayPrefab);
+    table.Field("sprite", &ItemDisplayManager::sprite);
+}
+
 void ItemDisplayManager::GotItemBox(int item) {
     const Asset<Sprite>& picture = sprite[item];
     Images.Remove(nullptr);
@@ -11,11 +18,5 @@ void ItemDisplayManager::GotItemBox(int item) {
     Images.push_back(Instantiate(itemDisplayPrefab, Object())->GetComponent<ItemDisplay>());
     Images.back()->image->Sprite = picture;
 }
-
-void ItemDisplayManager::Register(ClassTable<ItemDisplayManager>& table) {
-    table.Field("itemDisplayPrefab", &ItemDisplayManager::itemDisplayPrefab);
-    table.Field("sprite", &ItemDisplayManager::sprite);
-}
-ENGINE_REGISTER(ItemDisplayManager);
 
 } // namespace game

@@ -1,27 +1,17 @@
 #include "game/ui/hud/MessageBox.h"
 
+#include "game/core/audio/Sounds.h"
 #include "game/ui/hud/Icon.h"
 #include "game/ui/widgets/ButtonPrompt.h"
 
 namespace game {
 namespace {
+
 constexpr float LingerTime = 0.5f; ///< seconds, for a box without an animator
-}
 
-void MessageBox::SetText(std::string_view text) {
-    Label->Text = text;
-    if (PlayerUsesKeyboard()) Label->Text = Icon::WithKeyNames(Label->Text);
-}
+} // namespace
 
-void MessageBox::OnStarted() {
-    Audio->PlayOneShot(Clip, Audio->Volume);
-    Invoke("EndMessageBox", MsgTime);
-}
-
-void MessageBox::EndMessageBox() {
-    if (Animator) Animator->SetTrigger("Box Out");
-    else Destroy(Object(), LingerTime);
-}
+ENGINE_REGISTER(MessageBox);
 
 void MessageBox::Register(ClassTable<MessageBox>& table) {
     table.Field("Label", &MessageBox::Label);
@@ -30,6 +20,20 @@ void MessageBox::Register(ClassTable<MessageBox>& table) {
     table.Field("MsgTime", &MessageBox::MsgTime);
     table.Method("EndMessageBox", &MessageBox::EndMessageBox);
 }
-ENGINE_REGISTER(MessageBox);
+
+void MessageBox::SetText(std::string_view text) {
+    Label->Text = text;
+    if (PlayerUsesKeyboard()) Label->Text = Icon::WithKeyNames(Label->Text);
+}
+
+void MessageBox::OnStarted() {
+    PlayOn(*Audio, Clip);
+    Invoke("EndMessageBox", MsgTime);
+}
+
+void MessageBox::EndMessageBox() {
+    if (Animator) Animator->SetTrigger("Box Out");
+    else Destroy(Object(), LingerTime);
+}
 
 } // namespace game

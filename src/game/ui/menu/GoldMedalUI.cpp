@@ -6,6 +6,15 @@
 
 namespace game {
 
+ENGINE_REGISTER(GoldMedalUI);
+
+void GoldMedalUI::Register(ClassTable<GoldMedalUI>& table) {
+    table.Field("Rows", &GoldMedalUI::Rows);
+    table.Field("Sprites", &GoldMedalUI::Sprites);
+    table.Field("Story", &GoldMedalUI::Story);
+    table.Field("Medals", &GoldMedalUI::Medals);
+}
+
 void GoldMedal::Register(ClassTable<GoldMedal>& table) {
     table.Field("ID", &GoldMedal::ID);
     table.Field("Stage", &GoldMedal::Stage);
@@ -21,13 +30,5 @@ void GoldMedalUI::OnStarted() {
         row.Picture->Sprite = Sprites[story.HasFlag(medal.ID) ? 1 : 0];
     }
 }
-
-void GoldMedalUI::Register(ClassTable<GoldMedalUI>& table) {
-    table.Field("Rows", &GoldMedalUI::Rows);
-    table.Field("Sprites", &GoldMedalUI::Sprites);
-    table.Field("Story", &GoldMedalUI::Story);
-    table.Field("Medals", &GoldMedalUI::Medals);
-}
-ENGINE_REGISTER(GoldMedalUI);
 
 } // namespace game

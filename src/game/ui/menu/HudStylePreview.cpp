@@ -11,15 +11,7 @@ void ShowOnly(const List<Ref<SceneObject>>& pictures, int value) {
 
 } // namespace
 
-void HudStylePreview::Show(const Settings::GameSettings& options, int selectedRow) const {
-    const bool showsLoading = selectedRow == StyleLoadingScreenRow;
-    Stage->SetActive(!showsLoading);
-    ShowOnly(LoadingScreens, showsLoading ? options.LoadingScreenType : -1);
-    ShowOnly(Displays, options.DisplayType);
-    ShowOnly(TextBoxes, options.TextBoxType);
-    ShowOnly(PauseMenus, options.PauseMenuType);
-    ItemRow->SetActive(options.ItemBoxType == 0);
-}
+ENGINE_REGISTER(HudStylePreview);
 
 void HudStylePreview::Register(ClassTable<HudStylePreview>& table) {
     table.Field("Stage", &HudStylePreview::Stage);
@@ -29,6 +21,15 @@ void HudStylePreview::Register(ClassTable<HudStylePreview>& table) {
     table.Field("LoadingScreens", &HudStylePreview::LoadingScreens);
     table.Field("ItemRow", &HudStylePreview::ItemRow);
 }
-ENGINE_REGISTER(HudStylePreview);
+
+void HudStylePreview::Show(const Settings::GameSettings& options, int selectedRow) const {
+    const bool showsLoading = selectedRow == StyleLoadingScreenRow;
+    Stage->SetActive(!showsLoading);
+    ShowOnly(LoadingScreens, showsLoading ? options.LoadingScreenType : -1);
+    ShowOnly(Displays, options.DisplayType);
+    ShowOnly(TextBoxes, options.TextBoxType);
+    ShowOnly(PauseMenus, options.PauseMenuType);
+    ItemRow->SetActive(options.ItemBoxType == 0);
+}
 
 } // namespace game

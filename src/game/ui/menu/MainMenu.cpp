@@ -1,6 +1,7 @@
 #include "game/ui/menu/MainMenu.h"
 
 #include "game/core/audio/AudioManager.h"
+#include "game/core/audio/Sounds.h"
 #include "game/core/flow/GameManager.h"
 #include "game/ui/menu/GoldMedalUI.h"
 #include "game/ui/menu/HudStylePreview.h"
@@ -56,6 +57,57 @@ int ListIndex(MenuPage page) { return static_cast<int>(std::ranges::find(Lists, 
 std::span<const Entry> EntriesOf(MenuPage page) { return Lists[ListIndex(page)].Entries; }
 
 } // namespace
+
+ENGINE_REGISTER(MainMenu);
+
+void MainMenu::Register(ClassTable<MainMenu>& table) {
+    table.Base<StagedScreen>();
+    table.Field("BGVideo", &MainMenu::BGVideo);
+    table.Field("StagePreview", &MainMenu::StagePreview);
+    table.Field("Music", &MainMenu::Music);
+    table.Field("AudioClip", &MainMenu::AudioClip);
+    table.Field("CommonText", &MainMenu::CommonText);
+    table.Field("NoticeText", &MainMenu::NoticeText);
+    table.Field("MedalCount", &MainMenu::MedalCount);
+    table.Field("StageCaption", &MainMenu::StageCaption);
+    table.Field("FadeScreen", &MainMenu::FadeScreen);
+    table.Field("NoticeAnimator", &MainMenu::NoticeAnimator);
+    table.Field("TopLists", &MainMenu::TopLists);
+    table.Field("StageList", &MainMenu::StageList);
+    table.Field("OptionTabs", &MainMenu::OptionTabs);
+    table.Field("CharacterAnimators", &MainMenu::CharacterAnimators);
+    table.Field("MedalLists", &MainMenu::MedalLists);
+    table.Field("VideoPage", &MainMenu::VideoPage);
+    table.Field("GamePage", &MainMenu::GamePage);
+    table.Field("AudioPage", &MainMenu::AudioPage);
+    table.Field("GameRoomPage", &MainMenu::GameRoomPage);
+    table.Field("StylePage", &MainMenu::StylePage);
+    table.Field("StylePreview", &MainMenu::StylePreview);
+    table.ReadOnly("MenuState", &MainMenu::MenuState);
+    table.ReadOnly("Page", &MainMenu::Page);
+    table.ReadOnly("MainMenuSelector", &MainMenu::MainMenuSelector);
+    table.ReadOnly("PlayerSelector", &MainMenu::PlayerSelector);
+    table.ReadOnly("ActSelector", &MainMenu::ActSelector);
+    table.ReadOnly("OptionsSelector", &MainMenu::OptionsSelector);
+    table.ReadOnly("Index", &MainMenu::Index);
+    table.ReadOnly("VerIndex", &MainMenu::VerIndex);
+    table.ReadOnly("CharSelected", &MainMenu::CharSelected);
+    table.ReadOnly("GoToTitleScreen", &MainMenu::GoToTitleScreen);
+    table.ReadOnly("IsSinglePlayer", [](const MainMenu& menu) {
+        return menu.OpenPage == MenuPage::SinglePlayer || menu.OpenPage == MenuPage::TrialSelect;
+    });
+    table.ReadOnly("IsTrialSelect", [](const MainMenu& menu) { return menu.OpenPage == MenuPage::TrialSelect; });
+    table.ReadOnly("IsExtras", [](const MainMenu& menu) { return menu.OpenPage == MenuPage::Extras; });
+    table.ReadOnly("IsActSelect", [](const MainMenu& menu) { return menu.OpenPage == MenuPage::Stages; });
+    table.Method("StateActTrialStart", &MainMenu::StateActTrialStart);
+    table.Method("StateGoldMedalResultsStart", &MainMenu::StateGoldMedalResultsStart);
+    table.Method("StateOptionsStart", &MainMenu::StateOptionsStart);
+    for (const Name state : {"StateVideoTab", "StateGameTab", "StateAudioTab", "StateExtrasGame", "StateUIConfig"}) {
+        table.Method(state + "Start", &MainMenu::SelectFirstRow);
+    }
+    table.Method("StateLoadStart", &MainMenu::StartLeaving);
+    table.Method("StateExitStart", &MainMenu::StartLeaving);
+}
 
 void MainMenu::OnStarted() {
     Panels = FindComponents<MenuPanel>();
@@ -126,7 +178,7 @@ void MainMenu::StartLeaving() {
 }
 
 bool MainMenu::FadeOut() {
-    Music->Volume = Lerp(Music->Volume, 0.0f, MusicFadeRate * DeltaTime());
+    FadeVolume(*Music, 0, MusicFadeRate);
     return JustPassed(LeaveTime);
 }
 
@@ -158,55 +210,5 @@ int MainMenu::SelectedEntry() const {
 void MainMenu::PlayAudio(Sound sound) {
     AudioManager::Instance()->PlayClip(AudioClip.OrNone(static_cast<int>(sound)), SoundVolume);
 }
-
-void MainMenu::Register(ClassTable<MainMenu>& table) {
-    table.Base<StagedScreen>();
-    table.Field("BGVideo", &MainMenu::BGVideo);
-    table.Field("StagePreview", &MainMenu::StagePreview);
-    table.Field("Music", &MainMenu::Music);
-    table.Field("AudioClip", &MainMenu::AudioClip);
-    table.Field("CommonText", &MainMenu::CommonText);
-    table.Field("NoticeText", &MainMenu::NoticeText);
-    table.Field("MedalCount", &MainMenu::MedalCount);
-    table.Field("StageCaption", &MainMenu::StageCaption);
-    table.Field("FadeScreen", &MainMenu::FadeScreen);
-    table.Field("NoticeAnimator", &MainMenu::NoticeAnimator);
-    table.Field("TopLists", &MainMenu::TopLists);
-    table.Field("StageList", &MainMenu::StageList);
-    table.Field("OptionTabs", &MainMenu::OptionTabs);
-    table.Field("CharacterAnimators", &MainMenu::CharacterAnimators);
-    table.Field("MedalLists", &MainMenu::MedalLists);
-    table.Field("VideoPage", &MainMenu::VideoPage);
-    table.Field("GamePage", &MainMenu::GamePage);
-    table.Field("AudioPage", &MainMenu::AudioPage);
-    table.Field("GameRoomPage", &MainMenu::GameRoomPage);
-    table.Field("StylePage", &MainMenu::StylePage);
-    table.Field("StylePreview", &MainMenu::StylePreview);
-    table.ReadOnly("MenuState", &MainMenu::MenuState);
-    table.ReadOnly("Page", &MainMenu::Page);
-    table.ReadOnly("MainMenuSelector", &MainMenu::MainMenuSelector);
-    table.ReadOnly("PlayerSelector", &MainMenu::PlayerSelector);
-    table.ReadOnly("ActSelector", &MainMenu::ActSelector);
-    table.ReadOnly("OptionsSelector", &MainMenu::OptionsSelector);
-    table.ReadOnly("Index", &MainMenu::Index);
-    table.ReadOnly("VerIndex", &MainMenu::VerIndex);
-    table.ReadOnly("CharSelected", &MainMenu::CharSelected);
-    table.ReadOnly("GoToTitleScreen", &MainMenu::GoToTitleScreen);
-    table.ReadOnly("IsSinglePlayer", [](const MainMenu& menu) {
-        return menu.OpenPage == MenuPage::SinglePlayer || menu.OpenPage == MenuPage::TrialSelect;
-    });
-    table.ReadOnly("IsTrialSelect", [](const MainMenu& menu) { return menu.OpenPage == MenuPage::TrialSelect; });
-    table.ReadOnly("IsExtras", [](const MainMenu& menu) { return menu.OpenPage == MenuPage::Extras; });
-    table.ReadOnly("IsActSelect", [](const MainMenu& menu) { return menu.OpenPage == MenuPage::Stages; });
-    table.Method("StateActTrialStart", &MainMenu::StateActTrialStart);
-    table.Method("StateGoldMedalResultsStart", &MainMenu::StateGoldMedalResultsStart);
-    table.Method("StateOptionsStart", &MainMenu::StateOptionsStart);
-    for (const Name state : {"StateVideoTab", "StateGameTab", "StateAudioTab", "StateExtrasGame", "StateUIConfig"}) {
-        table.Method(state + "Start", &MainMenu::SelectFirstRow);
-    }
-    table.Method("StateLoadStart", &MainMenu::StartLeaving);
-    table.Method("StateExitStart", &MainMenu::StartLeaving);
-}
-ENGINE_REGISTER(MainMenu);
 
 } // namespace game

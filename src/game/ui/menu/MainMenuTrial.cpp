@@ -1,8 +1,8 @@
 #include "game/core/audio/AudioManager.h"
+#include "game/core/audio/Sounds.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/helpers/Helper.h"
 #include "game/core/stage/StageManager.h"
-#include "game/ui/VoiceLine.h"
 #include "game/ui/menu/GoldMedalUI.h"
 #include "game/ui/menu/MainMenu.h"
 #include "game/ui/widgets/BackgroundVideo.h"
@@ -55,7 +55,7 @@ void MainMenu::StateActTrial() {
     MenuState = State::ActTrial;
     if (OpenPage == MenuPage::Stages) return BrowseStages();
     if (!CharSelected) return BrowseCharacters();
-    if (Now() - CharSelectTimer <= CheerTime) return;
+    if (Since(CharSelectTimer) <= CheerTime) return;
     ActSelector = 0;
     OpenPage = MenuPage::Stages;
 }

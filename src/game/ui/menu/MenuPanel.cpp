@@ -6,6 +6,16 @@ constexpr float LeavingHaste = 2;    ///< so that the old page is gone before th
 constexpr float LeastChange = 0.01f; ///< of alpha in a frame, so that the easing ends
 } // namespace
 
+ENGINE_REGISTER(MenuPanel);
+
+void MenuPanel::Register(ClassTable<MenuPanel>& table) {
+    table.Field("Pages", &MenuPanel::Pages);
+    table.Field("EntryPages", &MenuPanel::EntryPages);
+    table.Field("Entries", &MenuPanel::Entries);
+    table.Field("Away", &MenuPanel::Away);
+    table.Field("Rate", &MenuPanel::Rate);
+}
+
 void MenuPanel::OnCreated() {
     Rect = GetComponent<CanvasRect>();
     Group = GetComponent<CanvasGroup>();
@@ -26,14 +36,5 @@ void MenuPanel::Follow(MenuPage page, int entry) {
     alpha = MoveTowards(alpha, goal, Max(Abs(goal - alpha) * share, LeastChange));
     Rect->SetAnchoredPosition(Home + Away * (1 - alpha));
 }
-
-void MenuPanel::Register(ClassTable<MenuPanel>& table) {
-    table.Field("Pages", &MenuPanel::Pages);
-    table.Field("EntryPages", &MenuPanel::EntryPages);
-    table.Field("Entries", &MenuPanel::Entries);
-    table.Field("Away", &MenuPanel::Away);
-    table.Field("Rate", &MenuPanel::Rate);
-}
-ENGINE_REGISTER(MenuPanel);
 
 } // namespace game

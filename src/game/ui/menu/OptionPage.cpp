@@ -5,7 +5,16 @@
 
 namespace game {
 namespace {
+
 constexpr int CustomPreset = 2; ///< the presets before it set every style to their own number
+
+} // namespace
+
+ENGINE_REGISTER(OptionPage);
+
+void OptionPage::Register(ClassTable<OptionPage>& table) {
+    table.Field("Page", &OptionPage::Page);
+    table.Field("Rows", &OptionPage::Rows);
 }
 
 void OptionPage::OnStarted() {
@@ -70,11 +79,5 @@ void OptionPage::ShowValues() const {
                 Helper::GetValue(OptionsText, row.Labels[static_cast<std::size_t>(row.ValueIn(WorkingCopy))]);
     }
 }
-
-void OptionPage::Register(ClassTable<OptionPage>& table) {
-    table.Field("Page", &OptionPage::Page);
-    table.Field("Rows", &OptionPage::Rows);
-}
-ENGINE_REGISTER(OptionPage);
 
 } // namespace game

@@ -1,9 +1,11 @@
 #include "game/ui/screens/Credits.h"
 
 #include "game/core/flow/GameManager.h"
-#include "game/ui/screens/StoryProgress.h"
+#include "game/core/story/StoryProgress.h"
 
 namespace game {
+
+ENGINE_REGISTER(Credits);
 
 void Credits::OnStarted() {
     GameManager& game = *GameManager::Instance();
@@ -12,7 +14,5 @@ void Credits::OnStarted() {
     game.SetStoryData(story);
     GameData::Instance()->SaveGameData();
 }
-
-ENGINE_REGISTER(Credits);
 
 } // namespace game

@@ -1,12 +1,25 @@
 #include "game/ui/screens/GoldMedalScreen.h"
 
 #include "game/core/flow/GameManager.h"
+#include "game/core/story/StoryProgress.h"
 #include "game/ui/MenuInput.h"
-#include "game/ui/screens/StoryProgress.h"
 
 namespace game {
 namespace {
+
 constexpr float PresentationTime = 3.3f; ///< seconds in which no button counts
+
+} // namespace
+
+ENGINE_REGISTER(GoldMedalScreen);
+
+void GoldMedalScreen::Register(ClassTable<GoldMedalScreen>& table) {
+    table.Base<UIBase>();
+    table.Field("Animator", &GoldMedalScreen::Animator);
+    table.Field("RewardTexts", &GoldMedalScreen::RewardTexts);
+    table.ReadOnly("NextScene", &GoldMedalScreen::NextScene);
+    table.ReadOnly("CloseWindow", &GoldMedalScreen::CloseWindow);
+    table.Method("GoToLoadingScreen", &GoldMedalScreen::GoToLoadingScreen);
 }
 
 void GoldMedalScreen::OnStarted() {
@@ -18,19 +31,9 @@ void GoldMedalScreen::OnStarted() {
 
 void GoldMedalScreen::FrameTick() {
     const bool isPressed = MenuInput::Confirm() || MenuInput::Start();
-    if (!isPressed || CloseWindow || Now() - StartTime <= PresentationTime) return;
+    if (!isPressed || CloseWindow || Since(StartTime) <= PresentationTime) return;
     CloseWindow = true;
     Animator->SetTrigger("On Close");
 }
-
-void GoldMedalScreen::Register(ClassTable<GoldMedalScreen>& table) {
-    table.Base<UIBase>();
-    table.Field("Animator", &GoldMedalScreen::Animator);
-    table.Field("RewardTexts", &GoldMedalScreen::RewardTexts);
-    table.ReadOnly("NextScene", &GoldMedalScreen::NextScene);
-    table.ReadOnly("CloseWindow", &GoldMedalScreen::CloseWindow);
-    table.Method("GoToLoadingScreen", &GoldMedalScreen::GoToLoadingScreen);
-}
-ENGINE_REGISTER(GoldMedalScreen);
 
 } // namespace game

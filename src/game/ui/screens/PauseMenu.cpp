@@ -23,6 +23,24 @@ void SetMusicVolume(const UI& hud, float volume) {
 
 } // namespace
 
+ENGINE_REGISTER(PauseMenu);
+
+void PauseMenu::Register(ClassTable<PauseMenu>& table) {
+    table.Base<StagedScreen>();
+    table.Field("Options", &PauseMenu::Options);
+    table.Field("RestartOptions", &PauseMenu::RestartOptions);
+    table.Field("PauseMenuAnimator", &PauseMenu::PauseMenuAnimator);
+    table.Field("AudioClip", &PauseMenu::AudioClip);
+    table.ReadOnly("PauseState", &PauseMenu::PauseState);
+    table.ReadOnly("OptionSelector", &PauseMenu::OptionSelector);
+    table.ReadOnly("CannotRestart", &PauseMenu::CannotRestart);
+    table.ReadOnly("RestartStage", &PauseMenu::RestartStage);
+    table.Method("StateIdleStart", &PauseMenu::SelectFirstRow);
+    table.Method("StateStartOverOptionsStart", &PauseMenu::SelectFirstRow);
+    table.Method("StateStartOverStart", &PauseMenu::FadeOut);
+    table.Method("StateExitStart", &PauseMenu::FadeOut);
+}
+
 void PauseMenu::OnStarted() {
     GameManager& game = *GameManager::Instance();
     game.GameState = GameManager::State::Paused;
@@ -132,22 +150,5 @@ void PauseMenu::ReleaseTimeAndSounds() {
     }
     SetTimeScale(1);
 }
-
-void PauseMenu::Register(ClassTable<PauseMenu>& table) {
-    table.Base<StagedScreen>();
-    table.Field("Options", &PauseMenu::Options);
-    table.Field("RestartOptions", &PauseMenu::RestartOptions);
-    table.Field("PauseMenuAnimator", &PauseMenu::PauseMenuAnimator);
-    table.Field("AudioClip", &PauseMenu::AudioClip);
-    table.ReadOnly("PauseState", &PauseMenu::PauseState);
-    table.ReadOnly("OptionSelector", &PauseMenu::OptionSelector);
-    table.ReadOnly("CannotRestart", &PauseMenu::CannotRestart);
-    table.ReadOnly("RestartStage", &PauseMenu::RestartStage);
-    table.Method("StateIdleStart", &PauseMenu::SelectFirstRow);
-    table.Method("StateStartOverOptionsStart", &PauseMenu::SelectFirstRow);
-    table.Method("StateStartOverStart", &PauseMenu::FadeOut);
-    table.Method("StateExitStart", &PauseMenu::FadeOut);
-}
-ENGINE_REGISTER(PauseMenu);
 
 } // namespace game

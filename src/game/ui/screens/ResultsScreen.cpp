@@ -1,12 +1,13 @@
 #include "game/ui/screens/ResultsScreen.h"
 
 #include "game/core/audio/AudioManager.h"
+#include "game/core/audio/Sounds.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/helpers/TextManager.h"
 #include "game/core/input/GameInput.h"
+#include "game/core/options/Settings.h"
 #include "game/player/PlayerBase.h"
 #include "game/ui/ByOption.h"
-#include "game/ui/VoiceLine.h"
 #include "game/ui/widgets/DigitCounter.h"
 #include "game/ui/widgets/StageClock.h"
 
@@ -36,6 +37,39 @@ float CountSpeed(float count) {
 
 } // namespace
 
+ENGINE_REGISTER(ResultsScreen);
+
+void ResultsScreen::Register(ClassTable<ResultsScreen>& table) {
+    table.Base<StagedScreen>();
+    table.Field("Animator", &ResultsScreen::Animator);
+    table.Field("ResultsSource", &ResultsScreen::ResultsSource);
+    table.Field("CountSoundLoop", &ResultsScreen::CountSoundLoop);
+    table.Field("Jingles", &ResultsScreen::Jingles);
+    table.Field("ResultTexts", &ResultsScreen::ResultTexts);
+    table.Field("StageName", &ResultsScreen::StageName);
+    table.Field("StageMission", &ResultsScreen::StageMission);
+    table.Field("RankDisplay", &ResultsScreen::RankDisplay);
+    table.Field("RankFXDisplay", &ResultsScreen::RankFXDisplay);
+    table.Field("RankSprite", &ResultsScreen::RankSprite);
+    table.Field("TimeHud", &ResultsScreen::TimeHud);
+    table.Field("ScoreHud", &ResultsScreen::ScoreHud);
+    table.Field("RingHud", &ResultsScreen::RingHud);
+    table.Field("TimeBonusHud", &ResultsScreen::TimeBonusHud);
+    table.Field("RingBonusHud", &ResultsScreen::RingBonusHud);
+    table.Field("TotalScoreHud", &ResultsScreen::TotalScoreHud);
+    table.ReadOnly("Score", &ResultsScreen::Score);
+    table.ReadOnly("TimeBonus", &ResultsScreen::TimeBonus);
+    table.ReadOnly("RingBonus", &ResultsScreen::RingBonus);
+    table.ReadOnly("TotalScore", &ResultsScreen::TotalScore);
+    table.ReadOnly("FinalRank", &ResultsScreen::FinalRank);
+    table.ReadOnly("TimeBonusCount", &ResultsScreen::TimeBonusCount);
+    table.ReadOnly("RingBonusCount", &ResultsScreen::RingBonusCount);
+    table.ReadOnly("TotalScoreCount", &ResultsScreen::TotalScoreCount);
+    table.Method("StateAStart", &ResultsScreen::StateAStart);
+    table.Method("StateQuitStart", &ResultsScreen::StateQuitStart);
+    table.Method("PlayResultJingle", &ResultsScreen::PlayResultJingle);
+}
+
 void ResultsScreen::OnStarted() {
     Stage = StageCodes::Of(Scenes().ActiveScene().Text());
     Table = ScoreTable::For(Stage);
@@ -53,7 +87,7 @@ void ResultsScreen::ShowCaptions() {
 }
 
 void ResultsScreen::TakeResults() {
-    const GameManager::PlayerData& attempt = GameManager::Instance()->_PlayerData;
+    const GameManager::PlayerData& attempt = Attempt();
     Score = attempt.score;
     TimeBonus = Table ? Table->TimeBonus(attempt.time) : 0;
     RingBonus = Table ? Table->RingBonus(attempt.rings) : 0;
@@ -103,7 +137,7 @@ void ResultsScreen::StateQuit() {
 }
 
 bool ResultsScreen::CountUp(float& count, int target, DigitCounter& digits) {
-    const GameInput& input = *GameInput::Instance();
+    const GameInput& input = Controls();
     const auto goal = static_cast<float>(target);
     if (input.StartButton.Pressed || input.AButton.Pressed) count = goal;
     count = Min(count + DeltaTime() * CountSpeed(count), goal);
@@ -112,9 +146,7 @@ bool ResultsScreen::CountUp(float& count, int target, DigitCounter& digits) {
     return count == goal;
 }
 
-void ResultsScreen::PlayResultJingle() {
-    ResultsSource->PlayOneShot(ByOption(Jingles, Settings::Options().E3XBLAMusic), ResultsSource->Volume);
-}
+void ResultsScreen::PlayResultJingle() { PlayOn(*ResultsSource, ByOption(Jingles, Settings::Options().E3XBLAMusic)); }
 
 void ResultsScreen::PlayRankVoice() {
     if (!Player) return;
@@ -129,46 +161,8 @@ void ResultsScreen::Leave() {
     game.SetStoryData(story);
     GameData::Instance()->SaveGameData();
 
-    game._PlayerData = {};
-    game.GameState = GameManager::State::Menu;
-    game.PlayedEventLimit = false;
-    game.DropPlayerAttributes();
-
-    Scenes().Load(next);
-    Resources::Current().UnloadUnused();
+    game.LeaveStage(next);
     Exited = true;
 }
-
-void ResultsScreen::Register(ClassTable<ResultsScreen>& table) {
-    table.Base<StagedScreen>();
-    table.Field("Animator", &ResultsScreen::Animator);
-    table.Field("ResultsSource", &ResultsScreen::ResultsSource);
-    table.Field("CountSoundLoop", &ResultsScreen::CountSoundLoop);
-    table.Field("Jingles", &ResultsScreen::Jingles);
-    table.Field("ResultTexts", &ResultsScreen::ResultTexts);
-    table.Field("StageName", &ResultsScreen::StageName);
-    table.Field("StageMission", &ResultsScreen::StageMission);
-    table.Field("RankDisplay", &ResultsScreen::RankDisplay);
-    table.Field("RankFXDisplay", &ResultsScreen::RankFXDisplay);
-    table.Field("RankSprite", &ResultsScreen::RankSprite);
-    table.Field("TimeHud", &ResultsScreen::TimeHud);
-    table.Field("ScoreHud", &ResultsScreen::ScoreHud);
-    table.Field("RingHud", &ResultsScreen::RingHud);
-    table.Field("TimeBonusHud", &ResultsScreen::TimeBonusHud);
-    table.Field("RingBonusHud", &ResultsScreen::RingBonusHud);
-    table.Field("TotalScoreHud", &ResultsScreen::TotalScoreHud);
-    table.ReadOnly("Score", &ResultsScreen::Score);
-    table.ReadOnly("TimeBonus", &ResultsScreen::TimeBonus);
-    table.ReadOnly("RingBonus", &ResultsScreen::RingBonus);
-    table.ReadOnly("TotalScore", &ResultsScreen::TotalScore);
-    table.ReadOnly("FinalRank", &ResultsScreen::FinalRank);
-    table.ReadOnly("TimeBonusCount", &ResultsScreen::TimeBonusCount);
-    table.ReadOnly("RingBonusCount", &ResultsScreen::RingBonusCount);
-    table.ReadOnly("TotalScoreCount", &ResultsScreen::TotalScoreCount);
-    table.Method("StateAStart", &ResultsScreen::StateAStart);
-    table.Method("StateQuitStart", &ResultsScreen::StateQuitStart);
-    table.Method("PlayResultJingle", &ResultsScreen::PlayResultJingle);
-}
-ENGINE_REGISTER(ResultsScreen);
 
 } // namespace game

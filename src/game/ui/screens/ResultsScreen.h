@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasImage.h"
 #include "engine/canvas/CanvasText.h"
-#include "game/ui/screens/ScoreTable.h"
+#include "game/core/story/ScoreTable.h"
 #include "game/ui/screens/StagedScreen.h"
 
 namespace game {

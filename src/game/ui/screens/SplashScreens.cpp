@@ -6,6 +6,15 @@
 
 namespace game {
 
+ENGINE_REGISTER(SplashScreens);
+
+void SplashScreens::Register(ClassTable<SplashScreens>& table) {
+    table.Field("Animator", &SplashScreens::Animator);
+    table.Field("Audio", &SplashScreens::Audio);
+    table.ReadOnly("PressedStart", &SplashScreens::PressedStart);
+    table.Method("NextScene", &SplashScreens::NextScene);
+}
+
 void SplashScreens::OnStarted() {
     Settings::Instance()->LoadSettings();
     AudioManager::Instance()->StartAudioManager();
@@ -17,13 +26,5 @@ void SplashScreens::FrameTick() {
     Animator->SetTrigger("On Start Press");
     Audio->Play();
 }
-
-void SplashScreens::Register(ClassTable<SplashScreens>& table) {
-    table.Field("Animator", &SplashScreens::Animator);
-    table.Field("Audio", &SplashScreens::Audio);
-    table.ReadOnly("PressedStart", &SplashScreens::PressedStart);
-    table.Method("NextScene", &SplashScreens::NextScene);
-}
-ENGINE_REGISTER(SplashScreens);
 
 } // namespace game

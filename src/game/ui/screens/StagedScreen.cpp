@@ -2,6 +2,8 @@
 
 namespace game {
 
+ENGINE_REGISTER(StagedScreen);
+
 void StagedScreen::Begin(StateMachine::PlayerState state) {
     Machine = GetComponent<StateMachine>();
     Machine->Initialize(state);
@@ -17,7 +19,5 @@ void StagedScreen::FrameTick() {
     Machine->UpdateStateMachine();
     LastStepTime = Clock();
 }
-
-ENGINE_REGISTER(StagedScreen);
 
 } // namespace game

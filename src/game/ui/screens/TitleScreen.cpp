@@ -1,5 +1,6 @@
 #include "game/ui/screens/TitleScreen.h"
 
+#include "game/core/audio/Sounds.h"
 #include "game/ui/MenuInput.h"
 
 namespace game {
@@ -17,23 +18,7 @@ constexpr float VideoFadeRate = 3.5f;
 
 } // namespace
 
-void TitleScreen::StateIdle() {
-    if (TimeInState() > IdleTime) return ChangeState(STATE(*this, StateToVideo));
-    if (!MenuInput::Start() || TimeInState() <= DeafTime) return;
-    Audio->PlayOneShot(AudioClip, Audio->Volume);
-    TitleScreenAnimator->SetTrigger("OnPress");
-    ChangeState(STATE(*this, StateStarter));
-}
-
-void TitleScreen::StateStarter() {
-    if (TimeInState() > MusicHoldTime) FadeMusic(MenuFadeRate);
-    if (JustPassed(MenuDelay)) Scenes().Load("MainMenu");
-}
-
-void TitleScreen::StateToVideo() {
-    FadeMusic(VideoFadeRate);
-    if (JustPassed(VideoDelay)) Scenes().Load("TitleVideo");
-}
+ENGINE_REGISTER(TitleScreen);
 
 void TitleScreen::Register(ClassTable<TitleScreen>& table) {
     table.Base<StagedScreen>();
@@ -44,6 +29,23 @@ void TitleScreen::Register(ClassTable<TitleScreen>& table) {
     table.Method("StateStarterStart", &TitleScreen::StateStarterStart);
     table.Method("StateToVideoStart", &TitleScreen::StateToVideoStart);
 }
-ENGINE_REGISTER(TitleScreen);
+
+void TitleScreen::StateIdle() {
+    if (TimeInState() > IdleTime) return ChangeState(STATE(*this, StateToVideo));
+    if (!MenuInput::Start() || TimeInState() <= DeafTime) return;
+    PlayOn(*Audio, AudioClip);
+    TitleScreenAnimator->SetTrigger("OnPress");
+    ChangeState(STATE(*this, StateStarter));
+}
+
+void TitleScreen::StateStarter() {
+    if (TimeInState() > MusicHoldTime) FadeVolume(*MusicAudio, 0, MenuFadeRate);
+    if (JustPassed(MenuDelay)) Scenes().Load("MainMenu");
+}
+
+void TitleScreen::StateToVideo() {
+    FadeVolume(*MusicAudio, 0, VideoFadeRate);
+    if (JustPassed(VideoDelay)) Scenes().Load("TitleVideo");
+}
 
 } // namespace game

@@ -18,7 +18,6 @@ private:
     void StateStarter();
     void StateToVideoStart() { TitleScreenAnimator->SetTrigger("OnVideo"); }
     void StateToVideo();
-    void FadeMusic(float rate) { MusicAudio->Volume = Lerp(MusicAudio->Volume, 0.0f, rate * DeltaTime()); }
 
     Ref<Animator> TitleScreenAnimator;
     Ref<AudioSource> Audio, MusicAudio;

@@ -4,7 +4,18 @@
 
 namespace game {
 namespace {
+
 constexpr float ReturnDelay = 1.5f; ///< seconds
+
+} // namespace
+
+ENGINE_REGISTER(TitleVideo);
+
+void TitleVideo::Register(ClassTable<TitleVideo>& table) {
+    table.Field("Player", &TitleVideo::Player);
+    table.Field("Captions", &TitleVideo::Captions);
+    table.ReadOnly("Stopped", &TitleVideo::Stopped);
+    table.Method("GoToTitle", &TitleVideo::GoToTitle);
 }
 
 void TitleVideo::FrameTick() {
@@ -14,13 +25,5 @@ void TitleVideo::FrameTick() {
     Captions->SetActive(false);
     Invoke("GoToTitle", ReturnDelay);
 }
-
-void TitleVideo::Register(ClassTable<TitleVideo>& table) {
-    table.Field("Player", &TitleVideo::Player);
-    table.Field("Captions", &TitleVideo::Captions);
-    table.ReadOnly("Stopped", &TitleVideo::Stopped);
-    table.Method("GoToTitle", &TitleVideo::GoToTitle);
-}
-ENGINE_REGISTER(TitleVideo);
 
 } // namespace game

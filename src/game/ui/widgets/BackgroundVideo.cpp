@@ -5,6 +5,13 @@
 
 namespace game {
 
+ENGINE_REGISTER(BackgroundVideo);
+
+void BackgroundVideo::Register(ClassTable<BackgroundVideo>& table) {
+    table.Field("VideoPlayer", &BackgroundVideo::VideoPlayer);
+    table.Field("VideoClips", &BackgroundVideo::VideoClips);
+}
+
 void BackgroundVideo::UpdateVideo() { Show(Settings::Options().BGVideo); }
 
 void BackgroundVideo::Show(int film) {
@@ -14,11 +21,5 @@ void BackgroundVideo::Show(int film) {
     VideoPlayer->Clip = clip;
     VideoPlayer->Play();
 }
-
-void BackgroundVideo::Register(ClassTable<BackgroundVideo>& table) {
-    table.Field("VideoPlayer", &BackgroundVideo::VideoPlayer);
-    table.Field("VideoClips", &BackgroundVideo::VideoClips);
-}
-ENGINE_REGISTER(BackgroundVideo);
 
 } // namespace game

@@ -5,6 +5,13 @@
 
 namespace game {
 
+ENGINE_REGISTER(ButtonPrompt);
+
+void ButtonPrompt::Register(ClassTable<ButtonPrompt>& table) {
+    table.Field("Glyph", &ButtonPrompt::Glyph);
+    table.Field("Cap", &ButtonPrompt::Cap);
+}
+
 bool PlayerUsesKeyboard() { return Settings::Options().TouchControlUI != 1 && !Inputs().PadIsInUse(); }
 
 void ButtonPrompt::LateFrameTick() {
@@ -12,11 +19,5 @@ void ButtonPrompt::LateFrameTick() {
     Cap->SetActive(showsKeys);
     if (Glyph) Glyph->SetActive(!showsKeys);
 }
-
-void ButtonPrompt::Register(ClassTable<ButtonPrompt>& table) {
-    table.Field("Glyph", &ButtonPrompt::Glyph);
-    table.Field("Cap", &ButtonPrompt::Cap);
-}
-ENGINE_REGISTER(ButtonPrompt);
 
 } // namespace game

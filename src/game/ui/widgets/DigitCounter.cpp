@@ -4,6 +4,14 @@
 
 namespace game {
 
+ENGINE_REGISTER(DigitCounter);
+
+void DigitCounter::Register(ClassTable<DigitCounter>& table) {
+    table.Base<UIBase>();
+    table.Field("Numbers", &DigitCounter::Numbers);
+    table.Field("LeadingZeros", &DigitCounter::LeadingZeros);
+}
+
 void DigitCounter::OnLoaded() {
     for (const auto& child : Object().Children()) Images.push_back(child->GetComponent<CanvasImage>());
 }
@@ -12,12 +20,5 @@ void DigitCounter::Show(int value) {
     Counter(value, Images, Numbers);
     if (!LeadingZeros) HideLeadingZeros(value, Images);
 }
-
-void DigitCounter::Register(ClassTable<DigitCounter>& table) {
-    table.Base<UIBase>();
-    table.Field("Numbers", &DigitCounter::Numbers);
-    table.Field("LeadingZeros", &DigitCounter::LeadingZeros);
-}
-ENGINE_REGISTER(DigitCounter);
 
 } // namespace game

@@ -11,6 +11,19 @@ void GlideTo(CanvasRect& rect, float y) {
 
 } // namespace
 
+ENGINE_REGISTER(MenuList);
+
+void MenuList::Register(ClassTable<MenuList>& table) {
+    table.Field("RowTemplate", &MenuList::RowTemplate);
+    table.Field("Entries", &MenuList::Entries);
+    table.Field("Locked", &MenuList::Locked);
+    table.Field("RowHeight", &MenuList::RowHeight);
+    table.Field("Window", &MenuList::Window);
+    table.Field("Content", &MenuList::Content);
+    table.Field("Selector", &MenuList::Selector);
+    table.Field("ScrollThumb", &MenuList::ScrollThumb);
+}
+
 void MenuList::OnCreated() {
     Selector->SetSize({Selector->Size().x, RowHeight});
     Selector->Object().SetActive(false);
@@ -55,17 +68,5 @@ void MenuList::ShowScrollBar(float scroll) {
     const float length = TopOf(Count());
     ScrollThumb->SetAnchors({{0, 1 - (scroll + WindowHeight()) / length}, {1, 1 - scroll / length}});
 }
-
-void MenuList::Register(ClassTable<MenuList>& table) {
-    table.Field("RowTemplate", &MenuList::RowTemplate);
-    table.Field("Entries", &MenuList::Entries);
-    table.Field("Locked", &MenuList::Locked);
-    table.Field("RowHeight", &MenuList::RowHeight);
-    table.Field("Window", &MenuList::Window);
-    table.Field("Content", &MenuList::Content);
-    table.Field("Selector", &MenuList::Selector);
-    table.Field("ScrollThumb", &MenuList::ScrollThumb);
-}
-ENGINE_REGISTER(MenuList);
 
 } // namespace game

@@ -2,7 +2,23 @@
 
 namespace game {
 namespace {
+
 constexpr float LockedAlpha = 0.55f;
+
+} // namespace
+
+ENGINE_REGISTER(MenuRow);
+
+void MenuRow::Register(ClassTable<MenuRow>& table) {
+    table.Field("Label", &MenuRow::Label);
+    table.Field("Value", &MenuRow::Value);
+    table.Field("Level", &MenuRow::Level);
+    table.Field("Picture", &MenuRow::Picture);
+    table.Field("Editor", &MenuRow::Editor);
+    table.Field("Plain", &MenuRow::Plain);
+    table.Field("Highlighted", &MenuRow::Highlighted);
+    table.Field("Highlight", &MenuRow::Highlight);
+    table.Field("Lock", &MenuRow::Lock);
 }
 
 void MenuRow::SetSelected(bool isSelected) {
@@ -22,18 +38,5 @@ void MenuRow::Restyle() {
     if (Highlight) Highlight->SetActive(IsSelected);
     if (Lock) Lock->SetActive(IsLocked);
 }
-
-void MenuRow::Register(ClassTable<MenuRow>& table) {
-    table.Field("Label", &MenuRow::Label);
-    table.Field("Value", &MenuRow::Value);
-    table.Field("Level", &MenuRow::Level);
-    table.Field("Picture", &MenuRow::Picture);
-    table.Field("Editor", &MenuRow::Editor);
-    table.Field("Plain", &MenuRow::Plain);
-    table.Field("Highlighted", &MenuRow::Highlighted);
-    table.Field("Highlight", &MenuRow::Highlight);
-    table.Field("Lock", &MenuRow::Lock);
-}
-ENGINE_REGISTER(MenuRow);
 
 } // namespace game

@@ -9,6 +9,16 @@ constexpr float TenMinutes = 600;
 constexpr float LongestShown = 5999.9995f; ///< seconds: every digit at its top
 } // namespace
 
+ENGINE_REGISTER(StageClock);
+
+void StageClock::Register(ClassTable<StageClock>& table) {
+    table.Base<UIBase>();
+    table.Field("Numbers", &StageClock::Numbers);
+    table.Field("MinutesHud", &StageClock::MinutesHud);
+    table.Field("SecondsHud", &StageClock::SecondsHud);
+    table.Field("FractionHud", &StageClock::FractionHud);
+}
+
 SplitTime SplitTime::Of(float seconds) {
     if (seconds >= LongestShown) return {99, 59, 999};
     seconds = Max(seconds, 0.0f);
@@ -23,14 +33,5 @@ void StageClock::Show(float seconds) {
     Counter(Time.Thousandths, FractionHud, Numbers);
     MinutesHud.front()->SetEnabled(Settings::Options().DisplayType != 1 || seconds > TenMinutes);
 }
-
-void StageClock::Register(ClassTable<StageClock>& table) {
-    table.Base<UIBase>();
-    table.Field("Numbers", &StageClock::Numbers);
-    table.Field("MinutesHud", &StageClock::MinutesHud);
-    table.Field("SecondsHud", &StageClock::SecondsHud);
-    table.Field("FractionHud", &StageClock::FractionHud);
-}
-ENGINE_REGISTER(StageClock);
 
 } // namespace game

@@ -4,16 +4,17 @@
 
 namespace game {
 
-void Zoom::FrameTick() {
-    PropertyBlock& properties = GetComponent<Renderer>()->Properties();
-    properties.SetFloat("_ZoomDistance", distance);
-    properties.SetFloat("_ZoomScale", scale);
-}
+ENGINE_REGISTER(Zoom);
 
 void Zoom::Register(ClassTable<Zoom>& table) {
     table.Field("distance", &Zoom::distance);
     table.Field("scale", &Zoom::scale);
 }
-ENGINE_REGISTER(Zoom);
+
+void Zoom::FrameTick() {
+    PropertyBlock& properties = GetComponent<Renderer>()->Properties();
+    properties.SetFloat("_ZoomDistance", distance);
+    properties.SetFloat("_ZoomScale", scale);
+}
 
 } // namespace game

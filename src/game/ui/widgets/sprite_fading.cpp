@@ -4,6 +4,10 @@
 
 namespace game {
 
+ENGINE_REGISTER(sprite_fading);
+
+void sprite_fading::Register(ClassTable<sprite_fading>& table) { table.Field("lifeSpan", &sprite_fading::lifeSpan); }
+
 void sprite_fading::OnStarted() {
     spriteRenderer = GetComponent<SpriteRenderer>();
     life = lifeSpan;
@@ -14,8 +18,5 @@ void sprite_fading::FrameTick() {
     if (life <= 0) Destroy(Object());
     else spriteRenderer->Color.a = life / lifeSpan;
 }
-
-void sprite_fading::Register(ClassTable<sprite_fading>& table) { table.Field("lifeSpan", &sprite_fading::lifeSpan); }
-ENGINE_REGISTER(sprite_fading);
 
 } // namespace game
