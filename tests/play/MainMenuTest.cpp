@@ -115,7 +115,7 @@ TEST_F(MainMenuTest, TheStageListOpensAfterTheCheerAndLoadsOnlyItsFirstThree) {
 }
 
 TEST_F(MainMenuTest, TheChosenStageStarts) {
-    Play("[]", {.Scene = "rqf_a_vk"}); // leaves a small stand-in under that name
+    Play("[]", {.Scene = "rqf_a_vk"}); // leaves a bare floor under that name, which loads fast
     Launch(Device::Touch);
     ASSERT_TRUE(OpenMainMenu());
     ASSERT_TRUE(ChooseStage(2));

@@ -10,7 +10,7 @@ constexpr std::string_view Table = R"(<score><timebonus base="80000" rate="100"/
 
 class ResultsTest : public HudTest {
 public:
-    /// Plays a stand-in for a stage's first section under that name, with this score table.
+    /// Plays a bare floor under the name of that stage's first section, with this score table.
     void Enter(std::string_view stage, std::string_view table = Table) {
         if (!table.empty()) ExtraData.Write(Format("resources/Win32-Xenon/stage/{}/vk.xml", stage), table);
         Play("[]", {.Scene = Format("{}_a_vk", stage)});

@@ -1,6 +1,7 @@
 #include "game/ui/hud/Icon.h"
 
 #include "engine/input/Input.h"
+#include "game/core/helpers/Helper.h"
 #include "game/core/options/Settings.h"
 
 namespace game {
@@ -30,11 +31,6 @@ std::string KeyCap(std::string_view input, float value = 1) {
     return Format("<color=#FFB428>[{}]</color>", KeyName(Inputs().KeyFor(input, value)));
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != text.npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 } // namespace
 
 std::string Icon::ButtonText() const {
@@ -42,11 +38,10 @@ std::string Icon::ButtonText() const {
 }
 
 std::string Icon::WithKeyNames(std::string text) {
-    for (const Glyph& glyph : Glyphs) ReplaceAll(text, glyph.Markup(), KeyCap(glyph.Input));
-    ReplaceAll(text, StickPicture,
-               KeyCap("Left Stick Y") + KeyCap("Left Stick X", -1) + KeyCap("Left Stick Y", -1) +
-                   KeyCap("Left Stick X"));
-    return text;
+    for (const Glyph& glyph : Glyphs) text = Helper::Replaced(text, glyph.Markup(), KeyCap(glyph.Input));
+    const std::string stickKeys =
+        KeyCap("Left Stick Y") + KeyCap("Left Stick X", -1) + KeyCap("Left Stick Y", -1) + KeyCap("Left Stick X");
+    return Helper::Replaced(text, StickPicture, stickKeys);
 }
 
 } // namespace game
