@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/objects/events/FlyBillboardParams.h"
-#include "game/objects/events/TornadoChaseParams.h"
+#include "game/setpieces/FlyBillboardParams.h"
+#include "game/setpieces/TornadoChaseParams.h"
 
 #include <variant>
 

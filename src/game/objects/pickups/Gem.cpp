@@ -18,6 +18,8 @@ constexpr float BobRate = 2.5f;  ///< per second
 constexpr float SpinSpeed = 150; ///< degrees per second
 constexpr float HintTime = 8;    ///< seconds
 
+std::string ActionButtonText() { return Icon{Icon::Type::RT}.ButtonText(); }
+
 } // namespace
 
 ENGINE_REGISTER(Gem);
@@ -77,8 +79,7 @@ void Gem::SetGemBool(const PlayerManager& hub) const {
 }
 
 void Gem::Explain(PlayerBase& player) const {
-    const std::string button = Icon{Icon::Type::RT}.ButtonText();
-    const std::string text = Helper::Replaced(player.HUD->HintText(EnumName(GemType)), "$", button);
+    const std::string text = Helper::Replaced(player.HUD->HintText(EnumName(GemType)), "$", ActionButtonText());
     player.HUD->StartMessageBox(player, text, "", HintTime);
 }
 
