@@ -56,9 +56,10 @@ std::optional<Vector3> FindGroundNear(Vector3 place, RandomGenerator& dice) {
     RaycastHit ground;
     if (Linecast(above, aside, solids) || Linecast(aside, above, solids)) return std::nullopt;
     if (!Raycast(aside, Vector3::Down, ground, 6, solids) || ground.Normal.y < 0.8f) return std::nullopt;
+    const bool isWithinGuide = Raycast(aside + Vector3::Up * 50, Vector3::Down, 50, LayerMask{"PlayerGuide"});
     const bool isOpen =
         OverlapSphere(ground.Point + Vector3::Up * 1.2f, 0.8f, DefaultQueryLayers(), TriggerQuery::Ignore).IsEmpty();
-    return isOpen ? std::optional(ground.Point) : std::nullopt;
+    return isOpen && !isWithinGuide ? std::optional(ground.Point) : std::nullopt;
 }
 
 /// Places to start from, each facing an object of the stage. They are kept by the object's class, so that a stage's one
@@ -220,6 +221,7 @@ TEST_F(WatchdogTest, NoticesAFallThroughTheFloorAnEndlessFallAndALock) {
         std::optional<std::string> fault = watchdog.Check(0);
         ASSERT_FALSE(fault);
         mishap();
+        RunFrames(1);
         ASSERT_TRUE(RunUntil([&] { return (fault = watchdog.Check(1.0f / 30)).has_value(); }, 100)) << complaint;
         EXPECT_THAT(*fault, testing::HasSubstr(complaint));
     }

@@ -74,7 +74,8 @@ void Watchdog::WatchFloors(const PlayerBase& player) {
     const Vector3 centre = player.BodyCentre();
     if (centre.y < Bottom) Fault = Format("the player lives on under the world, at {}", Describe(centre));
 
-    // A fast runner cuts corners, so to be through a floor he must also have it overhead.
+    // A fast runner cuts corners and clings round ledges. To be through a floor he must hang in the air beneath it.
+    if (player.RaycastHit) return;
     const LayerMask floors = PlayerBase::Collision_Mask();
     RaycastHit crossed, overhead;
     const bool isThrough =

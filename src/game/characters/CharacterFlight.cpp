@@ -14,7 +14,7 @@ constexpr float StompRadius = 0.5f;
 } // namespace
 
 void CharacterBase::CarryForward() {
-    if (Velocity() != Vector3::Zero) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
+    if (CanSteerInAir()) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
 }
 
 void CharacterBase::Fly() {

@@ -267,6 +267,9 @@ public:
     /// Snaps the body onto the ground, if there is any.
     void PositionToPoint();
 
+    /// A flight follows the heading while the body moves, and while it is perched on something that is no ground.
+    bool CanSteerInAir() const;
+
     /// Turns a fall onto a slope into a slide down it.
     void DoWallNormal();
 

@@ -70,6 +70,8 @@ Vector3 PlayerBase::GetPerpendicularDirection(Vector3 surfaceNormal) {
     return Normalized(Cross(Normalized(Cross(Vector3::Up, surfaceNormal)), surfaceNormal));
 }
 
+bool PlayerBase::CanSteerInAir() const { return Velocity() != Vector3::Zero || WallNormal != Vector3::Zero; }
+
 void PlayerBase::DoWallNormal() {
     const Vector3 velocity = Velocity();
     if (velocity.y >= 0 || WallNormal == Vector3::Zero) return;

@@ -23,7 +23,7 @@ constexpr float SlowFallBrakeRate = 10; ///< per second, toward twice the walkin
 
 /// A body that something has stopped dead keeps the velocity that it was carrying.
 void PlayerBase::SteerAirVelocity(Vector3 heading) {
-    if (Velocity() != Vector3::Zero) AirVelocity = (heading * CurSpeed).WithY(AirVelocity.y);
+    if (CanSteerInAir()) AirVelocity = (heading * CurSpeed).WithY(AirVelocity.y);
 }
 
 void PlayerBase::ApplyAirVelocity() {

@@ -131,6 +131,17 @@ TEST_P(LaunchersTest, AWideSpringLiftsFromWhereItIsTouched) {
     EXPECT_EQ(State(), "Ground");
 }
 
+TEST_F(GimmickTest, TheBoardsRiderCanSteerOffAnUprightSpring) {
+    Setting = {.Character = "snow_board", .Start = {0, 2, 0}};
+    for (const char* spring : {"Spring", "Widespring"}) {
+        Place(spring, Vector3::Zero);
+        ASSERT_TRUE(RunUntil([&] { return IsTakenOver(); }));
+        Stick(0, 1);
+        EXPECT_TRUE(RunUntilState("Ground")) << spring;
+        Stick(0, 0);
+    }
+}
+
 TEST_F(GimmickTest, AJumpPanelTiltsItselfAndChoosesItsFlight) {
     using enum JumpPanel::FlightMode;
     const struct {

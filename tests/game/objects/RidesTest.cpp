@@ -35,6 +35,20 @@ TEST_P(RidesTest, AReelWindsUpAndLetsGoByAJump) {
     EXPECT_EQ(The<UpDownReel>()->HomingTarget->Tag(), "HomingTarget");
 }
 
+TEST_P(RidesTest, AReelDropsWhoeverCannotJumpFromIt) {
+    for (const char* character : {"varko_fast", "snow_board"}) {
+        Setting = {.Character = character, .Start = {0, 1.5f, 0}};
+        Place("UpDownReel", {0, 14, 0});
+        RunSeconds(3);
+        ASSERT_TRUE(IsTakenOver()) << character;
+        Stick(0, 1);
+        Press("Button A");
+        EXPECT_TRUE(RunUntilState("Ground")) << character;
+        Stick(0, 0);
+        EXPECT_FALSE(Player().Object().Parent());
+    }
+}
+
 TEST_P(RidesTest, ABungeeDrawsBackAndThrowsAtItsTargetOnce) {
     const Vector3 target{10, 30, 50};
     Place("Bungee", {0, 0, 6}, R"("Spd": 6, "TargetObj": [10, 30, 50])");

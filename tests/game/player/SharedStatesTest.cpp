@@ -40,6 +40,14 @@ TEST_F(SharedStatesTest, AFallSlidesDownASlopeThatTheProbeCannotReach) {
     EXPECT_GT(Player().Position().z, 3);
 }
 
+TEST_F(SharedStatesTest, APlayerWhoDropsStraightOntoAPropCanSteerOffIt) {
+    Play(R"([{"template": "DefaultPrefabs/Objects/Common/Lever"}])", {.Start = {0, 3, 0}});
+    RunSeconds(2);
+    ASSERT_EQ(State(), "Air");
+    Stick(0, 1);
+    EXPECT_TRUE(RunUntilState("Ground", 2));
+}
+
 TEST_F(SharedStatesTest, FallingIntoShallowWaterSplashesAndRipples) {
     Play(R"([{"name": "Pond", "layer": "TriggerCollider", "tag": "Water",
               "components": [{"type": "BoxCollider", "Size": [20, 1.6, 20], "IsTrigger": true}]}])",

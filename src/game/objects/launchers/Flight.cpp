@@ -8,6 +8,15 @@ namespace game {
 namespace {
 
 constexpr float RightingSpeed = 200; ///< degrees per second
+constexpr float BoardDrift = 6;      ///< units per second
+
+/// The board's rider gains no speed of his own in a flight, and would bounce on an upright spring for good.
+void DriftBoard(PlayerBase& rider) {
+    if (rider.PlayerPrefab != PlayerBase::Prefab::snow_board) return;
+    if (rider.CurSpeed > BoardDrift || rider.TargetDirection == Vector3::Zero) return;
+    rider.Object().SetForward(rider.TargetDirection);
+    rider.CurSpeed = BoardDrift;
+}
 
 } // namespace
 
@@ -35,7 +44,8 @@ void Flight::Coast(float gravity) {
 }
 
 void Flight::FlyFree() {
-    if (Player->Velocity() != Vector3::Zero) {
+    DriftBoard(*Player);
+    if (Player->CanSteerInAir()) {
         LaunchVelocity = (Player->Forward() * Player->CurSpeed).WithY(LaunchVelocity.y);
     }
     LaunchVelocity.y -= FreeGravity * StepLength;

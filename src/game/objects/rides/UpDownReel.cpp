@@ -119,7 +119,8 @@ void UpDownReel::FrameTick() {
 
     if (!RiderJumps()) return;
     Rider().SetMachineState("StateJump");
-    if (!IsRiding()) OnUpReelExit(Rider()); // a character that cannot jump stays on
+    if (IsRiding()) Rider().SetMachineState("StateAir"); // a character that cannot jump from here drops
+    OnUpReelExit(Rider());
 }
 
 void UpDownReel::OnUpReelExit(PlayerBase& player) {

@@ -45,7 +45,7 @@ public:
         PlayerBase& player = Rider();
         player.SetState("Float");
         player.PlayAnimation("Float", "On Float");
-        if (player.Velocity() != Vector3::Zero) AirMotionVelocity = player.Forward() * player.CurSpeed / 2;
+        if (player.CanSteerInAir()) AirMotionVelocity = player.Forward() * player.CurSpeed / 2;
         AirMotionVelocity.y = Lerp(MostSink, MostLift, Abs(Cos(BobRate * Now()))) * Power * StepLength;
         player.PoseMesh();
         player.TurnUpright();
