@@ -38,6 +38,11 @@ InputScript ReadInputScript(const std::string& file) {
     return InputScript::Parse(std::string(std::istreambuf_iterator(stream), {}), file);
 }
 
+/// Whoever reads the trace may be watching the run as it goes.
+void PrintAtOnce(const std::string& line) {
+    if (std::puts(line.c_str()) == EOF || std::fflush(stdout) == EOF) throw Error("the trace cannot be written");
+}
+
 } // namespace
 
 GameLoop::GameLoop(const GameProfile& game, const LaunchOptions& options)
@@ -94,7 +99,7 @@ void GameLoop::RunFrame(double seconds) {
     if (Options.Stats) Stats.BeginFrame();
     TheWorld.RunFrame(seconds);
     if (Options.Stats) Stats.EndFrame();
-    if (!Tracer.IsEmpty()) std::puts(Tracer.Line().c_str());
+    if (!Tracer.IsEmpty()) PrintAtOnce(Tracer.Line());
 }
 
 void GameLoop::Draw(bool isLastFrame) {

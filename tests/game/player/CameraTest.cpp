@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(CameraEventsTest, EachModeEntersAndLeavesByItsOwnStates) {
-    using enum CameraState;
+    using enum PlayerCamera::State;
     struct Case {
         int Mode;
         CameraState Entry, Exit;
