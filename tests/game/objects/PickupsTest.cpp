@@ -9,7 +9,7 @@ using PickupsTest = GimmickTest;
 constexpr Vector3 Ahead{0, 0, 8};
 
 TEST_F(PickupsTest, EachItemIsGivenOnce) {
-    const auto rings = [&](int count) { return [this, count] { return Attempt().rings == count; }; };
+    const auto rings = [&](int count) { return [count] { return Attempt().rings == count; }; };
     const struct {
         const char* Item;
         int Score;
