@@ -13,8 +13,9 @@ namespace {
 constexpr int Deaths = 200;
 constexpr int WarmUpDeaths = 20; ///< in which the caches fill
 
-/// Mebibytes. It would be used up by 1.5 kilobytes lost with each death.
-constexpr double HeapSlack = 0.25;
+// Mebibytes by which the heap may grow. A software renderer's pools swell and shrink by a few as its threads go.
+constexpr double HeapSlack = 0.1;
+constexpr double DrawnHeapSlack = 8;
 
 struct Holdings {
     double Heap = HeapInUse();
@@ -23,8 +24,10 @@ struct Holdings {
     std::size_t SceneObjects = World::Current().Graph().ObjectCount();
 };
 
-class Endurance : public GameTest {
+class Endurance : public GameTest, public testing::WithParamInterface<bool> {
 public:
+    const bool IsSeenAndHeard = GetParam();
+
     /// Runs, jumps and loses rings, so that each life leaves effects and sounds behind.
     void LiveAndDie() {
         const Ref<PlayerBase> player = Player();
@@ -35,20 +38,25 @@ public:
         player->OnHurtEnter(HurtKind::Object);
         player->OnDeathEnter(DeathKind::Normal);
         RunFrames(2);
-        DrawSmallFrame();
-        EXPECT_TRUE(MixesCleanly());
+        if (IsSeenAndHeard) {
+            DrawSmallFrame();
+            EXPECT_TRUE(MixesCleanly());
+        }
         ASSERT_TRUE(RunUntil([&] { return !player; }));
         RunFrames(2);
         Logged.Infos.clear();
     }
 };
 
-TEST_F(Endurance, DeathsAndReloadsLeaveNothingBehind) {
+INSTANTIATE_TEST_SUITE_P(, Endurance, testing::Bool(),
+                         [](const auto& run) { return run.param ? "SeenAndHeard" : "Headless"; });
+
+TEST_P(Endurance, DeathsAndReloadsLeaveNothingBehind) {
     const char* chosen = std::getenv("VARKO_SCENE");
     FramesPerSecond = 30;
     UserFolder.Write("GameData.bin", SaveFileSample{.Lives = WarmUpDeaths + Deaths}.Bytes());
     Launch(Device::Pad, chosen ? chosen : "test_b_vk");
-    OpenAudioLoopback();
+    if (IsSeenAndHeard) OpenAudioLoopback();
 
     for (int death = 0; death < WarmUpDeaths; ++death) ASSERT_NO_FATAL_FAILURE(LiveAndDie());
     const Holdings before;
@@ -56,11 +64,11 @@ TEST_F(Endurance, DeathsAndReloadsLeaveNothingBehind) {
     const Holdings after;
 
     for (const Holdings& held : {before, after}) {
-        std::printf("%.2f MiB of heap, %d GL objects, %zu sound sources, %zu scene objects\n", held.Heap,
+        std::printf("%.3f MiB of heap, %d GL objects, %zu sound sources, %zu scene objects\n", held.Heap,
                     held.GlObjects, held.SoundSources, held.SceneObjects);
     }
     EXPECT_EQ(Lives(), 0);
-    EXPECT_LT(after.Heap, before.Heap + HeapSlack);
+    EXPECT_LT(after.Heap, before.Heap + (IsSeenAndHeard ? DrawnHeapSlack : HeapSlack));
     EXPECT_EQ(after.GlObjects, before.GlObjects);
     EXPECT_EQ(after.SoundSources, before.SoundSources);
     EXPECT_EQ(after.SceneObjects, before.SceneObjects);
