@@ -10,6 +10,7 @@ namespace {
 /// Ground whose normal rises more than this is walkable.
 constexpr float WalkableNormalY = 0.5f;
 constexpr float FrontalRayLength = 0.5f;
+constexpr float GuideReach = 0.5f; ///< from the origin, enough to find a touched wall at a slant
 
 /// The box with which the player enters stage volumes.
 struct TriggerBox {
@@ -24,6 +25,7 @@ struct ProbeMasks {
     LayerMask Ground{"Ignore Raycast", "Water", "UI", "PlayerCollision", "BreakableObj", "Object/PlayerOnlyCol"};
     LayerMask FastFrontal{"Default", "PlayerCollision", "Object/PlayerOnlyCol"};
     LayerMask Frontal = FastFrontal | LayerMask{"BreakableObj", "AttackableSolid"};
+    LayerMask Guide{"PlayerGuide"};
     LayerMask JumpAttack{"EnemyTrigger"};
     LayerMask Trigger{"TriggerCollider"};
 };
@@ -47,7 +49,14 @@ bool PlayerBase::ShouldAlignOrFall(bool align) const {
 }
 
 void PlayerBase::PositionToPoint() {
-    if (IsGrounded()) SetPosition(RaycastHit.Point + Up() * StandingHeight);
+    if (!IsGrounded()) return;
+    const Vector3 place = RaycastHit.Point + Up() * StandingHeight;
+    const Vector3 move = place - Position(), sideways = move.WithY(0);
+
+    // On a bank the snap goes sideways too, and step by step would press a runner through the wall that guides him.
+    const bool meetsGuide = Up().y > WalkableNormalY && sideways != Vector3::Zero &&
+                            Raycast(Position(), sideways, GuideReach + Length(sideways), Service<ProbeMasks>().Guide);
+    SetPosition(meetsGuide ? Position() + Vector3::Up * (Dot(move, Up()) / Up().y) : place);
 }
 
 void PlayerBase::SaveContactPoints(const Contact& contact) {

@@ -48,6 +48,17 @@ TEST_F(SharedStatesTest, APlayerWhoDropsStraightOntoAPropCanSteerOffIt) {
     EXPECT_TRUE(RunUntilState("Ground", 2));
 }
 
+TEST_F(SharedStatesTest, ARunnerOnABankIsNotPressedIntoTheWallThatGuidesHim) {
+    Play(R"([{"layer": "PlayerCollision", "position": [0, -0.5, 0], "rotation": [0, 0, 25],
+              "components": [{"type": "BoxCollider", "Size": [60, 1, 900]}]},
+             {"layer": "PlayerGuide", "position": [6, 0, 0], "components": [{"type": "BoxCollider", "Size": [2, 60, 900]}]}])",
+         {.Character = "varko_fast", .Start = {0, 0.1f, 0}, .HasFloor = false});
+    Player().SetRotation(Euler({0, 50, 0}));
+    Stick(0, 1);
+    EXPECT_FALSE(RunUntil([&] { return Player().Position().x > 4.9f; }, 5)); // the wall's face is at 5
+    EXPECT_GT(Player().Position().x, 4.5f);
+}
+
 TEST_F(SharedStatesTest, FallingIntoShallowWaterSplashesAndRipples) {
     Play(R"([{"name": "Pond", "layer": "TriggerCollider", "tag": "Water",
               "components": [{"type": "BoxCollider", "Size": [20, 1.6, 20], "IsTrigger": true}]}])",
