@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <initializer_list>
+#include <span>
 #include <variant>
 
 namespace engine {
@@ -22,6 +23,10 @@ struct FormatArgument {
 };
 
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
+
+/// The same text, written into `room` where it fits and otherwise into `spill`: a short one costs no allocation.
+std::string_view FormatListInto(std::span<char> room, std::string& spill, std::string_view pattern,
+                                std::initializer_list<FormatArgument> arguments);
 
 /// Fills the braces of a pattern such as "{:02}:{:05.2f}". A pattern without arguments is taken as it stands.
 template <class... Arguments> std::string Format(std::string_view pattern, const Arguments&... arguments) {

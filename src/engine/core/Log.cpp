@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <array>
 #include <cstdio>
 #include <utility>
 
@@ -9,19 +10,25 @@ namespace {
 LogCapture* NewestCapture = nullptr;
 int ErrorCount = 0;
 
+constexpr std::size_t MostOnStack = 512; ///< characters of a line that is formatted without allocating
+
 } // namespace
 
-void Log(Severity severity, const std::string& text) {
+void Log(Severity severity, std::string_view text) {
     if (NewestCapture) {
-        switch (severity) {
-        case Severity::Info: return NewestCapture->Infos.push_back(text);
-        case Severity::Warning: return NewestCapture->Warnings.push_back(text);
-        case Severity::Error: return NewestCapture->Errors.push_back(text);
-        }
+        std::vector<std::string>* lines[] = {&NewestCapture->Infos, &NewestCapture->Warnings, &NewestCapture->Errors};
+        lines[static_cast<int>(severity)]->emplace_back(text);
+        return;
     }
     if (severity == Severity::Error) ++ErrorCount;
     constexpr const char* labels[] = {"info", "warning", "error"};
-    std::fprintf(stderr, "%s: %s\n", labels[static_cast<int>(severity)], text.c_str());
+    std::fprintf(stderr, "%s: %.*s\n", labels[static_cast<int>(severity)], static_cast<int>(text.size()), text.data());
+}
+
+void LogList(Severity severity, std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+    std::array<char, MostOnStack> room;
+    std::string spill;
+    Log(severity, FormatListInto(room, spill, pattern, arguments));
 }
 
 int LoggedErrorCount() { return ErrorCount; }

@@ -9,16 +9,19 @@ namespace engine {
 enum class Severity { Info, Warning, Error };
 
 /// Writes one line to stderr, or to the newest `LogCapture` while there is one.
-void Log(Severity severity, const std::string& text);
+void Log(Severity severity, std::string_view text);
+
+/// Formats the line as `Format` does, on the stack where it fits: events are logged in play.
+void LogList(Severity severity, std::string_view pattern, std::initializer_list<FormatArgument> arguments);
 
 template <class... Arguments> void LogInfo(std::string_view pattern, const Arguments&... arguments) {
-    Log(Severity::Info, Format(pattern, arguments...));
+    LogList(Severity::Info, pattern, {FormatArgument(arguments)...});
 }
 template <class... Arguments> void LogWarning(std::string_view pattern, const Arguments&... arguments) {
-    Log(Severity::Warning, Format(pattern, arguments...));
+    LogList(Severity::Warning, pattern, {FormatArgument(arguments)...});
 }
 template <class... Arguments> void LogError(std::string_view pattern, const Arguments&... arguments) {
-    Log(Severity::Error, Format(pattern, arguments...));
+    LogList(Severity::Error, pattern, {FormatArgument(arguments)...});
 }
 
 /// How many errors have reached stderr since the program started.

@@ -25,6 +25,15 @@ Name::Name(std::string_view text) {
     Interned = found != Pool().end() ? &*found : &*Pool().emplace(text).first;
 }
 
+std::optional<Name> Name::Find(std::string_view text) {
+    if (text.empty()) return Name();
+    const auto found = Pool().find(text);
+    if (found == Pool().end()) return std::nullopt;
+    Name name;
+    name.Interned = &*found;
+    return name;
+}
+
 Name Name::operator+(std::string_view suffix) const {
     // Joined on the stack where it fits: state changes do this in play.
     std::array<char, 128> joined;

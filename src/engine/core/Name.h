@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ public:
     Name(std::string_view text);
     Name(const char* text) : Name(std::string_view(text)) {}
     Name(const std::string& text) : Name(std::string_view(text)) {}
+
+    /// The name of a text that has been made a name before; none otherwise. Never allocates, so it suits a look-up by
+    /// a text that may name nothing.
+    static std::optional<Name> Find(std::string_view text);
 
     const std::string& Text() const { return Interned ? *Interned : EmptyText(); }
     bool IsEmpty() const { return !Interned; }

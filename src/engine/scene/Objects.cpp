@@ -64,7 +64,9 @@ void DestroyImmediately(Ref<Entity> target) {
 
 Ref<SceneObject> FindObject(std::string_view path) {
     const std::size_t slash = path.rfind('/');
-    for (SceneObject* object : Graph().Index.Named(path.substr(slash + 1))) {
+    const auto name = Name::Find(path.substr(slash + 1));
+    if (!name) return nullptr; // no object bears a name that was never made
+    for (SceneObject* object : Graph().Index.Named(*name)) {
         if (slash == std::string_view::npos || HasAncestors(*object, path.substr(0, slash))) return object;
     }
     return nullptr;

@@ -17,7 +17,7 @@ struct StageAction {
 
     Kind Type = Kind::Send;
     std::string_view Target; ///< by kind: the name of an object or of a scene, or the path of a template
-    std::string_view Message{};
+    Name Message{};          ///< made with the table, so that an event interns nothing
     Payload With{};
 
     /// A target that is missing or inactive is skipped.
