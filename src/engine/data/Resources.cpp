@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace engine {
 namespace {
@@ -15,16 +16,26 @@ namespace fs = std::filesystem;
 
 constexpr int MaxLoadDepth = 40;
 
+// These look files up without `std::filesystem::path`, which would allocate for each part of a path: voice lines
+// are found in play.
+
+/// Relative, and without a part "..".
 bool StaysInside(std::string_view relativePath) {
-    const fs::path path(relativePath);
-    return relativePath.find('\0') == std::string_view::npos && path.is_relative() &&
-           std::ranges::none_of(path, [](const fs::path& part) { return part == ".."; });
+    if (relativePath.find('\0') != std::string_view::npos || relativePath.starts_with('/')) return false;
+    for (std::size_t start = 0; start <= relativePath.size();) {
+        const std::size_t end = std::min(relativePath.find('/', start), relativePath.size());
+        if (relativePath.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
 }
 
-bool IsFile(const fs::path& path) {
-    std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+bool IsFile(const char* path) {
+    struct stat status;
+    return stat(path, &status) == 0 && S_ISREG(status.st_mode);
 }
+
+bool IsFile(const fs::path& path) { return IsFile(path.c_str()); }
 
 } // namespace
 
@@ -41,8 +52,16 @@ Resources::Resources(std::vector<fs::path> folders) : Folders(std::move(folders)
 
 std::optional<fs::path> Resources::FindFile(std::string_view relativePath) const {
     if (!StaysInside(relativePath)) return std::nullopt;
+    std::size_t longest = 0;
+    for (const fs::path& folder : Folders) longest = std::max(longest, folder.native().size());
+    std::string file;
+    file.reserve(longest + 1 + relativePath.size());
     for (const fs::path& folder : Folders) {
-        if (fs::path file = folder / relativePath; IsFile(file)) return file;
+        // Joined as `folder / relativePath` would join them.
+        file = folder.native();
+        if (!file.empty() && !file.ends_with('/')) file += '/';
+        file += relativePath;
+        if (IsFile(file.c_str())) return fs::path(std::move(file));
     }
     return std::nullopt;
 }

@@ -116,6 +116,7 @@ void MainMenu::OnStarted() {
             TopLists[list]->Row(row++).SetLocked(!entry.LeadsTo);
     }
     FillStageList();
+    CheerVoice = LoadVoiceLine(CheerLine);
     Begin(STATE(*this, StateMainMenu));
 }
 

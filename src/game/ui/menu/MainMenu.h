@@ -99,6 +99,9 @@ private:
     bool GoToTitleScreen = false; ///< rather than quit
     bool CharSelected = false;
     float CharSelectTimer = 0; ///< when the character was chosen
+
+    static constexpr std::string_view CheerLine = "sys01_e00_vk"; ///< the voice line of choosing the character
+    Asset<engine::AudioClip> CheerVoice; ///< held from the start, so that choosing reads no file
 };
 
 } // namespace game

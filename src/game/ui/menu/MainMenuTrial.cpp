@@ -66,7 +66,7 @@ void MainMenu::BrowseCharacters() {
         if (PlayerSelector != 0) return PlayAudio(Sound::Refusal);
         GameManager::Instance()->SetGameStory("Varko");
         PlayAudio(Sound::Confirm);
-        AudioManager::Instance()->PlayVoiceClip(LoadVoiceLine("sys01_e00_vk"));
+        AudioManager::Instance()->PlayVoiceClip(LoadVoiceLine(CheerLine)); // in the language chosen by now
         CharSelected = true;
         CharSelectTimer = Now();
     } else if (MenuInput::Back()) {

@@ -75,6 +75,7 @@ void ResultsScreen::OnStarted() {
     Table = ScoreTable::For(Stage);
     ShowCaptions();
     TakeResults();
+    LoadRankVoice();
     Invoke("PlayResultJingle", JingleDelay);
     Begin(STATE(*this, StateEnter));
 }
@@ -98,6 +99,8 @@ void ResultsScreen::TakeResults() {
     TimeHud->Show(attempt.time);
     for (const auto& counter : {TimeBonusHud, RingBonusHud, TotalScoreHud}) counter->Show(0);
 }
+
+int ResultsScreen::Rank() const { return Table ? Table->Rank(TotalScore) : ScoreTable::LowestRank; }
 
 void ResultsScreen::FrameTick() {
     StagedScreen::FrameTick();
@@ -126,7 +129,7 @@ void ResultsScreen::StateC() {
 }
 
 void ResultsScreen::StateQuitStart() {
-    FinalRank = Table ? Table->Rank(TotalScore) : ScoreTable::LowestRank;
+    FinalRank = Rank();
     RankDisplay->Sprite = RankFXDisplay->Sprite = RankSprite[FinalRank];
 }
 
@@ -148,10 +151,13 @@ bool ResultsScreen::CountUp(float& count, int target, DigitCounter& digits) {
 
 void ResultsScreen::PlayResultJingle() { PlayOn(*ResultsSource, ByOption(Jingles, Settings::Options().E3XBLAMusic)); }
 
-void ResultsScreen::PlayRankVoice() {
+void ResultsScreen::LoadRankVoice() {
     if (!Player) return;
-    const std::string line = Format("all01_v{}_{}", TopRankVoice + FinalRank, Player->PlayerNameShort);
-    AudioManager::Instance()->PlayVoiceClip(LoadVoiceLine(line));
+    RankVoice = LoadVoiceLine(Format("all01_v{}_{}", TopRankVoice + Rank(), Player->PlayerNameShort));
+}
+
+void ResultsScreen::PlayRankVoice() {
+    if (Player) AudioManager::Instance()->PlayVoiceClip(RankVoice);
 }
 
 void ResultsScreen::Leave() {

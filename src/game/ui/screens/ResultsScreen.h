@@ -30,6 +30,7 @@ public:
 private:
     void ShowCaptions();
     void TakeResults();
+    int Rank() const;
 
     void StateEnter();
     void StateAStart() { CountSoundLoop->Play(); }
@@ -42,6 +43,7 @@ private:
     /// One frame of counting. True when the target is reached.
     bool CountUp(float& count, int target, DigitCounter& digits);
     void PlayResultJingle();
+    void LoadRankVoice();
     void PlayRankVoice();
     void Leave();
 
@@ -57,6 +59,7 @@ private:
 
     StageCodes Stage;
     std::optional<ScoreTable> Table; ///< none gives no bonuses and the lowest rank
+    Asset<AudioClip> RankVoice;      ///< read as the screen opens, since the rank is given in play
     float TimeBonusCount = 0;
     float RingBonusCount = 0;
     float TotalScoreCount = 0;
