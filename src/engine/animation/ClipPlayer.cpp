@@ -2,7 +2,6 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"
-#include "engine/animation/Rig.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -13,6 +12,12 @@ ClipPlayer::~ClipPlayer() = default;
 void ClipPlayer::Play() {
     Playing = static_cast<bool>(Clip);
     Progress = JustBefore;
+}
+
+// The targets are found, and their rest pose taken, only as the clip first plays. Making their room while loading
+// keeps that from allocating in play.
+void ClipPlayer::OnLoaded() {
+    if (Clip) Targets.Reserve(Clip->Channels.size());
 }
 
 void ClipPlayer::OnEnabled() {
@@ -28,11 +33,10 @@ void ClipPlayer::OnLeaveWorld() {
 
 void ClipPlayer::Bind() {
     BoundClip = Clip;
-    std::vector<AnimationTarget> targets;
-    targets.reserve(BoundClip->Channels.size());
-    for (const Channel& channel : BoundClip->Channels) targets.push_back(channel.Target);
-    if (Targets) Targets->ReturnToRest();
-    Targets = std::make_shared<Rig>(Object(), targets, false);
+    Targets.ReturnToRest();
+    Targets.Clear();
+    Targets.Reserve(BoundClip->Channels.size());
+    for (const Channel& channel : BoundClip->Channels) Targets.Add(Object(), channel.Target, false);
 }
 
 void ClipPlayer::Advance() {
@@ -46,7 +50,7 @@ void ClipPlayer::Advance() {
     Playing = clip.Loop || to < 1;
     const float phase = clip.Phase(to);
     for (std::size_t index = 0; index < clip.Channels.size(); ++index) {
-        Targets->Write(index, PoseSlot::Sampled(clip.Channels[index], phase));
+        Targets.Write(index, PoseSlot::Sampled(clip.Channels[index], phase));
     }
     clip.SendEvents(from, to, Object());
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/animation/Rig.h"
 #include "engine/data/Resources.h"
 #include "engine/scene/ClassTable.h"
 
 namespace engine {
 
 struct AnimationClip;
-class Rig;
 
 /// Plays one clip on the objects below it. When the clip ends they keep its last pose.
 class ClipPlayer final : public Component {
@@ -24,6 +24,7 @@ public:
     void Stop() { Playing = false; }
     bool IsPlaying() const { return Playing; }
 
+    void OnLoaded() override;
     void OnEnabled() override;
     void OnEnterWorld() override;
     void OnLeaveWorld() override;
@@ -35,7 +36,7 @@ private:
     void Bind();
 
     Asset<AnimationClip> BoundClip;
-    std::shared_ptr<Rig> Targets;
+    Rig Targets;
     double Progress = 0; ///< lengths of the clip
     bool Playing = false;
 };

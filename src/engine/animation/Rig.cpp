@@ -26,11 +26,13 @@ bool IsUnchanged(Quaternion a, Quaternion b) {
 
 Rig::Rig(SceneObject& root, std::span<const AnimationTarget> targets, bool partial) {
     Bindings.reserve(targets.size());
-    for (const AnimationTarget& target : targets) {
-        const Binding& binding = Bindings.emplace_back(Bind(root, target));
-        const bool isFound = binding.Joint && (binding.Holder || !target.Class);
-        if (!isFound && !partial) LogWarning("{}", *WhatIsMissing(root, target));
-    }
+    for (const AnimationTarget& target : targets) Add(root, target, partial);
+}
+
+void Rig::Add(SceneObject& root, const AnimationTarget& target, bool partial) {
+    const Binding& binding = Bindings.emplace_back(Bind(root, target));
+    const bool isFound = binding.Joint && (binding.Holder || !target.Class);
+    if (!isFound && !partial) LogWarning("{}", *WhatIsMissing(root, target));
 }
 
 std::optional<std::string> Rig::WhatIsMissing(SceneObject& root, const AnimationTarget& target) {

@@ -8,8 +8,17 @@ namespace engine {
 /// Animation targets as found below one object, with the pose in which they rest.
 class Rig {
 public:
+    Rig() = default;
+
     /// Takes the present pose as the rest pose. A target that is missing is a warning, unless `partial`.
     Rig(SceneObject& root, std::span<const AnimationTarget> targets, bool partial);
+
+    /// Adds one target as the constructor does.
+    void Add(SceneObject& root, const AnimationTarget& target, bool partial);
+
+    /// Forgets every target but keeps the room for them, which `Reserve` can make ahead of play.
+    void Clear() { Bindings.clear(); }
+    void Reserve(std::size_t count) { Bindings.reserve(count); }
 
     /// A complaint when the joint or component of a target is not below `root`.
     static std::optional<std::string> WhatIsMissing(SceneObject& root, const AnimationTarget& target);

@@ -1,6 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 
 #include "tests/engine/animation/AnimationTest.h"
+#include "tests/support/Allocations.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,20 @@ TEST_F(ClipPlayerTest, WarnsOnceOfAMissingJointAndPlaysTheRest) {
     RunFrames(5);
     EXPECT_THAT(Logged.Warnings, testing::ElementsAre(testing::HasSubstr("Tail")));
     EXPECT_THAT(AnglesOf("Head"), IsNear({20, 0, 0}, 0.01f));
+}
+
+// Stage events start clips in play; their targets are found then, with room made while loading.
+TEST_F(ClipPlayerTest, AClipThatFirstPlaysLongAfterLoadingTakesItsRestThenAndAllocatesNothing) {
+    SpawnFigure(R"({"type": "ClipPlayer", "Clip": {"length": 1, "keys": [{}, {"Hips.position": [0, 2, 0]}]}})");
+    const auto player = Figure->GetComponent<ClipPlayer>();
+    RunSeconds(1);
+    Figure->FindDescendant("Hips")->SetLocalPosition({0, 3, 0});
+    const auto play = [&] {
+        player->Play();
+        RunSeconds(2);
+    };
+    EXPECT_EQ(CountAllocations(play), 0);
+    EXPECT_THAT(PlaceOf("Hips"), IsNear({0, 5, 0}));
 }
 
 } // namespace

@@ -7,6 +7,10 @@
 namespace engine::physics {
 namespace {
 
+/// About the touches of a busy moment. Each manifold takes an allocation of its own, and a crowd of new touches in
+/// play would otherwise make many at once.
+constexpr int ManifoldsMadeAhead = 64;
+
 /// Leaves an awake body's calm alone, or nothing in a pile could ever sleep.
 void Rouse(const Fixture& fixture) {
     if (fixture.Carrier && fixture.Carrier->IsDynamic() && !fixture.Carrier->IsAwake()) fixture.Carrier->WakeUp();
@@ -20,6 +24,11 @@ Vector3 ApproachVelocity(const Fixture& fixture) {
 }
 
 } // namespace
+
+Contacts::Contacts(Simulation& home) : Home(home) {
+    SpareManifolds.reserve(ManifoldsMadeAhead);
+    for (int count = 0; count < ManifoldsMadeAhead; ++count) SpareManifolds.push_back(&NewManifold());
+}
 
 void Contacts::Disturb(Fixture& fixture, float reach) {
     Pairs.Resume(fixture);
@@ -84,9 +93,7 @@ Contacts::Pair& Contacts::Renew(Fixture& a, Fixture& b) {
     if (std::exchange(pair.SeenStep, Home.StepNumber()) == Home.StepNumber()) return pair;
 
     if (!pair.Manifold) {
-        if (SpareManifolds.empty()) {
-            SpareManifolds.push_back(&Manifolds.emplace_back(nullptr, nullptr, 0, ContactMargin, BT_LARGE_FLOAT));
-        }
+        if (SpareManifolds.empty()) SpareManifolds.push_back(&NewManifold());
         pair.Manifold = SpareManifolds.back();
         SpareManifolds.pop_back();
     }
@@ -96,6 +103,10 @@ Contacts::Pair& Contacts::Renew(Fixture& a, Fixture& b) {
     pair.Manifold->refreshContactPoints(first->getWorldTransform(), second->getWorldTransform());
     pair.RelativeVelocity = ApproachVelocity(*pair.Second) - ApproachVelocity(*pair.First);
     return pair;
+}
+
+btPersistentManifold& Contacts::NewManifold() {
+    return Manifolds.emplace_back(nullptr, nullptr, 0, ContactMargin, BT_LARGE_FLOAT);
 }
 
 void Contacts::AddPoint(Pair& pair, const Gap& point) {

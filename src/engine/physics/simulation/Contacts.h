@@ -16,7 +16,7 @@ public:
         Vector3 RelativeVelocity;                 ///< as `First` sees it
     };
 
-    explicit Contacts(Simulation& home) : Home(home) {}
+    explicit Contacts(Simulation& home);
 
     auto begin() { return Pairs.begin(); }
     auto end() { return Pairs.end(); }
@@ -45,6 +45,7 @@ private:
 
     void Gather(Fixture& fixture);
     Pair& Renew(Fixture& a, Fixture& b);
+    btPersistentManifold& NewManifold();
     static void AddPoint(Pair& pair, const Gap& point);
     void Announce(HookQueue::Phase phase, const Pair& pair);
     bool HasEnded(const Pair& pair) const;
