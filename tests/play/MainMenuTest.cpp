@@ -225,12 +225,19 @@ TEST_F(MainMenuTest, VolumesAreHeardAtOnceAndStayInRange) {
 }
 
 TEST_F(MainMenuTest, APresetSetsEveryStyleAndAStyleOfItsOwnMakesItCustom) {
+    const auto styles = [] {
+        const Options& options = Settings::Options();
+        return std::array{options.DisplayType,   options.TextBoxType,       options.ItemBoxType,
+                          options.PauseMenuType, options.LoadingScreenType, options.UIPreset};
+    };
     OpenHudStyle();
     Tap({Up, Right, B});
-    const Options& options = Settings::Options();
-    EXPECT_THAT((std::array{options.DisplayType, options.TextBoxType, options.ItemBoxType, options.PauseMenuType,
-                            options.LoadingScreenType, options.UIPreset}),
-                testing::Each(1));
+    EXPECT_THAT(styles(), testing::Each(1));
+    Relaunch();
+    EXPECT_THAT(styles(), testing::Each(1)) << "at the next launch";
+    Launch(Device::Pad, "MainMenu");
+    OpenHudStyle();
+    Tap(B);
 
     Tap({Up, Up, A, Down, Right});
     EXPECT_EQ(RowOf("StylePage", 5).Value->Text, "Custom");
