@@ -125,5 +125,37 @@ TEST_F(StageEventsTest, AWarpHoleMovesThePlayerOrRaisesItsEventAtEveryEntry) {
     }
 }
 
+TEST_F(StageEventsTest, EveryObjectTakesHitsAndSignalsThatHaveNoSender) {
+    std::vector<std::string> kinds;
+    for (const auto& file : std::filesystem::directory_iterator(InstalledDataFolders().front() /
+                                                                "resources/DefaultPrefabs/Objects/Common"))
+        kinds.push_back(file.path().stem().string());
+    std::ranges::sort(kinds);
+    ASSERT_GT(kinds.size(), 80u);
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        Play(Format(R"([{{"template": "@{}", "name": "It", "position": [0, 1, 9]}}])", kind));
+        RunFrames(2);
+        for (const char* message : {"OnHit", "OnExplosion", "OnHitDestroy"}) {
+            // To each part, as a relay would pass it on.
+            std::vector<Ref<SceneObject>> parts;
+            if (const auto whole = FindObject("It")) parts.push_back(whole);
+            for (std::size_t index = 0; index < parts.size(); ++index) {
+                for (const auto& child : parts[index]->Children()) parts.push_back(child);
+            }
+            for (const auto& part : parts) {
+                if (part) part->Send(message, HitInfo{nullptr, {0, 0, 10}, 1});
+            }
+            RunFrames(2);
+        }
+        for (const char* message :
+             {"OnEventSignal", "GateOpen", "GateClose", "StartGroup", "OnFlash", "OnReleasePsycho"}) {
+            if (const auto whole = FindObject("It")) whole->Send(message);
+        }
+        RunSeconds(1);
+        EXPECT_TRUE(std::isfinite(Player().Position().y));
+    }
+}
+
 } // namespace
 } // namespace game
