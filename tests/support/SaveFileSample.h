@@ -37,6 +37,8 @@ struct NrbfWriter {
 /// A save file, with the parts that tests spoil left open.
 struct SaveFileSample {
     std::string RootClass = "GameData+SaveData";
+    std::string ListClass = "System.Collections.Generic.List`1[[System.Int32, mscorlib]]";
+    std::string SetClass = "HashSet`1[[String]]"; ///< as short as the platform may write it
     int Lives = 2;
     std::vector<int> Gems{0, 3, 8, 0};
     std::optional<int> GemArrayLength; ///< as declared, when that is a lie
@@ -46,7 +48,7 @@ struct SaveFileSample {
     int Medals = 1;
 
     std::string Bytes() const {
-        const std::string list = "List`1[[Int32]]", set = "HashSet`1[[String]]", comparer = "Comparer`1[[String]]";
+        const std::string &list = ListClass, &set = SetClass, comparer = "Comparer`1[[String]]";
         NrbfWriter out;
         out.Header().Raw({12}).Int(2).Text("Game");
         out.Class(5, 1, RootClass, {"varko"}).Raw({4}).Text("GameData+StoryData").Int(2).Int(2);

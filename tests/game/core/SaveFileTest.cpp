@@ -59,6 +59,10 @@ TEST_F(SaveFileTest, DropsGemsThatDoNotExist) {
 TEST_F(SaveFileTest, RefusesWhatIsNotASoundSaveFile) {
     const std::pair<const char*, std::string> cases[] = {
         {"another root class", SaveFileSample{.RootClass = "Process"}.Bytes()},
+        {"gems in another class", SaveFileSample{.ListClass = "System.Diagnostics.Process"}.Bytes()},
+        {"gems in a list of texts", SaveFileSample{.ListClass = "List`1[[System.String, mscorlib]]"}.Bytes()},
+        {"gems in a list of a longer name", SaveFileSample{.ListClass = "List`1[[Int32Ex]]"}.Bytes()},
+        {"flags in another class", SaveFileSample{.SetClass = "SortedSet`1[[String]]"}.Bytes()},
         {"a size beyond the array", SaveFileSample{.GemCount = 5}.Bytes()},
         {"a negative size", SaveFileSample{.GemCount = -1}.Bytes()},
         {"a huge array", SaveFileSample{.GemArrayLength = 0x7FFFFFFF}.Bytes()},

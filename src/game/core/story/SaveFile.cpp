@@ -17,11 +17,33 @@ Value Expect(const Graph& graph, Value instance, std::string_view className) {
     return instance;
 }
 
+/// Whether a class is one of the platform's generic collections of one item type, as in
+/// "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, ...]]".
+bool IsCollectionOf(std::string_view className, std::string_view collection, std::string_view item) {
+    const auto skip = [&](std::string_view part) {
+        if (!className.starts_with(part)) return false;
+        className.remove_prefix(part.size());
+        return true;
+    };
+    skip("System.Collections.Generic.");
+    if (!skip(collection) || !skip("`1[[")) return false;
+    skip("System.");
+    return skip(item) && (className.starts_with(',') || className.starts_with(']'));
+}
+
+/// Only the game's records and the two collections that they hold are read: any other class makes the file unusable.
+void ExpectCollection(const Graph& graph, Value instance, std::string_view collection, std::string_view item) {
+    if (!IsCollectionOf(graph.ClassName(instance), collection, item)) {
+        throw nrbf::Malformed("a collection is of the wrong class");
+    }
+}
+
 int ReadCount(Value count) { return Clamp(Graph::Int(count), -CountLimit, CountLimit); }
 
 /// A stored list is an array with room to spare, and the number of its items that are in use.
 List<int> ReadGems(const Graph& graph, Value list) {
     if (list.IsNull()) return {};
+    ExpectCollection(graph, list, "List", "Int32");
     const auto items = graph.Items(graph.Member(list, "_items"));
     const int size = Graph::Int(graph.Member(list, "_size"));
     if (size < 0 || size > std::ssize(items)) throw nrbf::Malformed("a list is longer than its array");
@@ -36,6 +58,7 @@ List<int> ReadGems(const Graph& graph, Value list) {
 
 std::shared_ptr<GameData::FlagSet> ReadFlags(const Graph& graph, Value set) {
     if (set.IsNull()) return nullptr;
+    ExpectCollection(graph, set, "HashSet", "String");
     auto flags = std::make_shared<GameData::FlagSet>();
 
     // A set that never held anything is stored without its array.
