@@ -27,6 +27,9 @@ float Horizontal() { return UnlessMinor(Controls().LeftStick.X, Controls().LeftS
 float Vertical() { return -UnlessMinor(Controls().LeftStick.Y, Controls().LeftStick.X) - Controls().DPad.Y; }
 
 void RepeatingAxis::Read(float value, float now) {
+    // A direction held as the menu opens was meant for what came before it, such as running, and counts once let go.
+    if (IsHeldOver && value != 0) return;
+    IsHeldOver = false;
     Value = value;
     if (value != 0 && now - Mark <= (IsFast ? FastRepeat : FirstRepeat)) return;
     Mark = now;

@@ -16,7 +16,8 @@ bool Start();
 float Horizontal();
 float Vertical();
 
-/// Turns a held direction into steps: one at once, one after half a second, and then eight a second.
+/// Turns a held direction into steps: one at once, one after half a second, and then eight a second. A direction
+/// that is already held when it first reads is ignored until it is let go.
 class RepeatingAxis {
 public:
     /// Once a frame. `now` is the clock that the menu runs on.
@@ -33,6 +34,7 @@ private:
     float Mark = 0; ///< when the direction was last at rest or repeated
     bool IsUsed = false;
     bool IsFast = false;
+    bool IsHeldOver = true; ///< until the direction is first at rest
 };
 
 /// The entry `step` (-1 or 1) away from `index`, among `count` that wrap round.

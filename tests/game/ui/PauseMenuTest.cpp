@@ -49,6 +49,21 @@ TEST_F(PauseMenuTest, BothStylesIgnoreInputWhileTheyOpenAndThenResume) {
     }
 }
 
+TEST_F(PauseMenuTest, AStickHeldWhileRunningMovesNothingUntilLetGo) {
+    Hold("Left Stick Y", 1);
+    RunSeconds(0.5f);
+    Open();
+    RunSeconds(2);
+    const PauseMenu& menu = *FindComponent<PauseMenu>();
+    EXPECT_EQ(menu.OptionSelector, 0);
+
+    Release("Left Stick Y");
+    RunFrames(1);
+    Hold("Left Stick Y", -1);
+    RunFrames(2);
+    EXPECT_EQ(menu.OptionSelector, 1);
+}
+
 TEST_F(PauseMenuTest, EveryWayOutReleasesTheSoundsThatItHeld) {
     AudioSource& voice = *AudioManager::Instance()->VoiceAudio;
     voice.PlayOneShot(Load<AudioClip>("Music/Menu"));
