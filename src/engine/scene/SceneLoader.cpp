@@ -48,14 +48,15 @@ void SceneLoader::LoadNow(std::string_view scene) {
 }
 
 void SceneLoader::LoadNow(const Data& scene, Name name) {
-    // The old scene goes only once the new one has proved sound; until then both hold their shared assets.
+    // The old scene goes only once the new one has proved sound, its own checks included; until then both hold
+    // their shared assets. A scene that fails is taken down by the builder.
     ObjectBuilder builder(Owner.Graph());
     builder.AddScene(scene);
     builder.CreateComponents();
+    builder.Reveal();
     Owner.Graph().DestroyScene(builder.Roots());
     Active = name;
     Opened = &scene;
-    builder.Reveal();
     builder.Awaken();
 
     std::erase_if(Listeners, [](const Listener& listener) { return !listener.Owner; });
@@ -83,7 +84,7 @@ void SceneLoader::RunPendingLoad() {
     const auto scene = std::exchange(Pending, std::nullopt);
     try {
         if (scene) LoadNow(*scene);
-    } catch (const Error& failure) {
+    } catch (const std::exception& failure) {
         LogFailure(Format("The scene {} could not be loaded", *scene), failure);
     }
 }

@@ -44,6 +44,7 @@ TEST_F(LoadingTest, MalformedDataNamesFileAndPlaceAndLeavesTheSceneStanding) {
     ExtraData.Write("resources/Knot.json", R"({"children": [{"template": "Knot"}]})");
     ExtraData.Write("resources/Echo.json", R"({"template": "Echo"})");
     const auto bystander = CreateObject("Bystander");
+    const Name before = Scenes().ActiveScene();
     const std::array<const char*, 3> cases[] = {
         {"{\n\"name\" 1}", "Bad0.json", "line 2"},
         {R"({"nmae": "A"})", "Bad1.json: objects[0]", "nmae"},
@@ -58,6 +59,7 @@ TEST_F(LoadingTest, MalformedDataNamesFileAndPlaceAndLeavesTheSceneStanding) {
         {R"({"template": "Echo"})", "Echo.json", "itself"},
         {R"({"position": "$nowhere"})", "Bad11.json", "nowhere"},
         {R"({"components": [{"type": "RigidBody", "SolverIterations": 2e9}]})", ".SolverIterations", "between 0 and"},
+        {R"({"components": [{"type": "Probe", "Refuses": true}]})", "Bad13.json: objects[0].components[0]", "refuses"},
     };
     int number = 0;
     for (const auto& [object, place, subject] : cases) {
@@ -67,6 +69,7 @@ TEST_F(LoadingTest, MalformedDataNamesFileAndPlaceAndLeavesTheSceneStanding) {
                     ThrowsMessage<DataError>(AllOf(HasSubstr(place), HasSubstr(subject))));
     }
     EXPECT_TRUE(bystander);
+    EXPECT_EQ(Scenes().ActiveScene(), before);
 
     const std::string abyss(100000, '[');
     EXPECT_THROW(Document(abyss, "abyss.json"), DataError);

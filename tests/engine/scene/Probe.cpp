@@ -9,6 +9,7 @@ void Probe::Register(ClassTable<Probe>& table) {
     table.Field("Number", &Probe::Number);
     table.Field("Target", &Probe::Target);
     table.Field("Others", &Probe::Others);
+    table.Field("Refuses", &Probe::Refuses);
     table.Method("Ping", &Probe::Ping);
     table.Method("Add", &Probe::Add);
     table.Method("Count", &Probe::Count);

@@ -20,6 +20,11 @@ public:
     int Number = 0;
     Ref<SceneObject> Target;
     List<Ref<Probe>> Others;
+    bool Refuses = false; ///< fails the check of its data as it loads
+
+    void OnLoaded() override {
+        if (Refuses) throw DataError("this probe refuses its data");
+    }
 
     void OnCreated() override { Note("Created"); }
     void OnEnabled() override { Note("Enabled"); }
