@@ -1,6 +1,6 @@
 #include "engine/scene/World.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Failure.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TickLists.h"
@@ -75,8 +75,9 @@ void World::RunPhase(void (System::*phase)()) {
     for (System* system : Systems) {
         try {
             (system->*phase)();
-        } catch (const Error& failure) {
-            LogError("{}: {}", ClassInfo::NameOf(typeid(*system)), failure.what());
+        } catch (const std::exception& failure) {
+            // As at a component's hook: the frame goes on, and malformed data still ends the run with its status.
+            LogFailure(ClassInfo::NameOf(typeid(*system)).Text(), failure);
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "tests/engine/scene/Probe.h"
 
+#include "engine/scene/System.h"
+#include <stdexcept>
+
 namespace engine {
 namespace {
 
@@ -80,6 +83,25 @@ TEST_F(LifeCycleTest, AStaleReferenceIsALoggedErrorAndPlayGoesOn) {
     RunFrames(1);
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("A"), HasSubstr("Probe"))));
     EXPECT_THAT(Events(), Contains("A.Late"));
+}
+
+/// Fails at each step, as a system might on a fault of its own.
+struct FailingSystem : System {
+    int Steps = 0;
+    void Simulate() override {
+        ++Steps;
+        throw std::out_of_range("no such entry");
+    }
+};
+
+TEST_F(LifeCycleTest, AFailingSystemIsALoggedErrorAndPlayGoesOn) {
+    SpawnProbe();
+    Service<FailingSystem>();
+    RunFrames(3);
+    EXPECT_EQ(Service<FailingSystem>().Steps, 3);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("no such entry"), HasSubstr("no such entry"), HasSubstr("no such entry")));
+    EXPECT_EQ(std::ranges::count(Events(), "A.Late"), 3);
 }
 
 TEST_F(LifeCycleTest, MessagesReachOverridesAndDisabledComponents) {
