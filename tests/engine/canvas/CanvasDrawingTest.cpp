@@ -137,6 +137,23 @@ TEST_F(CanvasDrawingTest, ABrokenSpriteIsLoggedOnce) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Torn.svg")));
 }
 
+TEST_F(CanvasDrawingTest, APngSpriteIsDrawnUprightAndABrokenOneIsLoggedOnce) {
+    // Red below, green above: the file keeps its top row first.
+    Image picture({20, 20}, Red);
+    const Image green({20, 10}, Green);
+    std::copy(green.Bytes.begin(), green.Bytes.end(), picture.Bytes.begin() + std::ssize(picture.Bytes) / 2);
+    std::filesystem::create_directories(ExtraData.Path / "resources");
+    picture.SavePng(ExtraData.Path / "resources/Halves.png");
+    const Image shown = ShowOne(R"({"type": "CanvasImage", "Anchor": "Fill", "Sprite": "Halves"})");
+    EXPECT_EQ(shown.At(80, 20), Red);
+    EXPECT_EQ(shown.At(80, 100), Green);
+
+    ExtraData.Write("resources/Torn.png", "no picture");
+    EXPECT_EQ(ShowOne(R"({"type": "CanvasImage", "Anchor": "Fill", "Sprite": "Torn"})").At(80, 60), Color::Black);
+    EXPECT_EQ(Frame().At(80, 60), Color::Black);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Torn.png")));
+}
+
 TEST_F(CanvasDrawingTest, ASignReadsFromTheFrontAndIsHiddenByWhatStandsBeforeIt) {
     LoadObjects(R"([{"components": [{"type": "Camera", "Clear": "Color"}]},
         {"position": [0, 0, 5], "scale": 0.04, "components": [{"type": "Canvas", "WorldSpace": true, "Size": [200, 99]},

@@ -119,6 +119,15 @@ TEST_F(ApplicationTest, SaysSoWhenThereIsNoDisplay) {
     EXPECT_THAT(run.Log, HasSubstr("no display"));
 }
 
+TEST_F(ApplicationTest, SaysSoWhenOpenGlEs3IsMissing) {
+    for (const std::string& mode : {std::string(), "--headless --screenshot " + File("none.png", "")}) {
+        const auto run = RunProgram(Format("{} --frames 1 {}", HalfRedScene(), mode),
+                                    "SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=2.0");
+        EXPECT_EQ(run.Status, 1) << mode;
+        EXPECT_THAT(run.Log, HasSubstr("OpenGL ES 3.0 is not available")) << mode;
+    }
+}
+
 TEST_F(ApplicationTest, TheGamesOwnDataIsSound) {
     const auto run = RunProgram("--check-data");
     EXPECT_EQ(run.Status, 0) << run.Log;
