@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
+#include "engine/core/Parse.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -28,14 +29,49 @@ void ExpectUsableSide(double pixels, const std::filesystem::path& file) {
     throw Error(Format("{}: not a usable image: width and height lie between 1 and {}", file.string(), LongestSide));
 }
 
-/// The loader believes any size that a drawing claims, and asks for that much memory.
+/// The pixels that the loader makes of a length such as "20", "20px" or "1.5in", at its 96 to the inch. Nothing for
+/// no length or a share of the page, where the view box decides. A length by the size of a font is refused.
+std::optional<double> PixelsOf(std::string_view length, const std::filesystem::path& file) {
+    constexpr double Inch = 96;
+    constexpr std::pair<std::string_view, double> Units[]{{"", 1},          {"px", 1},           {"pt", Inch / 72},
+                                                          {"pc", Inch / 6}, {"mm", Inch / 25.4}, {"cm", Inch / 2.54},
+                                                          {"in", Inch}};
+    length = Trimmed(length);
+    if (length.empty() || length.ends_with('%')) return std::nullopt;
+    const std::size_t unitStart = length.find_last_of("0123456789.") + 1;
+    const auto number = ParseNumber<double>(length.substr(0, unitStart));
+    const auto unit = std::ranges::find(Units, length.substr(unitStart), &std::pair<std::string_view, double>::first);
+    if (!number || unit == std::end(Units)) {
+        throw Error(Format("{}: not a usable image: its size {} is not a length", file.string(), length));
+    }
+    return *number * unit->second;
+}
+
+/// The width and height of a view box, "min-x min-y width height"; zero without one.
+std::array<double, 2> ViewBoxSize(std::string_view box) {
+    std::array<double, 4> numbers{};
+    for (double& number : numbers) {
+        box.remove_prefix(std::min(box.size(), box.find_first_not_of(" \t\r\n,")));
+        const auto [end, fault] = std::from_chars(box.data(), box.data() + box.size(), number);
+        if (fault != std::errc{}) return {};
+        box.remove_prefix(end - box.data());
+    }
+    return {numbers[2], numbers[3]};
+}
+
+/// The loader believes any size that a drawing claims, and asks for that much memory. It takes a side that the
+/// drawing leaves out from the view box.
 void CheckSvg(const std::filesystem::path& file) {
     pugi::xml_document document;
     if (const auto parsed = document.load_file(file.c_str()); !parsed) {
         throw Error(Format("{}: not a usable image: {}", file.string(), parsed.description()));
     }
-    for (const char* side : {"width", "height"})
-        ExpectUsableSide(document.child("svg").attribute(side).as_double(), file);
+    const pugi::xml_node svg = document.child("svg");
+    const auto box = ViewBoxSize(svg.attribute("viewBox").as_string());
+    for (const std::size_t axis : {0, 1}) {
+        const auto side = PixelsOf(svg.attribute(axis == 0 ? "width" : "height").as_string(), file);
+        ExpectUsableSide(side.value_or(box[axis]), file);
+    }
 }
 
 SDL_Surface* Read(const std::filesystem::path& file, PixelSize svgSize) {

@@ -163,6 +163,23 @@ TEST_F(DrawingTest, ABrokenImageOrShaderIsLoggedOnceAndTheRestIsDrawn) {
                 testing::UnorderedElementsAre(testing::HasSubstr("Torn.png"), testing::HasSubstr("Garbled")));
 }
 
+TEST_F(DrawingTest, ADrawingIsSizedInItsOwnUnitsOrByItsViewBox) {
+    const auto drawing = [&](std::string_view attributes) {
+        return ExtraData.Write("resources/Drawing.svg",
+                               Format(R"(<svg {}><rect width="4" height="4"/></svg>)", attributes));
+    };
+    for (const char* attributes :
+         {R"(width="24" height="12")", R"(width="0.25in" height="9pt")", R"(viewBox="0 0 24 12")",
+          R"(width="24px" viewBox="0,0 48,12")", R"(width="100%" height="100%" viewBox="0 0 24 12")"}) {
+        EXPECT_EQ(Image::Load(drawing(attributes)).Size, (PixelSize{24, 12})) << attributes;
+    }
+    // Past the largest side, or of no size that can be known before drawing it.
+    for (const char* attributes :
+         {R"(width="100in" height="1in")", R"(viewBox="0 0 9000 10")", R"(width="2em" height="2em")", ""}) {
+        EXPECT_THROW(Image::Load(drawing(attributes)), Error) << attributes;
+    }
+}
+
 TEST_F(DrawingTest, AShadowFallsAwayFromTheSunInEveryCascade) {
     Spawn(R"({"rotation": [45, 90, 0], "components": [{"type": "Light", "Type": "Directional"}]})");
     Spawn(
