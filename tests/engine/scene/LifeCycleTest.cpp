@@ -104,6 +104,25 @@ TEST_F(LifeCycleTest, AFailingSystemIsALoggedErrorAndPlayGoesOn) {
     EXPECT_EQ(std::ranges::count(Events(), "A.Late"), 3);
 }
 
+TEST_F(LifeCycleTest, FindingSeesActiveObjectsByPathTagAndType) {
+    LoadObjects(R"([{"name": "R", "children": [{"name": "B", "tag": "Mark", "components": [{"type": "Probe"}],
+                       "children": [{"name": "C", "components": [{"type": "EarlyProbe"}]}]}]},
+                    {"name": "B", "tag": "Mark", "active": false, "children": [{"name": "C"}]}])");
+    const auto found = FindObject("B/C");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Path(), "R/B/C");
+    EXPECT_EQ(FindAllWithTag("Mark").size(), 1u);
+    EXPECT_EQ(FindComponents<Probe>().size(), 2u) << "a type matches its subclasses";
+
+    found->SetTag("Mark");
+    FindObject("R/B")->SetTag("Untagged");
+    EXPECT_EQ(FindWithTag("Mark"), found);
+    found->Parent()->SetActive(false);
+    EXPECT_FALSE(FindObject("B/C"));
+    EXPECT_FALSE(FindWithTag("Mark"));
+    EXPECT_THAT(FindComponents<Probe>(), IsEmpty());
+}
+
 TEST_F(LifeCycleTest, MessagesReachOverridesAndDisabledComponents) {
     const auto object =
         Spawn(R"({"name": "A", "components": [{"type": "Probe", "Enabled": false}, {"type": "EarlyProbe"}]})");
