@@ -87,11 +87,14 @@ void PlayerBase::PhysicsTick() {
     UpdateEnvironmentalHazards();
 }
 
+// A body that something else moves reads no velocity of its own, so its motion over the last step stands in. The
+// place is noted at every step: noted only at such steps, a body that had moved by itself in between, or that was
+// just placed far from the origin, would seem to have covered all of that in one step, and a jump would carry it off.
 void PlayerBase::MeasureVelocity() {
+    const Vector3 lastPosition = std::exchange(LastPosition, Position());
+    const bool wasNoted = std::exchange(HasMeasured, true);
     WorldVelocity = Velocity();
-    if (WorldVelocity != Vector3::Zero) return;
-    WorldVelocity = (Position() - LastPosition) / StepLength;
-    LastPosition = Position();
+    if (WorldVelocity == Vector3::Zero && wasNoted) WorldVelocity = (Position() - lastPosition) / StepLength;
 }
 
 void PlayerBase::FrameTick() {

@@ -174,6 +174,7 @@ private:
     void MeasureVelocity();
 
     Vector3 LastPosition;
+    bool HasMeasured = false; ///< a step has noted `LastPosition`
 
 public:
     // ---- What data sets, messages reach and traces read: PlayerTable.cpp

@@ -18,6 +18,22 @@ TEST_F(SharedStatesTest, ATalkShowsTheFaceForASecond) {
     EXPECT_LT(TheCamera().Position().z, -6);
 }
 
+// As the body comes to rest its motion is measured instead, over one step and not since it last stood still.
+TEST_F(SharedStatesTest, ComingToRestAfterARunIsNoBurstOfSpeed) {
+    Play();
+    Stick(0, 1);
+    RunSeconds(2);
+    const float runningSpeed = Length(Velocity());
+    Stick(0, 0);
+    float fastest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames(1);
+        fastest = Max(fastest, Length(Player().WorldVelocity));
+    }
+    ASSERT_EQ(Velocity(), Vector3::Zero);
+    EXPECT_LT(fastest, 1.5f * runningSpeed);
+}
+
 TEST_F(SharedStatesTest, TheGoalHoldsThePlayerAndEndsThePowerUps) {
     Play(
         R"([{"name": "Goal", "position": [5, 0, 5], "rotation": [0, 90, 0], "components": [{"type": "PlayerGoal"}]}])");
