@@ -75,6 +75,7 @@ public:
     btRigidBody Solved;
     Vector3 LocalCenter;              ///< of mass, in the object's turned but unscaled space
     Vector3 PendingPush, PendingSpin; ///< velocity that forces will add in the next step
+    Vector3 Kick;                     ///< of the impulses since the last step, which outlive a written velocity
     std::optional<Pose> Target;       ///< of a kinematic move
     std::vector<Leg> Path;            ///< since volumes were last checked; kept by continuous bodies only
 
