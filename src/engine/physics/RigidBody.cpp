@@ -73,6 +73,15 @@ void RigidBody::SetAngularVelocity(Vector3 spin) {
 
 Vector3 RigidBody::WorldCenterOfMass() const { return State->CenterOfMass(); }
 
+std::optional<Vector3> RigidBody::CenterOfMass() const { return State->PlacedCenter; }
+
+void RigidBody::SetCenterOfMass(std::optional<Vector3> localCenter) {
+    if (localCenter) Checked(*localCenter);
+    if (State->PlacedCenter == localCenter) return;
+    State->PlacedCenter = localCenter;
+    State->NoteMassChanged();
+}
+
 Vector3 RigidBody::PointVelocity(Vector3 worldPoint) const {
     return Linear + Cross(Angular, worldPoint - WorldCenterOfMass());
 }

@@ -64,6 +64,10 @@ public:
     Vector3 PointVelocity(Vector3 worldPoint) const;
     Vector3 WorldCenterOfMass() const;
 
+    /// In the object's own turned but unscaled space. Until set, the colliders' middle; reset with `std::nullopt`.
+    std::optional<Vector3> CenterOfMass() const;
+    void SetCenterOfMass(std::optional<Vector3> localCenter);
+
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
