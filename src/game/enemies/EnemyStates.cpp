@@ -159,7 +159,7 @@ void Enemy::StateFollowPlayerStart() {
 void Enemy::StateFollowPlayer() {
     EnemyState = "FollowPlayer";
     TrackPlayer();
-    TurnToTarget(Traits.TurnSpeed);
+    TurnToTarget(Traits.FollowTurnSpeed);
     Walk(Traits.WalkSpeed);
     if (!Target || GetDistance() > GiveUpDistance) {
         Target = nullptr;
