@@ -1,6 +1,8 @@
 #include "tests/game/enemies/EnemyTest.h"
 
 #include "game/enemies/shots/Bullet.h"
+#include "game/enemies/robots/eLiner.h"
+#include "game/enemies/robots/eRounder.h"
 #include "game/enemies/shots/Missile.h"
 
 #include <set>
@@ -27,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(, RobotTest, EveryFrameRate);
 struct Kind {
     const char* Name;
     const char* Fields;
-    float Height;   ///< of its appearance above its place
+    const char* Entry; ///< its first state
+    float Height;      ///< of its appearance above its place
     float Range;    ///< from the player at which it is placed
     List<const char*> Attacks; ///< states that follow, in this order, once it sees the player
     const char* Flinch;        ///< its reaction to a hit that it survives
@@ -36,13 +39,18 @@ struct Kind {
 
 const List<Kind>& Kinds() {
     static const List<Kind> kinds{
-        {"eFlyer", R"("RobotMode": "Fix")", 13.125f, 12, {"ShootRocket", "ShootVulcan"}, "DamageKnockBack", 100},
-        {"eBluster", R"("RobotMode": "Fix_Vulcan")", 13.125f, 12, {"ShootVulcan"}, "DamageKnockBack", 300},
-        {"eCannonFly", R"("RobotMode": "Fix")", 10.5f, 6, {"ShootVulcan"}, "DamageKnockBack", 500},
-        {"eCannonFly", R"("RobotMode": "Normal")", 10.5f, 12, {"LaunchBarrage", "FollowPlayer"}, "DamageKnockBack", 500},
-        {"eCannon", R"("RobotMode": "Fix")", 10.5f, 9, {"ShootVulcan"}, "DamageKnockBack", 500},
-        {"eCannon", R"("RobotMode": "Fix")", 10.5f, 15, {"FireOscillators"}, "", 500},
-        {"eWalker", R"("RobotMode": "Fix")", 10.5f, 5, {"LaunchBarrage"}, "DamageKnockBack", 500},
+        {"eFlyer", R"("RobotMode": "Fix")", "TransferFall", 13.125f, 12, {"ShootRocket", "ShootVulcan"}, "DamageKnockBack", 100},
+        {"eBluster", R"("RobotMode": "Fix_Vulcan")", "TransferFall", 13.125f, 12, {"ShootVulcan"}, "DamageKnockBack", 300},
+        {"eCannonFly", R"("RobotMode": "Fix")", "TransferFall", 10.5f, 6, {"ShootVulcan"}, "DamageKnockBack", 500},
+        {"eCannonFly", R"("RobotMode": "Normal")", "TransferFall", 10.5f, 12, {"LaunchBarrage", "FollowPlayer"}, "DamageKnockBack", 500},
+        {"eCannon", R"("RobotMode": "Fix")", "TransferFall", 10.5f, 9, {"ShootVulcan"}, "DamageKnockBack", 500},
+        {"eCannon", R"("RobotMode": "Fix")", "TransferFall", 10.5f, 15, {"FireOscillators"}, "", 500},
+        {"eWalker", R"("RobotMode": "Fix")", "TransferFall", 10.5f, 5, {"LaunchBarrage"}, "DamageKnockBack", 500},
+        {"eLiner", R"("RobotMode": "Normal")", "Stand", 0, 12, {"Found", "Seek", "Move", "ShootBombs", "ChargeAttack"}, "DamageKnockBack", 100},
+        {"eChaser", R"("RobotMode": "Master")", "Stand", 0, 12, {"Command", "ShootBombs"}, "DamageKnockBack", 300},
+        {"eRounder", R"("RobotMode": "Normal")", "Stand", 0, 12, {"FollowPlayer", "GroundPound", "ChargeAttack"}, "DamageKnockBack", 100},
+        {"eRounder", R"("RobotMode": "Fix")", "Stand", 0, 12, {"GroundPound"}, "DamageKnockBack", 100},
+        {"eCommander", R"("RobotMode": "Alarm")", "Stand", 0, 12, {"Command", "Guard", "ChargeAttack"}, "DamageKnockBack", 300},
     };
     return kinds;
 }
@@ -61,7 +69,7 @@ TEST_P(RobotTest, EachKindWakesEntersSeesAndAttacks) {
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindComponent<Enemy>()); }, 2));
         const auto enemy = FindComponent<Enemy>();
         EXPECT_NEAR(enemy->Position().y, kind.Height, 0.5f);
-        EXPECT_EQ(enemy->EnemyState, "TransferFall");
+        EXPECT_EQ(enemy->EnemyState, kind.Entry);
         ASSERT_TRUE(RunUntil([&] { return enemy->EnemyState != "TransferFall"; }, 3));
         EXPECT_NEAR(enemy->Position().y, 0, 0.1f);
         for (const char* attack : kind.Attacks) ASSERT_TRUE(RunUntilItIs(enemy, attack, 12)) << attack;
@@ -146,6 +154,55 @@ TEST_P(RobotTest, AFlyerAlternatesMissilesAndVulcanAndStartsWithMissilesAfterEac
     flyer->Object().SetActive(true);
     flyer->Object().Send("Transfer");
     ASSERT_TRUE(RunUntilItIs(flyer, "ShootRocket", 6));
+}
+
+TEST_P(RobotTest, OrdersReachOnlyTheActiveRobotsOfTheClassAndGroupAndTheCommandersDeathTakesTheClass) {
+    Play(R"([{"name": "Squads", "children": [
+        {"template": "DefaultPrefabs/Enemies/eChaser", "name": "Chaser", "position": [0, 0, 12], "rotation": [0, 180, 0],
+         "components": [{"type": "eLiner", "GroupID": "A", "CommandsTo": ["Wing"]}]},
+        {"template": "DefaultPrefabs/Enemies/eLiner", "rotation": [0, 180, 0], "name": "Own", "position": [-4, 0, 12], "components": [{"type": "eLiner", "RobotMode": "Slave", "GroupID": "A"}]},
+        {"template": "DefaultPrefabs/Enemies/eLiner", "rotation": [0, 180, 0], "name": "Other", "position": [4, 0, 12], "components": [{"type": "eLiner", "RobotMode": "Slave", "GroupID": "B"}]},
+        {"template": "DefaultPrefabs/Enemies/eLiner", "rotation": [0, 180, 0], "name": "Asleep", "active": false, "position": [8, 0, 12],
+         "components": [{"type": "eLiner", "RobotMode": "Slave", "GroupID": "A"}]},
+        {"template": "DefaultPrefabs/Enemies/eRounder", "name": "Shield", "position": [-8, 0, 12], "rotation": [0, 180, 0],
+         "components": [{"type": "eRounder", "RobotMode": "Slave", "GroupID": "A"}]},
+        {"template": "DefaultPrefabs/Enemies/eFlyer", "name": "Wing", "position": [0, 3, 20], "rotation": [0, 180, 0],
+         "components": [{"type": "eFlyer", "RobotMode": "Normal", "IsFixed": true}]}]}])");
+    Player().ImmunityTime = Infinity;
+    const auto chaser = The<eLiner>("Chaser");
+    const auto own = The<eLiner>("Own");
+    const auto other = The<eLiner>("Other");
+    const auto shield = The<eRounder>("Shield");
+    ASSERT_TRUE(RunUntilItIs(chaser, "Command"));
+    EXPECT_TRUE(RunUntil([&] { return own->TriggerStateSwitch; }, 2));
+    EXPECT_TRUE(RunUntil([&] { return own->EnemyState.IsAnyOf("Move", "ChargeAttack"); }, 3)) << own->EnemyState.Text();
+    EXPECT_FALSE(other->TriggerStateSwitch);
+    EXPECT_FALSE(shield->TriggerStateSwitch);
+
+    const auto asleep = FindComponents<eLiner>().Count();
+    Hit(chaser, 2);
+    RunSeconds(0.5f + Slack);
+    EXPECT_EQ(CountOf<eLiner>(), asleep - 3); // the sleeper is not found
+    EXPECT_TRUE(shield);
+    EXPECT_FALSE(FindObject("Wing"));
+}
+
+TEST_P(RobotTest, AResetOrATransferLowersTheShieldOfAGuardingCommander) {
+    for (const char* message : {"Transfer", "Reset"}) {
+        SCOPED_TRACE(message);
+        Play();
+        const auto commander = Place("eCommander", {0, 0, 8}, R"("RobotMode": "Master")");
+        const auto rounder = commander.As<eRounder>();
+        ASSERT_TRUE(RunUntilItIs(commander, "Guard", 12));
+        RunFrames(2);
+        ASSERT_TRUE(rounder->Blocking);
+        const int health = commander->CurHealth;
+        Hit(commander, 5);
+        RunFrames(1);
+        EXPECT_EQ(commander->CurHealth, health);
+        commander->Object().Send(message);
+        EXPECT_FALSE(rounder->Blocking);
+    }
 }
 
 } // namespace
