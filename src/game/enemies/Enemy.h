@@ -19,6 +19,7 @@ class BezierCurve;
 class Enemy : public EnemyBase {
 public:
     Ref<AudioSource> Audio;
+    Ref<SceneObject> ParalysisPoint; ///< where the stun effect hangs; without one, above its feet
     Name EnemyState = "TransferFall"; ///< each state writes its name here as its step begins
 
     // ---- Waking, sleeping and taking hits: Enemy.cpp
