@@ -29,7 +29,7 @@ void Enemy::TrackPlayer() {
 }
 
 bool Enemy::TurnToTarget(float degrees) {
-    Mesh->SetLocalRotation(FaceTarget(TargetPosition, Mesh->LocalRotation(), false, degrees));
+    Mesh->SetLocalRotation(FaceTarget(TargetPosition, Mesh->LocalRotation(), Traits.FacesBackward, degrees));
     return Mesh->LocalRotation() * Vector3::Forward == ToTargetDir;
 }
 

@@ -25,6 +25,7 @@ struct EnemyAnimations {
 /// units per second, and turns are degrees per step.
 struct EnemyTraits {
     bool Hovers = false;      ///< glides down to its place; any other falls there
+    bool FacesBackward = false; ///< its model looks along the back of `Mesh`
     Name RestState = "Stand"; ///< what `EnemyState` calls standing by
     EnemyAnimations Animations{};
 
