@@ -62,10 +62,9 @@ void WheelCollider::PhysicsTick() {
     if (!Body) return;
     RigidBody& body = *Body;
     const float dt = StepLength;
-    // A parked vehicle at rest may sleep; its wheels keep still until something wakes it.
-    if (body.IsSleeping() && MotorTorque == 0) return;
-
     Probe(body);
+    // A vehicle at rest may sleep; its wheels push nothing until something wakes it.
+    if (body.IsSleeping() && MotorTorque == 0) return;
     Omega += MotorTorque / Inertia(WheelMass, Radius) * dt;
     if (Touching && !body.IsKinematic()) Grip(body, dt);
     else TurnFreely(dt);
