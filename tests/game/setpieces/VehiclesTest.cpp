@@ -164,7 +164,9 @@ TEST_F(VehiclesTest, AParkedVehicleHoldsStillWhenPushed) {
         const Vector3 parked = vehicle.Position();
         vehicle._Rigidbody->AddForce({0, 0, 8}, ForceMode::VelocityChange);
         RunSeconds(1);
-        EXPECT_THAT(vehicle.Position(), IsNear(parked, 0.05f)) << kind.Name;
+        // The brakes take the push within a few steps, and then nothing creeps.
+        EXPECT_THAT(vehicle.Position(), IsNear(parked, 0.2f)) << kind.Name;
+        EXPECT_LT(Length(vehicle._Rigidbody->Velocity()), 0.05f) << kind.Name;
         EXPECT_EQ(vehicle.BrakeTorque, 500);
     }
 }
