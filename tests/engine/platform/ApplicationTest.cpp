@@ -50,6 +50,8 @@ TEST_F(ApplicationTest, BadArgumentsAndDataAreNamedAndEndWithStatusTwo) {
         {"--scene Nowhere", "Nowhere"},
         {"--input missing.txt", "missing.txt"},
         {"--input " + File("moves.txt", "0 Start=1\n5 Jump=1"), "moves.txt:2"},
+        {"--input /dev/zero", "/dev/zero:1: the line is longer than 1000 bytes"},
+        {"--input " + File("blank.txt", std::string(1'000'001, '\n')), "blank.txt: has more than 1000000 lines"},
         {SceneWith(R"({"components": [{"type": "RigidBody", "Mass": "heavy"}]})"), "objects[0].components[0].Mass"}};
     for (const auto& [arguments, named] : cases) {
         const auto run = RunProgram("--headless --frames 1 " + arguments);
