@@ -114,6 +114,7 @@ private:
 
     // Set-up and drivers
     game::StateMachine::PlayerState StepOf(State state);
+    void KeepWithinReach();
     void UpdateCameraForward();
     void UpdateDistance();
     void UpdateAltitude();
