@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Render.h"
 #include "game/player/camera/PlayerCamera.h"
+#include "game/objects/launchers/DashPanel.h"
 #include "game/ui/screens/ResultsScreen.h"
 #include "tests/support/DrawTest.h"
 #include "tests/support/Program.h"
@@ -22,6 +23,7 @@ constexpr float DefaultPictureInterval = 2; ///< seconds
 constexpr float FarthestFollow = 20;
 constexpr float SteepestFollow = -55; ///< degrees below the horizon
 constexpr float UprightShare = 0.9f;  ///< of the player's up along the world's
+constexpr float PanelClearance = 0.95f; ///< from the middle of a dash panel to the lens, which would cut through it
 
 /// What a replay must agree on, in the results and in its last frame.
 Trace Ending() { return Trace({"ResultsScreen.TotalScore", "PlayerBase.position"}); }
@@ -62,6 +64,7 @@ bool PlaythroughTest::BeginIn(Name scene) {
 bool PlaythroughTest::ReturnToMenu() {
     EXPECT_LE(FarthestView.first, FarthestFollow) << "the camera stood farthest " << FarthestView.second;
     EXPECT_GE(SteepestView.first, SteepestFollow) << "the camera looked down steepest " << SteepestView.second;
+    EXPECT_GE(NearestPanel.first, PanelClearance) << "the camera skimmed a dash panel " << NearestPanel.second;
     Stick(0, 0);
     Release("Button A");
     if (!RunUntil([] { return static_cast<bool>(FindComponent<ResultsScreen>()); })) return false;
@@ -114,6 +117,10 @@ void PlaythroughTest::WatchCamera() {
     const std::string where = Format("at {:.1f} s, ({:.0f}, {:.1f}, {:.0f}), {} with the camera {}", Attempt().time,
                                      body.x, body.y, body.z, player.GetState().Text(), EnumName(camera->CameraState));
     if (distance > FarthestView.first) FarthestView = {distance, where};
+    for (const auto& panel : FindComponents<DashPanel1>()) {
+        const float gap = Length(panel->Position() - lens.Position());
+        if (gap < NearestPanel.first) NearestPanel = {gap, where};
+    }
 
     // Round a loop the view turns with the player.
     if (Dot(player.Up(), Vector3::Up) < UprightShare) return;

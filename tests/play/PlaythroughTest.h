@@ -37,13 +37,14 @@ public:
     bool SawGoldMedal = false;
 
 private:
-    /// Keeps the farthest that the following camera stood from the player, and the steepest that it looked down.
+    /// Keeps the farthest that the camera stood from the player, the steepest that it looked down, and how near it came
+    /// to a dash panel.
     void WatchCamera();
     void TakePictureIfDue(const std::filesystem::path& folder, float interval);
 
     std::string ResultsLine; ///< the trace of the results' last frame
     int PicturesTaken = 0;
-    std::pair<float, std::string> FarthestView{0.0f, ""}, SteepestView{90.0f, ""};
+    std::pair<float, std::string> FarthestView{0.0f, ""}, SteepestView{90.0f, ""}, NearestPanel{1e9f, ""};
     bool HasPictureOfResults = false;
 };
 

@@ -133,6 +133,7 @@ private:
     void MeasureDistance();
     Vector3 HeightCorrection();
     void KeepOutOfWalls();
+    void KeepAboveFloor();
     bool Probe(float length, RaycastHit& hit) const;
     void CameraCollision(float length);
     void CameraPush(float length);
