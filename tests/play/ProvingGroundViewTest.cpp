@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasText.h"
 #include "engine/render/Camera.h"
+#include "game/objects/hazards/HurtPlayer.h"
 #include "tests/play/GameTest.h"
 
 // What a player sees of the proving ground.
@@ -60,6 +61,22 @@ TEST_F(ProvingGroundViewTest, AtTheStartOfTheSecondSectionNoSignHidesAnother) {
             EXPECT_LT(far.Overlap(near), far.Area() / 4) << '"' << near.Text << "\" hides \"" << far.Text << '"';
         }
     }
+}
+
+TEST_F(ProvingGroundViewTest, WalkingBackFromTheStartLeadsTheCameraIntoNoHazard) {
+    Launch(Device::Pad, "test_a_vk");
+    ASSERT_TRUE(RunUntilStage("test_a_vk"));
+    Stick(0, -1);
+    float nearest = 1e9f;
+    const bool walkedOff = RunUntil([&] {
+        const Vector3 lens = FindComponent<Camera>()->Position();
+        for (const auto& hazard : FindComponents<HurtPlayer>()) {
+            nearest = Min(nearest, Length(hazard->Position() - lens));
+        }
+        return Player().IsDead || Player().Position().z < -30;
+    }, 6);
+    EXPECT_TRUE(walkedOff);
+    EXPECT_GT(nearest, 5) << "a hazard came that near the camera";
 }
 
 } // namespace
