@@ -1,6 +1,7 @@
 #include "tests/game/enemies/EnemyTest.h"
 
 #include "game/enemies/shots/Bullet.h"
+#include "game/enemies/robots/Pod.h"
 #include "game/enemies/robots/eLiner.h"
 #include "game/enemies/robots/eRounder.h"
 #include "game/enemies/shots/Missile.h"
@@ -12,6 +13,8 @@ namespace {
 
 class RobotTest : public EnemyTest {
 public:
+    static int Bonuses() { return static_cast<int>(ComponentsOfClass(*ClassInfo::Find("ChaosDrive")).size()); }
+
     /// How many different shots of that class appear while the enemy is in that state.
     template <class Shot> int ShotsWhile(const Ref<Enemy>& enemy, Name state, float seconds = 12) {
         std::set<std::uint64_t> seen;
@@ -51,6 +54,12 @@ const List<Kind>& Kinds() {
         {"eRounder", R"("RobotMode": "Normal")", "Stand", 0, 12, {"FollowPlayer", "GroundPound", "ChargeAttack"}, "DamageKnockBack", 100},
         {"eRounder", R"("RobotMode": "Fix")", "Stand", 0, 12, {"GroundPound"}, "DamageKnockBack", 100},
         {"eCommander", R"("RobotMode": "Alarm")", "Stand", 0, 12, {"Command", "Guard", "ChargeAttack"}, "DamageKnockBack", 300},
+        {"eSearcher", R"("RobotMode": "Fix")", "TransferFall", 10.5f, 9, {"ShootPodLaser", "Wait"}, "DamageKnockBack", 200},
+        {"eSearcher", R"("RobotMode": "Fix")", "TransferFall", 10.5f, 4, {"ShootBombs"}, "DamageKnockBack", 200},
+        {"eSearcher", R"("RobotMode": "Fix")", "TransferFall", 10.5f, 18.94f, {"ShootVulcan"}, "DamageKnockBack", 200},
+        {"eSearcher", R"("RobotMode": "Alarm")", "Wait", 0, 9, {"Seek", "MoveHeight", "ShootPodLaser"}, "DamageKnockBack", 200},
+        {"eHunter", R"("RobotMode": "Normal")", "TransferFall", 10.5f, 18.94f, {"ShootPodVulcan", "FollowPlayer"}, "DamageKnockBack", 400},
+        {"eHunter", R"("RobotMode": "Fix")", "TransferFall", 10.5f, 4, {"ShootPodLaser"}, "DamageKnockBack", 400},
     };
     return kinds;
 }
@@ -203,6 +212,54 @@ TEST_P(RobotTest, AResetOrATransferLowersTheShieldOfAGuardingCommander) {
         commander->Object().Send(message);
         EXPECT_FALSE(rounder->Blocking);
     }
+}
+
+TEST_P(RobotTest, APodFollowsItsOrdersWithoutItsRobotAndPaysOnceForTwoHitsInAStep) {
+    Play();
+    Player().ImmunityTime = Infinity;
+    const auto pod = Spawn(R"({"template": "Enemies/Robots/Pod", "position": [0, 2, 8]})")->GetComponent<Pod>();
+    RunSeconds(1.1f);
+    EXPECT_EQ(pod->State, "Wait");
+    pod->Object().Send("ShootVulcan", Player().Object());
+    ASSERT_TRUE(RunUntil([&] { return pod->State == "Vulcan"; }, 1));
+    std::set<std::uint64_t> bullets;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& shot : FindComponents<Bullet>()) bullets.insert(shot->CreationIndex());
+        return pod->State == "Wait";
+    }));
+    EXPECT_EQ(bullets.size(), 16U);
+    pod->Object().Send("ShootLaser", true);
+    pod->Object().Send("StopLaser");
+    pod->Object().Send("OnDeflect", Player().Object());
+
+    const HitInfo hit{Player().Object(), Vector3::Zero, 0};
+    pod->Object().Send("OnHit", hit);
+    pod->Object().Send("OnExplosion", hit);
+    RunFrames(2);
+    EXPECT_FALSE(pod);
+    EXPECT_EQ(Bonuses(), 1);
+}
+
+TEST_P(RobotTest, ASearchersDeathSetsItsPodsFreeAndAResetTakesThemWithoutABonus) {
+    Play();
+    Player().ImmunityTime = Infinity;
+    auto hunter = Place("eHunter", {0, 0, 30}, R"("RobotMode": "Fix_Rocket")");
+    EXPECT_EQ(CountOf<Pod>(), 6);
+    hunter->Object().Send("Reset");
+    RunFrames(2);
+    EXPECT_EQ(CountOf<Pod>(), 0);
+    EXPECT_EQ(Bonuses(), 0);
+    hunter->Object().SetActive(true);
+    hunter->Object().Send("Transfer");
+    RunFrames(1);
+    EXPECT_EQ(CountOf<Pod>(), 6);
+    hunter->Object().Send("OnFlash");
+    RunFrames(1);
+    for (const auto& pod : FindComponents<Pod>()) EXPECT_TRUE(pod->Stuned);
+    Hit(hunter, 3);
+    RunSeconds(0.5f + Slack);
+    EXPECT_EQ(CountOf<Pod>(), 0);
+    EXPECT_EQ(Bonuses(), 6);
 }
 
 } // namespace
