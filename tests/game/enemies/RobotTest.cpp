@@ -60,6 +60,9 @@ const List<Kind>& Kinds() {
         {"eSearcher", R"("RobotMode": "Alarm")", "Wait", 0, 9, {"Seek", "MoveHeight", "ShootPodLaser"}, "DamageKnockBack", 200},
         {"eHunter", R"("RobotMode": "Normal")", "TransferFall", 10.5f, 18.94f, {"ShootPodVulcan", "FollowPlayer"}, "DamageKnockBack", 400},
         {"eHunter", R"("RobotMode": "Fix")", "TransferFall", 10.5f, 4, {"ShootPodLaser"}, "DamageKnockBack", 400},
+        {"eGuardian", R"("RobotMode": "Fix")", "TransferFall", 10.5f, 9, {"LaunchArm|Launch2Arms", "FireScatter"}, "", 1000},
+        {"eGuardian", R"("RobotMode": "Freeze")", "Freeze", 0, 6, {"Stand", "LaunchArm"}, "", 1000},
+        {"eKeeper", R"("RobotMode": "Ball_Normal")", "TransferFall", 10.5f, 15, {"FollowPlayer"}, "", 1000},
     };
     return kinds;
 }
@@ -81,7 +84,12 @@ TEST_P(RobotTest, EachKindWakesEntersSeesAndAttacks) {
         EXPECT_EQ(enemy->EnemyState, kind.Entry);
         ASSERT_TRUE(RunUntil([&] { return enemy->EnemyState != "TransferFall"; }, 3));
         EXPECT_NEAR(enemy->Position().y, 0, 0.1f);
-        for (const char* attack : kind.Attacks) ASSERT_TRUE(RunUntilItIs(enemy, attack, 12)) << attack;
+        for (const char* attack : kind.Attacks) {
+            // One of several names, split by "|".
+            const std::string names = std::string("|") + attack + "|";
+            ASSERT_TRUE(RunUntil([&] { return names.find("|" + std::string(enemy->EnemyState.Text()) + "|") != std::string::npos; }, 12))
+                << attack;
+        }
         EXPECT_TRUE(enemy->Target);
     }
 }
