@@ -2,6 +2,9 @@
 
 #include "game/enemies/shots/Bullet.h"
 #include "game/enemies/robots/Pod.h"
+#include "engine/physics/RigidBody.h"
+#include "game/enemies/robots/eFlyer.h"
+#include "game/enemies/robots/eGuardian.h"
 #include "game/enemies/robots/eLiner.h"
 #include "game/enemies/robots/eRounder.h"
 #include "game/enemies/shots/Missile.h"
@@ -268,6 +271,79 @@ TEST_P(RobotTest, ASearchersDeathSetsItsPodsFreeAndAResetTakesThemWithoutABonus)
     RunSeconds(0.5f + Slack);
     EXPECT_EQ(CountOf<Pod>(), 0);
     EXPECT_EQ(Bonuses(), 6);
+}
+
+TEST_P(RobotTest, ACannonsCalvesBreakWithoutCostingHealthAndASecondBlowThrowsItOnItsBack) {
+    Play();
+    Player().ImmunityTime = Infinity;
+    const auto cannon = Place("eCannon", {0, 0, 30}, R"("RobotMode": "Trans")");
+    RunSeconds(0.3f);
+    cannon->Object().Send("StunEnemy", Name("L_Calf"));
+    RunSeconds(0.05f);
+    EXPECT_EQ(cannon->EnemyState, "Stuned");
+    EXPECT_EQ(cannon->Animation, 6);
+    EXPECT_TRUE(cannon->Stuned);
+    cannon->Object().Send("StunEnemy", Name("R_Calf")); // too soon: ignored
+    RunSeconds(0.2f);
+    EXPECT_EQ(cannon->EnemyState, "Stuned");
+    cannon->Object().Send("StunEnemy", Name("R_Calf"));
+    RunSeconds(0.05f);
+    EXPECT_EQ(cannon->EnemyState, "StunedBack");
+    EXPECT_EQ(cannon->Animation, 8); // the left leg broke first
+    EXPECT_TRUE(cannon->ParalysisEffect);
+    EXPECT_EQ(cannon->CurHealth, cannon->MaxHealth);
+
+    cannon->Object().Send("OnExplosion", HitInfo{Player().Object(), Vector3::Zero, 10});
+    cannon->Object().Send("OnCommandDestroy", HitInfo{Player().Object(), Vector3::Zero, 10});
+    RunSeconds(0.6f);
+    EXPECT_TRUE(cannon);
+    ASSERT_TRUE(RunUntilItIs(cannon, "Stand", 12)); // 10 s on its back in this mode
+    EXPECT_FALSE(cannon->Stuned || cannon->ParalysisEffect);
+}
+
+TEST_P(RobotTest, ABlusterShowsItselfWhenHitAndHidesAgainUnlessAStunCancelsIt) {
+    Play();
+    Player().ImmunityTime = Infinity;
+    const auto bluster = Place("eBluster", {0, 0, 30}, R"("IsFixed": true, "RobotMode": "Normal")");
+    const auto cloaked = [&] { return bluster.As<eFlyer>()->IsCloaked(); };
+    EXPECT_TRUE(cloaked());
+    Hit(bluster);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(cloaked());
+    RunSeconds(1.65f + 3 + Slack);
+    EXPECT_TRUE(cloaked());
+
+    bluster->Object().Send("OnFlash");
+    RunSeconds(0.1f);
+    EXPECT_FALSE(cloaked());
+    ASSERT_TRUE(RunUntil([&] { return bluster->EnemyState != "Stuned"; }));
+    RunSeconds(1);
+    bluster->Object().Send("OnFlash"); // while a hiding is due
+    RunSeconds(2.5f);
+    EXPECT_FALSE(cloaked());
+    EXPECT_EQ(bluster->EnemyState, "Stuned");
+}
+
+TEST_P(RobotTest, AGuardianThrowsItsRightArmFirstShrugsOffBlastsAndDropsItsArmsAsItDies) {
+    Play();
+    Player().ImmunityTime = Infinity;
+    const auto guardian = Place("eGuardian", {0, 0, 9}, R"("IsFixed": true, "RobotMode": "Freeze")");
+    const auto& arms = guardian.As<eGuardian>()->Arm;
+    ASSERT_EQ(arms.size(), 2U);
+    const Ref<SceneObject> left = arms[0], right = arms[1];
+    Teleport({0, 0, 4});
+    ASSERT_TRUE(RunUntilItIs(guardian, "LaunchArm", 6));
+    ASSERT_TRUE(RunUntil([&] { return !guardian.As<eGuardian>()->Arm[1]; }, 3));
+    EXPECT_TRUE(guardian.As<eGuardian>()->Arm[0]);
+    EXPECT_FALSE(right->IsUnder(guardian->Object()) && right->GetComponent<RigidBody>()->IsKinematic());
+
+    guardian->Object().Send("OnExplosion", HitInfo{Player().Object(), Vector3::Zero, 10});
+    RunFrames(1);
+    EXPECT_EQ(guardian->CurHealth, guardian->MaxHealth);
+    Hit(guardian, 4);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(guardian);
+    EXPECT_FALSE(left); // it burst as it fell free
 }
 
 } // namespace
