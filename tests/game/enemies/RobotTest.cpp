@@ -16,6 +16,11 @@ namespace {
 
 class RobotTest : public EnemyTest {
 public:
+    static constexpr const char* A = "Button A";
+    static constexpr const char* B = "Button B";
+    static constexpr const char* X = "Button X";
+    static constexpr const char* Trigger = "Right Trigger";
+
     static int Bonuses() { return static_cast<int>(ComponentsOfClass(*ClassInfo::Find("ChaosDrive")).size()); }
 
     /// How many different shots of that class appear while the enemy is in that state.
@@ -344,6 +349,30 @@ TEST_P(RobotTest, AGuardianThrowsItsRightArmFirstShrugsOffBlastsAndDropsItsArmsA
     RunSeconds(0.2f);
     EXPECT_FALSE(guardian);
     EXPECT_FALSE(left); // it burst as it fell free
+}
+
+TEST_P(RobotTest, AMashedBoutInTheArenaBreaksNothing) {
+    Play(R"([{"template": "Stages/Test/ArenaRobots", "position": [0, 0, 6]}])");
+    Player().ImmunityTime = Infinity;
+    RandomGenerator dice(GetParam());
+    const std::array buttons{A, B, X, Trigger};
+    int most = 0;
+    for (const float row : {14.0f, 30.0f, 48.0f, 66.0f}) {
+        Teleport({dice.Range(-8.0f, 8.0f), 0, row});
+        for (float left = 8; left > 0; left -= 0.25f) {
+            Stick(dice.Range(-1.0f, 1.0f), dice.Range(-1.0f, 1.0f));
+            if (dice.Value() < 0.5f) Press(buttons[dice.Range(0, static_cast<int>(buttons.size()))]);
+            RunSeconds(0.25f);
+            Attempt().rings = Max(Attempt().rings, 5);
+            most = Max(most, CountOf<Enemy>());
+            for (const auto& enemy : FindComponents<Enemy>()) {
+                const Vector3 place = enemy->Position();
+                ASSERT_TRUE(std::isfinite(place.x) && std::isfinite(place.y) && std::isfinite(place.z)) << enemy->Object().Path();
+                ASSERT_GT(place.y, -5) << enemy->Object().Path();
+            }
+        }
+    }
+    EXPECT_GE(most, 6); // a row at a time is awake
 }
 
 } // namespace
