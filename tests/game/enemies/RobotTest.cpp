@@ -181,6 +181,45 @@ TEST_P(RobotTest, AFlyerAlternatesMissilesAndVulcanAndStartsWithMissilesAfterEac
     ASSERT_TRUE(RunUntilItIs(flyer, "ShootRocket", 6));
 }
 
+TEST_P(RobotTest, EveryAttackEndsWhenItsTargetIsGone) {
+    struct Case {
+        const char *Name, *Fields;
+        float Range;
+        const char* Attack;
+    };
+    for (const Case& test : {Case{"eFlyer", R"("RobotMode": "Fix_Vulcan")", 12, "ShootVulcan"},
+                             Case{"eFlyer", R"("RobotMode": "Fix_Rocket")", 12, "ShootRocket"},
+                             Case{"eCannonFly", R"("RobotMode": "Fix")", 6, "ShootVulcan"},
+                             Case{"eCannonFly", R"("RobotMode": "Fix")", 12, "LaunchBarrage"},
+                             Case{"eCannon", R"("RobotMode": "Fix")", 4, "LaunchBarrage"},
+                             Case{"eCannon", R"("RobotMode": "Fix")", 9, "ShootVulcan"},
+                             Case{"eCannon", R"("RobotMode": "Fix")", 15, "FireOscillators"},
+                             Case{"eSearcher", R"("RobotMode": "Fix")", 4, "ShootBombs"},
+                             Case{"eSearcher", R"("RobotMode": "Fix")", 9, "ShootPodLaser"},
+                             Case{"eSearcher", R"("RobotMode": "Fix")", 18.94f, "ShootVulcan"},
+                             Case{"eHunter", R"("RobotMode": "Fix")", 18.94f, "ShootPodVulcan"},
+                             Case{"eChaser", R"("RobotMode": "Master")", 8, "ShootBombs"},
+                             Case{"eLiner", R"("RobotMode": "Normal")", 8, "ChargeAttack"},
+                             Case{"eRounder", R"("RobotMode": "Fix")", 8, "GroundPound"},
+                             Case{"eCommander", R"("RobotMode": "Alarm")", 8, "Guard"},
+                             Case{"eGuardian", R"("RobotMode": "Fix")", 9, "LaunchArm|Launch2Arms"}}) {
+        SCOPED_TRACE(Format("{} {} {}", test.Name, test.Fields, test.Attack));
+        Play();
+        const auto enemy = Place(test.Name, {0, 0, 45}, Format(R"("IsFixed": true, {})", test.Fields));
+        const auto decoy = Spawn(Format(R"({{"position": [0, 0, {}]}})", 45 - test.Range));
+        enemy->Object().Send("OnPsychoShock", decoy);
+        const std::string names = std::string("|") + test.Attack + "|";
+        const auto attacking = [&] { return names.find("|" + std::string(enemy->EnemyState.Text()) + "|") != std::string::npos; };
+        ASSERT_TRUE(RunUntil(attacking, 12));
+        RunSeconds(0.1f);
+        ASSERT_TRUE(attacking());
+        Destroy(decoy);
+        RunSeconds(0.1f);
+        EXPECT_FALSE(attacking()) << enemy->EnemyState.Text();
+        EXPECT_FALSE(enemy->Target);
+    }
+}
+
 TEST_P(RobotTest, OrdersReachOnlyTheActiveRobotsOfTheClassAndGroupAndTheCommandersDeathTakesTheClass) {
     Play(R"([{"name": "Squads", "children": [
         {"template": "DefaultPrefabs/Enemies/eChaser", "name": "Chaser", "position": [0, 0, 12], "rotation": [0, 180, 0],

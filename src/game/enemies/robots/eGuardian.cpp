@@ -282,6 +282,7 @@ void eGuardian::StateLaunchArmStart() { BeginLaunch(11); }
 
 void eGuardian::StateLaunchArm() {
     EnemyState = "LaunchArm";
+    if (!Target) return Rest();
     StepLaunch(false);
 }
 
@@ -293,6 +294,7 @@ void eGuardian::StateLaunch2ArmsStart() {
 
 void eGuardian::StateLaunch2Arms() {
     EnemyState = "Launch2Arms";
+    if (!Target) return Rest();
     StepLaunch(true);
 }
 
@@ -306,6 +308,7 @@ void eGuardian::StateFireScatterStart() {
 
 void eGuardian::StateFireScatter() {
     EnemyState = "FireScatter";
+    if (!Target) return Rest();
     if (Now() >= LaunchTime && Now() < RecoverTime) {
         Animate(7);
         SpineRotation += StepLength * 360 / (ScatterEnd - ScatterStart);

@@ -298,6 +298,7 @@ void eSearcher::StateShootBombsStart() {
 
 void eSearcher::StateShootBombs() {
     EnemyState = "ShootBombs";
+    if (LostTarget()) return;
     if (Now() > BombTime && !LaunchedBombs) {
         for (const Ref<SceneObject>& cannon : BombCannons) DeployBombs(*cannon);
         Cry(2, 2.5f);
@@ -326,6 +327,7 @@ void eSearcher::StateShootPodLaserStart() {
 
 void eSearcher::StateShootPodLaser() {
     EnemyState = "ShootPodLaser";
+    if (LostTarget()) return;
     if (PodLaserHoming) TrackPlayer();
     if (PodLaserFollow && Target && Now() > StateEnd - (LaserTime - LaserFollowDelay)) {
         if (GetDistance() > LaserFollowRange) {
@@ -356,6 +358,7 @@ void eSearcher::StateShootPodVulcanStart() {
 
 void eSearcher::StateShootPodVulcan() {
     EnemyState = "ShootPodVulcan";
+    if (LostTarget()) return;
     if (Now() <= StateEnd) return;
     Cry(1);
     if (IsHunter() && PodVulcanSiege && Target) Enter(STATE(*this, StateFollowPlayer));
@@ -373,6 +376,7 @@ void eSearcher::StateShootVulcanStart() {
 
 void eSearcher::StateShootVulcan() {
     EnemyState = "ShootVulcan";
+    if (LostTarget()) return;
     if (Shots.Next()) Shoot(VulcanBulletPrefab, *GunMuzzle, TargetPosition);
     if (!Shots.IsDone()) return;
     if (!std::exchange(IsFinishing, true)) {
