@@ -251,6 +251,22 @@ TEST_P(RobotTest, OrdersReachOnlyTheActiveRobotsOfTheClassAndGroupAndTheCommande
     EXPECT_FALSE(FindObject("Wing"));
 }
 
+TEST_P(RobotTest, AChargeIntoAWallStunsTheRunnerButLeavesItOutOfReachOfPsychokinesis) {
+    Play(R"([{"layer": "PlayerCollision", "position": [0, 1.5, 7], "components": [{"type": "BoxCollider", "Size": [12, 3, 0.5]}]}])");
+    Player().ImmunityTime = Infinity;
+    const auto liner = Place("eLiner", {0, 0, 12}, R"("RobotMode": "Normal")");
+    ASSERT_TRUE(RunUntilItIs(liner, "ChargeAttack", 15));
+    ASSERT_TRUE(RunUntilItIs(liner, "CrashStuned", 5));
+    EXPECT_TRUE(liner->ParalysisEffect);
+    EXPECT_FALSE(liner->Stuned);
+    liner->Object().Send("OnPsychokinesis", Spawn(R"({"position": [0, 2, 0]})"));
+    RunFrames(1);
+    EXPECT_FALSE(liner->IsPsychokinesis);
+    RunSeconds(7.5f + Slack);
+    EXPECT_NE(liner->EnemyState, "CrashStuned");
+    EXPECT_FALSE(liner->ParalysisEffect);
+}
+
 TEST_P(RobotTest, AResetOrATransferLowersTheShieldOfAGuardingCommander) {
     for (const char* message : {"Transfer", "Reset"}) {
         SCOPED_TRACE(message);
