@@ -267,6 +267,33 @@ TEST_P(RobotTest, AChargeIntoAWallStunsTheRunnerButLeavesItOutOfReachOfPsychokin
     EXPECT_FALSE(liner->ParalysisEffect);
 }
 
+TEST_P(RobotTest, AGuardingCommanderShrugsOffHitsButAWhiteGemBlowCrashStunsIt) {
+    Play();
+    Player().ImmunityTime = Infinity;
+    const auto commander = Place("eCommander", {0, 0, 8}, R"("RobotMode": "Master")");
+    ASSERT_TRUE(RunUntilItIs(commander, "Guard", 12));
+    RunSeconds(0.2f);
+    Hit(commander, 5);
+    RunSeconds(0.05f);
+    EXPECT_EQ(commander->EnemyState, "Guard");
+    EXPECT_EQ(commander->CurHealth, commander->MaxHealth);
+    EXPECT_TRUE(FindObject("Ricochet(Clone)"));
+
+    RunSeconds(0.2f);
+    PlayerAs<VarkoNew>().UsingWhiteGem = true;
+    Hit(commander);
+    RunSeconds(0.05f);
+    PlayerAs<VarkoNew>().UsingWhiteGem = false;
+    EXPECT_EQ(commander->EnemyState, "CrashStuned");
+    EXPECT_FALSE(commander.As<eRounder>()->Blocking);
+    EXPECT_EQ(commander->CurHealth, commander->MaxHealth);
+    RunSeconds(0.2f);
+    Hit(commander);
+    RunSeconds(0.05f);
+    EXPECT_EQ(commander->CurHealth, commander->MaxHealth - 1);
+    EXPECT_EQ(commander->EnemyState, "CrashStuned"); // no flinch while the stun shows
+}
+
 TEST_P(RobotTest, AResetOrATransferLowersTheShieldOfAGuardingCommander) {
     for (const char* message : {"Transfer", "Reset"}) {
         SCOPED_TRACE(message);
