@@ -79,6 +79,7 @@ void Enemy::Reset() {
         Enter(STATE(*this, StateAsleep));
         DropBelongings();
         Restore();
+        OnReset();
         Object().SetPose(AppearPosition, StartRotation);
         Mesh->SetLocalRotation(Quaternion::Identity);
     }

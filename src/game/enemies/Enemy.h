@@ -101,6 +101,12 @@ protected:
     /// better put away at that state's end, which a reset runs too.
     virtual void DropBelongings() {}
 
+    /// What else a reset puts back, after the stun is over and before it sleeps.
+    virtual void OnReset() {}
+
+    /// At the end of each turn of its search. A roamer may go for a walk.
+    virtual void AfterSearchTurn();
+
     // ---- For the classes' own states
 
     void Enter(const game::StateMachine::PlayerState& state) { StateMachine->ChangeState(state); }

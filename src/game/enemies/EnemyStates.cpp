@@ -111,6 +111,10 @@ void Enemy::StateSearch() {
     if (!TurnToTarget(Traits.TurnSpeed)) return;
     StateSearchStart();
     Animate(Traits.Animations.SearchOn);
+    AfterSearchTurn();
+}
+
+void Enemy::AfterSearchTurn() {
     if (Roams() && TossCoin()) Enter(STATE(*this, StateRoam));
 }
 

@@ -178,6 +178,7 @@ void eCannon::StateShootVulcanStart() {
 
 void eCannon::StateShootVulcan() {
     EnemyState = "ShootVulcan";
+    if (LostTarget()) return;
     if (Shots.Next()) {
         Shoot(VulcanBulletPrefab, *Muzzle, TargetPosition, VulcanSpread);
         if (Shots.IsDone()) {
@@ -196,6 +197,7 @@ void eCannon::StateFireOscillatorsStart() {
 
 void eCannon::StateFireOscillators() {
     EnemyState = "FireOscillators";
+    if (LostTarget()) return;
     const float elapsed = LaserTime - (StateEnd - Now());
     if (elapsed > BeamsOn && elapsed <= BeamsOff && !IsOscillatorActive) ActivateOscillators();
     if (elapsed > BeamsOff && IsOscillatorActive) DeactivateOscillators();
@@ -215,6 +217,7 @@ void eCannon::StateLaunchBarrageStart() {
 
 void eCannon::StateLaunchBarrage() {
     EnemyState = "LaunchBarrage";
+    if (LostTarget()) return;
     if (!LaunchedMissile && Now() > StateEnd - BarrageTime + BarrageWindUp) {
         for (const Ref<SceneObject>& comport : MissileComports) {
             LaunchMissile(MissilePrefab, *comport, comport->Rotation(), true);

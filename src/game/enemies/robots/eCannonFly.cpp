@@ -89,6 +89,7 @@ void eCannonFly::StateShootVulcanStart() {
 
 void eCannonFly::StateShootVulcan() {
     EnemyState = "ShootVulcan";
+    if (LostTarget()) return;
     if (Shots.Next()) {
         Shoot(VulcanBulletPrefab, *Muzzle, TargetPosition, VulcanSpread);
         if (Shots.IsDone()) {
@@ -108,6 +109,7 @@ void eCannonFly::StateLaunchBarrageStart() {
 
 void eCannonFly::StateLaunchBarrage() {
     EnemyState = "LaunchBarrage";
+    if (LostTarget()) return;
     if (!LaunchedMissile && Now() > StateEnd - BarrageTime + BarrageWindUp) {
         for (const Ref<SceneObject>& comport : MissileComports) LaunchMissile(MissilePrefab, *comport, comport->Rotation(), true);
         LaunchedMissile = true;

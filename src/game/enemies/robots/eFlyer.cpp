@@ -100,7 +100,7 @@ void eFlyer::StateShootVulcanStart() {
 
 void eFlyer::StateShootVulcan() {
     EnemyState = "ShootVulcan";
-    // The burst goes where the player stood as it began to turn, and so needs no target.
+    if (LostTarget()) return;
     if (Shots.Next()) Shoot(VulcanBulletPrefab, *GunMuzzle, TargetPosition);
     if (FinishAttack()) {
         AttackModeToggle = false;

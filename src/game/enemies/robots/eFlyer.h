@@ -25,6 +25,7 @@ public:
 
     int EnemyMaxHealth() const override { return EnemyType == Type::eBluster ? 1 : 0; }
     void ToggleCloak(bool toggle);
+    bool IsCloaked() const { return Cloaking.IsWorn(); }
 
     void StateShootVulcanStart();
     void StateShootVulcan();

@@ -153,6 +153,7 @@ void eLiner::StateShootBombsStart() {
 
 void eLiner::StateShootBombs() {
     EnemyState = "ShootBombs";
+    if (LostTarget()) return;
     if (Now() > BombTime && !LaunchedBombs) {
         for (const Ref<SceneObject>& cannon : BombCannons) DeployBombs(*cannon);
         LaunchedBombs = true;
@@ -206,6 +207,7 @@ void eLiner::StateChargeAttackStart() {
 
 void eLiner::StateChargeAttack() {
     EnemyState = "ChargeAttack";
+    if (LostTarget()) return;
     const bool isRunning = Now() > TimeBeforeCharge && TimeAfterCharge < ChargeRun;
     if (Now() > TimeBeforeCharge) TimeAfterCharge += StepLength;
     if (!isRunning && Target) Aim(ChargeTurnSpeed);

@@ -162,6 +162,7 @@ void eRounder::StateGuardStart() {
 
 void eRounder::StateGuard() {
     EnemyState = "Guard";
+    if (LostTarget()) return;
     TrackPlayer();
     Mesh->SetLocalRotation(SmoothFaceTarget(TargetPosition, Mesh->LocalRotation(), false, GuardTurnRate, true));
     if (Now() > StateSound && !std::exchange(PlayedSounds, true)) Cry(3);
@@ -224,6 +225,7 @@ void eRounder::StateGroundPoundStart() {
 
 void eRounder::StateGroundPound() {
     EnemyState = "GroundPound";
+    if (LostTarget()) return;
     if (Now() > StateEnd - PoundDelay && !SpawnedPound) {
         SpawnEffect(PoundFX, Position());
         SpawnedPound = true;
@@ -243,6 +245,7 @@ void eRounder::StateChargeAttackStart() {
 
 void eRounder::StateChargeAttack() {
     EnemyState = "ChargeAttack";
+    if (LostTarget()) return;
     const bool isRunning = Now() > TimeBeforeCharge && TimeAfterCharge < ChargeRun;
     if (Now() > TimeBeforeCharge) TimeAfterCharge += StepLength;
     if (!isRunning && Target) Aim(TurnSpeed);
