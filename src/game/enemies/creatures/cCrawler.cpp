@@ -258,7 +258,7 @@ void cCrawler::StateDivingAttackEnd() { UndergroundAudio->Stop(); }
 // ---- Hits
 
 void cCrawler::Flinch() {
-    if (EnemyState != "DivingAttack") Enemy::Flinch();
+    if (StateMachine->Current().MethodName != "StateDivingAttack") Enemy::Flinch();
 }
 
 void cCrawler::StateDamageKnockBackStart() {
