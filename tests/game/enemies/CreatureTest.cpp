@@ -5,6 +5,7 @@
 #include "game/enemies/creatures/cTaker.h"
 #include "game/enemies/shots/TimedBomb.h"
 #include "tests/game/enemies/EnemyTest.h"
+#include "tests/support/Program.h"
 
 #include <cmath>
 
@@ -140,6 +141,9 @@ TEST_P(CreatureTest, EveryKindDiesOfItsLastHitIntoAWreckThatPaysAndDropsTheBonus
             Hit(enemy);
             RunSeconds(0.2f);
             ASSERT_TRUE(enemy) << "hit " << hit;
+            if (std::string_view(kind.Class) != "cGolem") { // whose shut head never flinches
+                EXPECT_EQ(enemy->EnemyState, "DamageKnockBack");
+            }
         }
         EXPECT_EQ(enemy->CurHealth, 0);
         Hit(enemy);
@@ -252,6 +256,21 @@ TEST_P(CreatureTest, AnAttackWhoseTargetIsGoneEndsAndLeavesNothingInHand) {
         RunFrames(1);
         EXPECT_EQ(BombCount(), 0);
     }
+}
+
+TEST_P(CreatureTest, ABombersFirstSearchTurnEndsWhereItBeganAndTheNextIsAHalfTurn) {
+    Play();
+    const auto bomber = PlaceKind("eBomber", 40, "", true);
+    ASSERT_TRUE(RunUntilItIs(bomber, "Search", 6));
+    const Vector3 facing = bomber->Mesh->Forward();
+    RunSeconds(1.9835f + 0.1f);
+    EXPECT_EQ(bomber->Animation, 2);
+    EXPECT_THAT(bomber->Mesh->Forward(), IsNear(facing, 1e-3f));
+    RunSeconds(1.9665f);
+    EXPECT_THAT(bomber->Animation, testing::AnyOf(3, 4));
+    RunSeconds(180 * StepLength);
+    EXPECT_EQ(bomber->Animation, 2);
+    EXPECT_THAT(bomber->Mesh->Forward(), IsNear(-facing, 1e-3f));
 }
 
 TEST_P(CreatureTest, ASweepersCloakComesBackLateAndNotDuringANewStun) {
@@ -382,6 +401,17 @@ TEST_P(CreatureTest, AChasingTakerKeepsAheadDropsBombsAndLeavesAtTheEnd) {
     ASSERT_TRUE(RunUntil([&] { return !taker; }, 20));
     EXPECT_EQ(Attempt().score, 0);
     EXPECT_EQ(CountOf<EnemyRagdoll>(), 0);
+}
+
+TEST_P(CreatureTest, TheTraceReadsEachOfSeveralEnemiesByName) {
+    const std::string items = "Bomber:eBomber.EnemyState,Sweeper:eBomber.Cloaked,Armor:eBomber.DashGrounded,"
+                              "Crawler:cCrawler.EnemyState,Gazer:cCrawler.LargeDive,Golem:cGolem.IsOpenHead,"
+                              "Titan:cGolem.HazardMoveFront,Taker:cTaker.FoundTarget,ChasingTaker:cTaker.SplineTime,"
+                              "Biter:cBiter.StartFire,Tricker:cBiter.Jumped";
+    const auto run = RunProgram("--headless --scene test_a_vk --frames 2 --trace " + items);
+    ASSERT_EQ(run.Status, 0) << run.Log;
+    EXPECT_THAT(run.Output, testing::HasSubstr(R"("Bomber:eBomber.EnemyState":null)")); // asleep at the start
+    EXPECT_THAT(run.Output, testing::Not(testing::HasSubstr("no such")));
 }
 
 TEST_P(CreatureTest, ARandomBoutInTheArenaBreaksNothing) {
