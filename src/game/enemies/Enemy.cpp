@@ -6,6 +6,7 @@
 #include "game/core/curves/BezierCurve.h"
 #include "game/effects/SpawnEffect.h"
 #include "game/enemies/shots/Missile.h"
+#include "game/objects/helpers/ReturnTriggerMessage.h"
 #include "game/enemies/shots/TimedBomb.h"
 #include "game/player/PlayerBase.h"
 
@@ -28,6 +29,7 @@ ENGINE_REGISTER(Enemy);
 void Enemy::Register(ClassTable<Enemy>& table) {
     table.Base<EnemyBase>();
     table.Field("Audio", &Enemy::Audio);
+    table.Field("ParalysisPoint", &Enemy::ParalysisPoint);
     table.ReadOnly("EnemyState", &Enemy::EnemyState);
     table.Method("Transfer", &Enemy::Transfer);
     table.Method("Reset", &Enemy::Reset);
@@ -46,6 +48,10 @@ void Enemy::Register(ClassTable<Enemy>& table) {
 }
 
 void Enemy::OnStarted() {
+    // The weak points of a model report to the enemy that wears it.
+    for (const auto& relay : Object().GetComponentsInChildren<ReturnTriggerMessage>(Search::All)) {
+        if (!relay->ReturnTo) relay->ReturnTo = Object();
+    }
     MaxHealth = CurHealth = EnemyMaxHealth();
     if (!Traits.Hovers) PathSpline = FindPath(AppearPath);
     StartPosition = Position();
@@ -73,6 +79,7 @@ void Enemy::Reset() {
         Enter(STATE(*this, StateAsleep));
         DropBelongings();
         Restore();
+        OnReset();
         Object().SetPose(AppearPosition, StartRotation);
         Mesh->SetLocalRotation(Quaternion::Identity);
     }
@@ -126,6 +133,11 @@ void Enemy::OnFlash() {
 
 void Enemy::ShowParalysis() {
     Destroy(ParalysisEffect);
+    if (ParalysisPoint) {
+        ParalysisEffect = SpawnEffect(ParalysisEffectPrefab, ParalysisPoint->Position(), Quaternion::Identity,
+                                      *ParalysisPoint);
+        return;
+    }
     const Vector3 place = Position() + Vector3::Up * Traits.ParalysisHeight;
     ParalysisEffect = SpawnEffect(ParalysisEffectPrefab, place, Quaternion::Identity, Object());
 }

@@ -19,6 +19,7 @@ class BezierCurve;
 class Enemy : public EnemyBase {
 public:
     Ref<AudioSource> Audio;
+    Ref<SceneObject> ParalysisPoint; ///< where the stun effect hangs; without one, above its feet
     Name EnemyState = "TransferFall"; ///< each state writes its name here as its step begins
 
     // ---- Waking, sleeping and taking hits: Enemy.cpp
@@ -99,6 +100,12 @@ protected:
     /// Gets rid of whatever it holds or has put out, as it dies or goes to sleep. What belongs to a single state is
     /// better put away at that state's end, which a reset runs too.
     virtual void DropBelongings() {}
+
+    /// What else a reset puts back, after the stun is over and before it sleeps.
+    virtual void OnReset() {}
+
+    /// At the end of each turn of its search. A roamer may go for a walk.
+    virtual void AfterSearchTurn();
 
     // ---- For the classes' own states
 

@@ -44,6 +44,7 @@ struct EnemyTraits {
     float RoamTime = 3;
     float FollowTime = 2;         ///< the longest that it follows the player before it attacks
     float FollowDistance = 5.25f; ///< within which it attacks at once
+    float FollowTurnSpeed = 1;
 
     float KnockBackTime = 1.9665f;
     float StunTime = 7.5f;
