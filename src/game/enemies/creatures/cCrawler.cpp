@@ -84,6 +84,7 @@ int cCrawler::EnemyMaxHealth() const { return EnemyType == Type::cGazer ? 3 : 2;
 
 void cCrawler::Appear() {
     Object().SetPose(AppearPosition, StartRotation);
+    EnemyState = "Appear";
     StateAppearStart();
     StateMachine->Initialize(STATE(*this, StateAppear));
 }
