@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "game/enemies/bombers/eBomber.h"
 #include "game/enemies/creatures/cBiter.h"
 #include "game/enemies/creatures/cCrawler.h"
@@ -368,9 +369,14 @@ TEST_P(CreatureTest, ADiveEndsUnderANearPlayerAndHitsDoNotStopIt) {
     Hit(crawler);
     RunFrames(1);
     EXPECT_EQ(crawler->EnemyState, "DivingAttack");
-    RunSeconds(5);
+    const auto body = crawler->GetComponent<Collider>();
+    RunSeconds(2);
+    EXPECT_FALSE(body->IsEnabled()); // under the ground, nothing to run into
+    RunSeconds(3);
     EXPECT_NEAR(crawler->Position().x, Feet().x, 0.1f);
     EXPECT_NEAR(crawler->Position().z, Feet().z, 0.1f);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(body->IsEnabled());
     EXPECT_TRUE(RunUntilItIs(crawler, "Stand", 6));
 }
 
