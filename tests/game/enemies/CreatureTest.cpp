@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "game/enemies/bombers/eBomber.h"
 #include "game/enemies/creatures/cBiter.h"
 #include "game/enemies/creatures/cCrawler.h"
@@ -9,6 +10,7 @@
 #include "tests/support/Program.h"
 
 #include <cmath>
+#include <set>
 
 namespace game {
 namespace {
@@ -394,6 +396,32 @@ TEST_P(CreatureTest, TheFireBurnsOnlyInTheMiddleOfTheBreathAndHurts) {
     RunSeconds(2.5f);
     EXPECT_FALSE(fire->IsActive());
     EXPECT_EQ(biter->EnemyState, "FireBreath"); // resting, for 5 s more
+}
+
+TEST_P(CreatureTest, ASpitThrowsTwoBombsAndATakerBurnsItsFlamesWhileItHasATarget) {
+    Play();
+    Player().ImmunityTime = Infinity;
+    const auto crawler = PlaceKind("cCrawler", 12);
+    ASSERT_TRUE(RunUntilItIs(crawler, "ShootBomb", 10));
+    std::set<std::uint64_t> bombs;
+    EXPECT_TRUE(RunUntil([&] {
+        for (const auto& bomb : FindComponents<TimedBomb>()) bombs.insert(bomb->CreationIndex());
+        return crawler->EnemyState != "ShootBomb";
+    }, 8));
+    EXPECT_EQ(bombs.size(), 2u);
+    Destroy(crawler->Object());
+
+    const auto taker = PlaceKind("cTaker", 10, R"("CreatureMode": "Homing")");
+    const auto calm = taker->Object().FindDescendant("Calm"), fierce = taker->Object().FindDescendant("Fierce");
+    const auto jet = taker->Object().FindDescendant("JetL")->GetComponent<ParticleSystem>();
+    EXPECT_TRUE(calm->IsActive() && !fierce->IsActive() && !jet->IsPlaying());
+    ASSERT_TRUE(RunUntilItIs(taker, "Seek", 5));
+    RunFrames(2);
+    EXPECT_TRUE(!calm->IsActive() && fierce->IsActive() && jet->IsPlaying());
+    Teleport({0, 0, -40}); // beyond its leash
+    RunSeconds(0.5f);
+    EXPECT_FALSE(taker->Target);
+    EXPECT_TRUE(calm->IsActive() && !fierce->IsActive());
 }
 
 TEST_P(CreatureTest, AChasingTakerKeepsAheadDropsBombsAndLeavesAtTheEnd) {
