@@ -1,3 +1,5 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "game/enemies/bombers/eBomber.h"
 #include "game/enemies/creatures/cBiter.h"
 #include "game/enemies/creatures/cCrawler.h"
@@ -5,8 +7,10 @@
 #include "game/enemies/creatures/cTaker.h"
 #include "game/enemies/shots/TimedBomb.h"
 #include "tests/game/enemies/EnemyTest.h"
+#include "tests/support/Program.h"
 
 #include <cmath>
+#include <set>
 
 namespace game {
 namespace {
@@ -140,6 +144,9 @@ TEST_P(CreatureTest, EveryKindDiesOfItsLastHitIntoAWreckThatPaysAndDropsTheBonus
             Hit(enemy);
             RunSeconds(0.2f);
             ASSERT_TRUE(enemy) << "hit " << hit;
+            if (std::string_view(kind.Class) != "cGolem") { // whose shut head never flinches
+                EXPECT_EQ(enemy->EnemyState, "DamageKnockBack");
+            }
         }
         EXPECT_EQ(enemy->CurHealth, 0);
         Hit(enemy);
@@ -254,6 +261,21 @@ TEST_P(CreatureTest, AnAttackWhoseTargetIsGoneEndsAndLeavesNothingInHand) {
     }
 }
 
+TEST_P(CreatureTest, ABombersFirstSearchTurnEndsWhereItBeganAndTheNextIsAHalfTurn) {
+    Play();
+    const auto bomber = PlaceKind("eBomber", 40, "", true);
+    ASSERT_TRUE(RunUntilItIs(bomber, "Search", 6));
+    const Vector3 facing = bomber->Mesh->Forward();
+    RunSeconds(1.9835f + 0.1f);
+    EXPECT_EQ(bomber->Animation, 2);
+    EXPECT_THAT(bomber->Mesh->Forward(), IsNear(facing, 1e-3f));
+    RunSeconds(1.9665f);
+    EXPECT_THAT(bomber->Animation, testing::AnyOf(3, 4));
+    RunSeconds(180 * StepLength);
+    EXPECT_EQ(bomber->Animation, 2);
+    EXPECT_THAT(bomber->Mesh->Forward(), IsNear(-facing, 1e-3f));
+}
+
 TEST_P(CreatureTest, ASweepersCloakComesBackLateAndNotDuringANewStun) {
     Play();
     const auto sweeper = PlaceKind("eSweeper", 40, "", true);
@@ -349,9 +371,14 @@ TEST_P(CreatureTest, ADiveEndsUnderANearPlayerAndHitsDoNotStopIt) {
     Hit(crawler);
     RunFrames(1);
     EXPECT_EQ(crawler->EnemyState, "DivingAttack");
-    RunSeconds(5);
+    const auto body = crawler->GetComponent<Collider>();
+    RunSeconds(2);
+    EXPECT_FALSE(body->IsEnabled()); // under the ground, nothing to run into
+    RunSeconds(3);
     EXPECT_NEAR(crawler->Position().x, Feet().x, 0.1f);
     EXPECT_NEAR(crawler->Position().z, Feet().z, 0.1f);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(body->IsEnabled());
     EXPECT_TRUE(RunUntilItIs(crawler, "Stand", 6));
 }
 
@@ -371,6 +398,32 @@ TEST_P(CreatureTest, TheFireBurnsOnlyInTheMiddleOfTheBreathAndHurts) {
     EXPECT_EQ(biter->EnemyState, "FireBreath"); // resting, for 5 s more
 }
 
+TEST_P(CreatureTest, ASpitThrowsTwoBombsAndATakerBurnsItsFlamesWhileItHasATarget) {
+    Play();
+    Player().ImmunityTime = Infinity;
+    const auto crawler = PlaceKind("cCrawler", 12);
+    ASSERT_TRUE(RunUntilItIs(crawler, "ShootBomb", 10));
+    std::set<std::uint64_t> bombs;
+    EXPECT_TRUE(RunUntil([&] {
+        for (const auto& bomb : FindComponents<TimedBomb>()) bombs.insert(bomb->CreationIndex());
+        return crawler->EnemyState != "ShootBomb";
+    }, 8));
+    EXPECT_EQ(bombs.size(), 2u);
+    Destroy(crawler->Object());
+
+    const auto taker = PlaceKind("cTaker", 10, R"("CreatureMode": "Homing")");
+    const auto calm = taker->Object().FindDescendant("Calm"), fierce = taker->Object().FindDescendant("Fierce");
+    const auto jet = taker->Object().FindDescendant("JetL")->GetComponent<ParticleSystem>();
+    EXPECT_TRUE(calm->IsActive() && !fierce->IsActive() && !jet->IsPlaying());
+    ASSERT_TRUE(RunUntilItIs(taker, "Seek", 5));
+    RunFrames(2);
+    EXPECT_TRUE(!calm->IsActive() && fierce->IsActive() && jet->IsPlaying());
+    Teleport({0, 0, -40}); // beyond its leash
+    RunSeconds(0.5f);
+    EXPECT_FALSE(taker->Target);
+    EXPECT_TRUE(calm->IsActive() && !fierce->IsActive());
+}
+
 TEST_P(CreatureTest, AChasingTakerKeepsAheadDropsBombsAndLeavesAtTheEnd) {
     Play(R"([{"name": "Stage", "children": [{"name": "Splines", "children": [
         {"name": "way", "components": [{"type": "BezierCurve", "Track": {"points": [[0, 2, 5], [0, 2, 100], [0, 2, 220]]}}]}]}]}])");
@@ -382,6 +435,17 @@ TEST_P(CreatureTest, AChasingTakerKeepsAheadDropsBombsAndLeavesAtTheEnd) {
     ASSERT_TRUE(RunUntil([&] { return !taker; }, 20));
     EXPECT_EQ(Attempt().score, 0);
     EXPECT_EQ(CountOf<EnemyRagdoll>(), 0);
+}
+
+TEST_P(CreatureTest, TheTraceReadsEachOfSeveralEnemiesByName) {
+    const std::string items = "Bomber:eBomber.EnemyState,Sweeper:eBomber.Cloaked,Armor:eBomber.DashGrounded,"
+                              "Crawler:cCrawler.EnemyState,Gazer:cCrawler.LargeDive,Golem:cGolem.IsOpenHead,"
+                              "Titan:cGolem.HazardMoveFront,Taker:cTaker.FoundTarget,ChasingTaker:cTaker.SplineTime,"
+                              "Biter:cBiter.StartFire,Tricker:cBiter.Jumped";
+    const auto run = RunProgram("--headless --scene test_a_vk --frames 2 --trace " + items);
+    ASSERT_EQ(run.Status, 0) << run.Log;
+    EXPECT_THAT(run.Output, testing::HasSubstr(R"("Bomber:eBomber.EnemyState":null)")); // asleep at the start
+    EXPECT_THAT(run.Output, testing::Not(testing::HasSubstr("no such")));
 }
 
 TEST_P(CreatureTest, ARandomBoutInTheArenaBreaksNothing) {

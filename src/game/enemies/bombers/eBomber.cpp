@@ -315,7 +315,8 @@ void eBomber::StateDashEnd() {
 }
 
 bool eBomber::BlocksHit(const HitInfo& hit) {
-    if (EnemyState.IsAnyOf("Charge", "Dash")) {
+    // By the running state, which a change sets at once, where `EnemyState` follows in the next step.
+    if (StateMachine->Current().MethodName.IsAnyOf("StateCharge", "StateDash")) {
         CreateShieldFX(hit, ShieldEffectPrefab);
         HitTimer = 0;
         return true;

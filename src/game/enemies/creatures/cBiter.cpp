@@ -66,6 +66,7 @@ void cBiter::Appear() {
     _Rigidbody->SetVelocity(GentleFall);
     if (OnWall()) _Rigidbody->SetKinematic(true);
     Object().SetPose(AppearPosition, StartRotation);
+    EnemyState = "Appear";
     StateAppearStart();
     StateMachine->Initialize(STATE(*this, StateAppear));
 }

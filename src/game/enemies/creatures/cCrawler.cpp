@@ -84,6 +84,7 @@ int cCrawler::EnemyMaxHealth() const { return EnemyType == Type::cGazer ? 3 : 2;
 
 void cCrawler::Appear() {
     Object().SetPose(AppearPosition, StartRotation);
+    EnemyState = "Appear";
     StateAppearStart();
     StateMachine->Initialize(STATE(*this, StateAppear));
 }
@@ -218,6 +219,7 @@ void cCrawler::StateDivingAttack() {
             SpawnEffect(ImpactPrefab, mark, Rotation());
             SpawnEffect(TeleportEffectPrefab, mark, Rotation());
             UndergroundAudio->Play();
+            Burrow(true);
             StateTime[1] = Infinity;
         }
         if (Now() > StateTime[0] - MoveLead && !std::exchange(HasActed, true)) {
@@ -227,6 +229,7 @@ void cCrawler::StateDivingAttack() {
         if (Now() <= StateTime[0]) return;
         Animate(Rising);
         UndergroundAudio->Stop();
+        Burrow(false);
         SpawnEffect(ImpactPrefab, Position(), Rotation());
         StateTime[0] = Now() + BurstLength;
         Phase = 1;
@@ -253,12 +256,21 @@ void cCrawler::SurfaceBy(Vector3 shift) {
     SpawnEffect(TeleportEffectPrefab, Position(), Rotation());
 }
 
-void cCrawler::StateDivingAttackEnd() { UndergroundAudio->Stop(); }
+void cCrawler::StateDivingAttackEnd() {
+    UndergroundAudio->Stop();
+    Burrow(false);
+}
+
+void cCrawler::Burrow(bool under) {
+    for (const auto& collider : Object().GetComponentsInChildren<Collider>()) {
+        if (&collider->Object() != &*AttackCol) collider->SetEnabled(!under);
+    }
+}
 
 // ---- Hits
 
 void cCrawler::Flinch() {
-    if (EnemyState != "DivingAttack") Enemy::Flinch();
+    if (StateMachine->Current().MethodName != "StateDivingAttack") Enemy::Flinch();
 }
 
 void cCrawler::StateDamageKnockBackStart() {

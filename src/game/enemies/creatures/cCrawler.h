@@ -50,6 +50,9 @@ private:
     void SpitBomb();
     void SurfaceBy(Vector3 shift);
 
+    /// Under the ground it can be neither touched nor run into.
+    void Burrow(bool under);
+
     float StateTime[2] = {};
     int Phase = 0;
     bool HasActed = false; ///< the single action of the phase is done

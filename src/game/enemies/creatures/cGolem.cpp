@@ -86,6 +86,7 @@ cGolem::cGolem() : Enemy(Golem) {}
 void cGolem::Appear() {
     _Rigidbody->SetVelocity(GentleFall);
     Object().SetPose(AppearPosition, StartRotation);
+    EnemyState = "Appear";
     StateAppearStart();
     StateMachine->Initialize(STATE(*this, StateAppear));
 }
