@@ -113,6 +113,9 @@ protected:
 
     // ---- Hooks of the glide and the climb
 
+    /// As a glide begins.
+    virtual void OnGlideBegun() {}
+
     /// Where a glide goes when A is let go.
     virtual void OnGlideReleased() { Enter(STATE(*this, StateAir)); }
 

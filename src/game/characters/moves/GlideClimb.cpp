@@ -76,6 +76,7 @@ void Character::StateGlideStart() {
     AirMotionVelocity = Velocity();
     AirMotionVelocity.y = Min(AirMotionVelocity.y, 0.0f);
     SetVelocity(AirMotionVelocity);
+    OnGlideBegun();
 }
 
 void Character::StateGlide() {

@@ -308,6 +308,15 @@ void Veska::DropCrackermine() {
     Arm(mine, HomingTarget);
 }
 
+void Veska::OnGlideBegun() {
+    if (VeskaEffects) VeskaEffects->CreateGlideFX();
+}
+
+void Veska::OnGlideReleased() {
+    Animator->SetTrigger("On Glide End");
+    Enter(STATE(*this, StateAir));
+}
+
 // ---- The heart bomb, set while on the wall
 
 void Veska::StateClimbStart() {

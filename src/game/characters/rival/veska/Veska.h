@@ -60,6 +60,8 @@ private:
     void DropCrackermine();
     void UpdateTarget() override;
     bool StepOnWall() override;
+    void OnGlideBegun() override;
+    void OnGlideReleased() override;
 
     /// Lets go of a bomb and sets it off at its first touch.
     void Arm(Ref<SceneObject> bomb, Ref<SceneObject> target) const;
