@@ -1,5 +1,5 @@
-// For the glow camera: a surface that glows is one flat patch of its outline colour, and any other is black, so that
-// it hides what glows behind it.
+// For the glow camera: a surface whose renderer has a "_GlowOutline" is one flat patch of that colour, and any other is
+// black, so that it hides what glows behind it.
 #include "include/Surface.glsl"
 
 #ifdef VERTEX

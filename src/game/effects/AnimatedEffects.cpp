@@ -35,6 +35,12 @@ template <class T> const T* RandomEntry(const List<T>& list) {
 
 bool LensEffects() { return Settings::Options().CameraLensFX == 1; }
 
+/// The light that a stage names "Directional light", or none.
+Ref<engine::Light> MainLightOfStage() {
+    const auto sun = FindObject("Directional light");
+    return sun ? sun->GetComponent<engine::Light>() : nullptr;
+}
+
 } // namespace
 
 ENGINE_REGISTER(AnimatedPointLight);
@@ -116,6 +122,7 @@ void LightningFlash::Register(ClassTable<LightningFlash>& table) {
 }
 
 void LightningFlash::OnStarted() {
+    if (!DirectionalLight) DirectionalLight = MainLightOfStage();
     if (DirectionalLight) StartLightInt = DirectionalLight->Intensity;
     if (Renderer) Renderer->Properties().SetColor("_TintColor", NormalColor);
     LastTime = Now();
@@ -215,6 +222,11 @@ void TropicalWeather::AggressiveSwitch() {
 }
 
 void TropicalWeather::OnStarted() {
+    if (!DirLight) DirLight = MainLightOfStage();
+    if (!SunFlare && DirLight) SunFlare = DirLight->GetComponent<LensFlare>();
+    if (!SecLight) {
+        if (const auto fill = FindObject("Secondary light")) SecLight = fill->GetComponent<engine::Light>();
+    }
     Player = FindComponent<PlayerBase>();
     StartTime = Now();
     if (LensEffects() && Player && Player->CameraFX && Player->CameraFX->CameraWaterDrops) {

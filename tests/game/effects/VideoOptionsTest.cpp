@@ -24,7 +24,7 @@ constexpr std::string_view Stage = R"([
       "Mesh": {"shape": "box", "size": [0.5, 2, 0.5]}, "Material": {"_Color": "#FF2020"}}]},
     {"name": "Hoop", "position": [0.5, 1.2, 3], "components": [{"type": "MeshRenderer",
       "Mesh": {"shape": "torus", "radius": 0.4, "tube": 0.1, "rotation": [90, 0, 0]},
-      "Material": {"_Glow": 1, "Tag": "Glowable", "_GlowOutline": "#FFC020"}}]},
+      "Material": {"_Glow": 1}, "Properties": {"_GlowOutline": "#FFC020"}}]},
     {"name": "Far", "children": [
       {"position": [-40, 20, 200], "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box", "size": [40, 40, 4]}}]},
       {"position": [0, 30, 400], "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box", "size": [60, 60, 4]}}]},

@@ -73,7 +73,6 @@ void Collector::AddMesh(const Mesh& mesh, const Material* material, const Proper
     QueueFor(*surface).Add({.Geometry = &geometry,
                             .Range = range,
                             .Surface = surface,
-                            .Original = surface != material ? material : nullptr,
                             .Properties = NullIfEmpty(properties),
                             .Placement = placement,
                             .Distance = isOpaque ? nearest : Distance(box.Center(), Eye.Position),
@@ -89,7 +88,6 @@ std::span<Mesh::Vertex> Collector::AddQuads(int count, const Material* material,
         return Out.Unseen;
     }
     const DrawItem item{.Surface = surface,
-                        .Original = surface != material ? material : nullptr,
                         .Properties = NullIfEmpty(properties),
                         .Picture = texture,
                         .Distance = Distance(center, Eye.Position)};

@@ -7,7 +7,7 @@ namespace {
 
 /// Items that differ in any of these cannot share a call.
 auto StateOf(const DrawItem& item) {
-    return std::tuple(item.Geometry, item.Geometry ? item.Range : IndexRange{}, item.Surface, item.Original, item.Picture,
+    return std::tuple(item.Geometry, item.Geometry ? item.Range : IndexRange{}, item.Surface, item.Picture,
                       item.Mirrored, item.NearPointLight, item.Properties != nullptr);
 }
 

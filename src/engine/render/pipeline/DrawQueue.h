@@ -14,7 +14,6 @@ struct DrawItem {
     const GpuMesh* Geometry = nullptr; ///< null for quads
     IndexRange Range;
     const Material* Surface = nullptr;
-    const Material* Original = nullptr; ///< what `Surface` replaces, whose values it reads where the renderer has none
     const PropertyBlock* Properties = nullptr; ///< null when there are none
     Texture* Picture = nullptr;                ///< in place of the material's "_MainTex"
     Matrix4 Placement;

@@ -117,7 +117,7 @@ const ShaderProgram* ScenePass::UseMaterial(const DrawItem& item) {
     const ShaderProgram* program = ShaderProgram::Find(material.Shader, Keywords);
     if (!program) return nullptr;
     program->Use();
-    program->SetProperties({item.Properties, item.Original, &material, &Service<ShaderGlobals>()});
+    program->SetProperties({item.Properties, &material, &Service<ShaderGlobals>()});
     if (item.Picture) program->SetTexture(mainTexture, *item.Picture);
     BindSharedTextures(*program);
     SetBlendMode(material.Blend);
