@@ -8,6 +8,19 @@
 namespace game {
 namespace {
 
+/// Notes what its renderer's material shows as a reflection whenever a camera other than the main one draws it.
+class ReflectionWitness : public Component {
+public:
+    std::vector<Asset<Texture>> SeenInMirror;
+
+    void OnWillRender(const Camera& camera) override {
+        if (&camera == Camera::Main().Get()) return;
+        SeenInMirror.push_back(GetComponent<Renderer>()->Material->GetTexture("_ReflectionTex"));
+    }
+    static void Register(ClassTable<ReflectionWitness>&) {}
+};
+ENGINE_REGISTER(ReflectionWitness);
+
 /// Calm water at y = 0 under a red post, seen from above and aside, against a blue sky.
 class ReflectionTest : public DrawTest {
 public:
@@ -72,6 +85,20 @@ TEST_F(ReflectionTest, AnObjectReflectsOnlyWhileTheOptionIsOnAndShowsNoneInItsOw
     EXPECT_FALSE(surface->IsEnabled());
     EXPECT_FALSE(surface->Texture()) << "its texture and cameras go with it";
     EXPECT_LT(SeenAt({0, -1, 0}).r, 0.3f);
+}
+
+TEST_F(ReflectionTest, ASurfaceThatTheMirrorSeesShowsNoReflectionWhileTheMirrorIsDrawn) {
+    // A second patch of the same water, off the water layer and above the plane, which the mirror sees.
+    const auto water = The<MeshRenderer>("Water");
+    const auto patch = Spawn(R"({"position": [0, 3, 4], "rotation": [180, 0, 0], "components": [{"type": "MeshRenderer",
+        "Mesh": {"shape": "quad", "size": [4, 4], "rotation": [90, 0, 0]}}]})");
+    patch->GetComponent<MeshRenderer>()->Material = water->Material;
+    const auto witness = patch->AddComponent<ReflectionWitness>();
+    SetOption(2);
+    Picture();
+    ASSERT_FALSE(witness->SeenInMirror.empty());
+    for (const Asset<Texture>& seen : witness->SeenInMirror) EXPECT_EQ(seen.Get(), NoReflection().Get());
+    EXPECT_EQ(water->Material->GetTexture("_ReflectionTex").Get(), The<SurfaceReflectionArea>()->Texture().get());
 }
 
 } // namespace
