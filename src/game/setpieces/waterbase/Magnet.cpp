@@ -100,11 +100,13 @@ void Uxe_Magnet::SwitchOn(const HitInfo& hit) {
     }
     PlayTimerCountdownSound = false;
     ObjsToAttract.clear();
+    List<Ref<EnemyBase>> commanded;
     for (const Ref<Collider>& collider : OverlapSphere(AttractPoint->Position(), Radius, LayerMask::All())) {
         if (!collider) continue;
         SceneObject& object = collider->Object();
-        if (object.GetComponent<EnemyBase>()) {
-            object.Send("OnCommandDestroy", HitInfo{hit.player, Vector3::Zero, HitInfo::FatalDamage});
+        if (const Ref<EnemyBase> enemy = object.GetComponentInParent<EnemyBase>(); enemy && !commanded.Contains(enemy)) {
+            commanded.push_back(enemy);
+            enemy->Object().Send("OnCommandDestroy", HitInfo{hit.player, Vector3::Zero, HitInfo::FatalDamage});
         }
         if (object.Tag() == "Magnetable") {
             if (const Ref<RigidBody> body = collider->AttachedBody(); body && !ObjsToAttract.Contains(body)) {
