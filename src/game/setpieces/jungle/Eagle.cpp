@@ -67,9 +67,9 @@ void Eagle::Go(game::StateMachine::PlayerState state) { StateMachine->ChangeStat
 
 void Eagle::OnStarted() {
     EagleSCollider->SetEnabled(true);
-    const Ref<SceneObject> holder = FindObject(TargetSpline.Text());
-    Spline = holder ? holder->GetComponent<BezierCurve>() : nullptr;
-    if (!Spline || Spline->Knots().Count() < 2) throw DataError("an eagle needs a curve to fly");
+    Spline = BezierCurve::Find(TargetSpline.Text());
+    if (Spline && Spline->Knots().Count() < 2) Spline = nullptr;
+    if (!Spline) return; // without a curve, it stays where it was placed
     Rotation_ = Rotation();
     const List<Knot>& knots = Spline->Knots();
     const Vector3 first = Spline->Object().TransformPoint(knots.front().position);
@@ -90,11 +90,13 @@ void Eagle::OnStarted() {
 void Eagle::MoveTo(Vector3 position) { _Rigidbody->MovePosition(position); }
 
 void Eagle::PhysicsTick() {
+    if (!Spline) return;
     StateMachine->UpdateStateMachine();
     _Rigidbody->MoveRotation(Rotation_);
 }
 
 void Eagle::FrameTick() {
+    if (!Spline) return;
     if (Player) {
         const bool hidden = Refuses(*Player) || IsCarrying || EagleState == State::FlyAway;
         AttachTransform->SetTag(hidden ? "Untagged" : "HomingTarget");
