@@ -91,7 +91,7 @@ bool PlaythroughTest::ReturnToMenu() {
     return true;
 }
 
-void PlaythroughTest::SaveAndReplay(std::string_view stageCode) {
+void PlaythroughTest::SaveAndReplay(std::string_view stageCode, std::string_view scene) {
     const auto folder = InstalledDataFolders().front().parent_path() / "playthroughs";
     const auto file = folder / Format("{}.input", stageCode);
     const int frames = TheWorld->Time.Frame();
@@ -99,7 +99,8 @@ void PlaythroughTest::SaveAndReplay(std::string_view stageCode) {
     std::ofstream(file) << Format("# frames {}\n", frames) << Inputs().Recording().ToText();
 
     const ProgramResult replay =
-        RunProgram(Format("--headless --input '{}' --frames {} {}", file.string(), frames, EndingOption));
+        RunProgram(Format("--headless {}--input '{}' --frames {} {}", scene.empty() ? "" : Format("--scene {} ", scene),
+                          file.string(), frames, EndingOption));
     EXPECT_EQ(replay.Status, 0) << replay.Log;
     EXPECT_TRUE(replay.Output.find(ResultsLine) != std::string::npos) << "the replay never shows " << ResultsLine;
     EXPECT_TRUE(replay.Output.ends_with(Ending().Line() + "\n")) << "the replay does not end in " << Ending().Line();
