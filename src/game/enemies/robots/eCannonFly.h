@@ -26,6 +26,7 @@ public:
     void StateShootVulcan();
     void StateLaunchBarrageStart();
     void StateLaunchBarrage();
+    void StateSearchStart() override;
     void StateRoamEnd();
     void StateFollowPlayerEnd();
     void StateStunedStart() override;
@@ -40,6 +41,7 @@ private:
     bool Roams() const override { return RobotMode == Mode::Normal; }
     void ToAttackState() override;
     void ToCloseAttack() override;
+    void AfterSearchTurn() override;
     void AfterAttack();
     void Halt() const;
 
