@@ -365,7 +365,8 @@ TEST_P(RobotTest, ACannonsCalvesBreakWithoutCostingHealthAndASecondBlowThrowsItO
     Player().ImmunityTime = Infinity;
     const auto cannon = Place("eCannon", {0, 0, 30}, R"("RobotMode": "Trans")");
     RunSeconds(0.3f);
-    cannon->Object().Send("StunEnemy", Name("L_Calf"));
+    // A blow to the calf's volume arrives as a stun, named by the calf.
+    cannon->Object().FindDescendant("L_Calf")->Send("OnHit", HitInfo{Player().Object(), Vector3::Zero, 1});
     RunSeconds(0.05f);
     EXPECT_EQ(cannon->EnemyState, "Stuned");
     EXPECT_EQ(cannon->Animation, 6);
@@ -455,6 +456,26 @@ TEST_P(RobotTest, AMashedBoutInTheArenaBreaksNothing) {
         }
     }
     EXPECT_GE(most, 6); // a row at a time is awake
+}
+
+TEST_P(RobotTest, ACaughtForearmThrownAtAnEnemyDestroysIt) {
+    Play();
+    Player().ImmunityTime = Infinity;
+    const auto guardian = Place("eGuardian", {3, 0, 6}, R"("IsFixed": true, "RobotMode": "Freeze")");
+    const Ref<SceneObject> arm = guardian.As<eGuardian>()->Arm[1];
+    ASSERT_TRUE(RunUntil([&] { return !guardian.As<eGuardian>()->Arm[1]; }, 8));
+    const auto hand = Spawn(R"({"position": [0, 2, 0]})");
+    hand->SetParent(Player().Object());
+    arm->Send("OnPsychokinesis", hand);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(arm->IsUnder(guardian->Object()));
+    EXPECT_LT(Distance(arm->Position(), {0, 1, -1.625f}), 1);
+
+    const auto target = Place("eFlyer", {0, 0, -6}, R"("IsFixed": true, "RobotMode": "Normal")");
+    arm->Send("OnPsychoThrow", Vector3{0, 0, -25});
+    ASSERT_TRUE(RunUntil([&] { return !arm; }, 2));
+    RunFrames(2);
+    EXPECT_FALSE(target);
 }
 
 } // namespace
