@@ -220,6 +220,19 @@ TEST_P(RobotTest, EveryAttackEndsWhenItsTargetIsGone) {
     }
 }
 
+TEST_P(RobotTest, AHoveringRobotThatIsPushedComesToRest) {
+    for (const char* kind : {"eSearcher", "eCannonFly"}) {
+        SCOPED_TRACE(kind);
+        Play();
+        const auto robot = Place(kind, {0, 1, 40}, R"("IsFixed": true)");
+        RunSeconds(0.5f);
+        robot->_Rigidbody->SetVelocity({6, 0, 0});
+        RunSeconds(2);
+        EXPECT_LT(Length(robot->_Rigidbody->Velocity()), 0.1f);
+        EXPECT_LT(robot->Position().x, 3);
+    }
+}
+
 TEST_P(RobotTest, OrdersReachOnlyTheActiveRobotsOfTheClassAndGroupAndTheCommandersDeathTakesTheClass) {
     Play(R"([{"name": "Squads", "children": [
         {"template": "DefaultPrefabs/Enemies/eChaser", "name": "Chaser", "position": [0, 0, 12], "rotation": [0, 180, 0],

@@ -74,6 +74,11 @@ void eCannonFly::ToAttackState() {
     }
 }
 
+void eCannonFly::StateStandStart() {
+    Enemy::StateStandStart();
+    Halt();
+}
+
 void eCannonFly::StateSearchStart() {
     Enemy::StateSearchStart();
     StateEnd = Now() + FirstLook;

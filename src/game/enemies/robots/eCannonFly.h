@@ -26,6 +26,7 @@ public:
     void StateShootVulcan();
     void StateLaunchBarrageStart();
     void StateLaunchBarrage();
+    void StateStandStart() override;
     void StateSearchStart() override;
     void StateRoamEnd();
     void StateFollowPlayerEnd();
