@@ -351,6 +351,26 @@ TEST_P(RobotTest, APodFollowsItsOrdersWithoutItsRobotAndPaysOnceForTwoHitsInASte
     EXPECT_EQ(Bonuses(), 1);
 }
 
+TEST_P(RobotTest, AStunnedPodThatWasDeflectedDestroysAPodThatItTouches) {
+    Play();
+    const auto struck = Spawn(R"({"template": "Enemies/Robots/Pod", "position": [0, 2, 8]})")->GetComponent<Pod>();
+    const auto thrown = Spawn(R"({"template": "Enemies/Robots/Pod", "position": [3, 2, 8]})")->GetComponent<Pod>();
+    const auto bystander = Spawn(R"({"template": "Enemies/Robots/Pod", "position": [-3, 2, 8]})")->GetComponent<Pod>();
+    RunSeconds(1.1f);
+    thrown->Object().Send("OnFlash");
+    thrown->Object().Send("OnDeflect", Player().Object());
+    bystander->Object().Send("OnFlash"); // never deflected
+    RunFrames(1);
+    // Another pod flies to its slot through the stunned ones.
+    struck->Pivot = Spawn(R"({"position": [-3, 2, 8]})");
+    RunSeconds(1);
+    EXPECT_LT(Distance(struck->Position(), bystander->Position()), 0.3f);
+    EXPECT_TRUE(struck && bystander);
+    struck->Pivot = Spawn(R"({"position": [3, 2, 8]})");
+    ASSERT_TRUE(RunUntil([&] { return !struck; }, 1));
+    EXPECT_TRUE(thrown);
+}
+
 TEST_P(RobotTest, ASearchersDeathSetsItsPodsFreeAndAResetTakesThemWithoutABonus) {
     Play();
     Player().ImmunityTime = Infinity;
