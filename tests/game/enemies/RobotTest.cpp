@@ -371,6 +371,21 @@ TEST_P(RobotTest, AStunnedPodThatWasDeflectedDestroysAPodThatItTouches) {
     EXPECT_TRUE(thrown);
 }
 
+TEST_P(RobotTest, AnAlarmSearcherPatrolsByRisingAndSinkingAndGetsItsPodsAfterItsFirstMove) {
+    Play();
+    const auto searcher = Place("eSearcher", {0, 0, 40}, R"("RobotMode": "Alarm")");
+    EXPECT_NEAR(searcher->Position().y, 0, 0.05f);
+    EXPECT_EQ(CountOf<Pod>(), 0);
+    ASSERT_TRUE(RunUntilItIs(searcher, "Alarm", 10));
+    ASSERT_TRUE(RunUntilItIs(searcher, "MoveHeight", 3));
+    ASSERT_TRUE(RunUntil([&] { return searcher->EnemyState != "MoveHeight"; }, 3));
+    EXPECT_NEAR(searcher->Position().y, 4.725f, 0.3f);
+    EXPECT_EQ(CountOf<Pod>(), 3);
+    ASSERT_TRUE(RunUntilItIs(searcher, "MoveHeight", 15));
+    ASSERT_TRUE(RunUntil([&] { return searcher->EnemyState != "MoveHeight"; }, 3));
+    EXPECT_NEAR(searcher->Position().y, 0, 0.3f);
+}
+
 TEST_P(RobotTest, ASearchersDeathSetsItsPodsFreeAndAResetTakesThemWithoutABonus) {
     Play();
     Player().ImmunityTime = Infinity;
