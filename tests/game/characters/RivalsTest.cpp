@@ -4,6 +4,7 @@
 #include "game/characters/rival/veska/Veska.h"
 #include "game/enemies/Enemy.h"
 #include "game/objects/props/BrokenObj.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Trace.h"
 #include "game/player/Harm.h"
 #include "tests/game/characters/ControllerTest.h"
@@ -225,7 +226,9 @@ TEST_P(RivalsTest, AThrownSpearStunsHeldItHurtsAndALanceCosts) {
 
 TEST_P(RivalsTest, TheBoostNeedsAFullGaugeRisesByPickupsAndEndsInABlast) {
     Play("[]", {.Character = "umbrek"});
-    RunSeconds(0.5f);
+    Gauge() = 50;
+    RunSeconds(1);
+    EXPECT_EQ(Gauge(), 50) << "standing still neither burns nor refills it";
     Gauge() = 99.5f;
     Press(Trigger);
     EXPECT_EQ(State(), "Ground") << "only a full gauge starts it";
@@ -354,6 +357,42 @@ TEST_P(RivalsTest, EachBombIsThrownAndGoesOffWhereItShould) {
     Press(Y);
     EXPECT_TRUE(RunUntil([&] { return FindComponents<Bomb>().empty(); }, 3.2f));
     EXPECT_TRUE(bystander->Hits.empty()) << "a cracker only stuns";
+}
+
+TEST_P(RivalsTest, AHeldBSnipesOverTheShoulderAndATapStillWaitsForTheAim) {
+    Play("[]", {.Character = "veska"});
+    RunSeconds(0.3f);
+    Hold(B);
+    RunSeconds(0.35f);
+    ASSERT_EQ(State(), "BombSnipe");
+    EXPECT_EQ(TheCamera().CameraState, PlayerCamera::State::FirstPerson);
+    EXPECT_TRUE(Vs().ThrowItem.IsHeld());
+    Release(B);
+    RunSeconds(0.05f);
+    EXPECT_TRUE(Vs().ThrowItem.IsHeld()) << "half a second of aim first";
+    ASSERT_TRUE(RunUntil([&] { return Vs().BombSnipeState == 1; }, 0.6f));
+    const auto bomb = FindComponent<Bomb>();
+    ASSERT_TRUE(bomb);
+    EXPECT_TRUE(bomb->IsEnabled());
+    ASSERT_TRUE(RunUntilState("Ground", 0.5f));
+    EXPECT_NE(TheCamera().CameraState, PlayerCamera::State::FirstPerson);
+    RunSeconds(0.1f);
+    EXPECT_GT(Length(bomb->GetComponent<RigidBody>()->Velocity()), 15) << "half a full throw";
+}
+
+TEST_P(RivalsTest, BothGrindTheProvingGroundsRailToItsEnd) {
+    for (const char* character : {"umbrek", "veska"}) {
+        SCOPED_TRACE(character);
+        Play(R"([{"template": "Stages/Test/Rails", "position": [0, 0, 10]}])", {.Character = character});
+        Stick(0, 1);
+        ASSERT_TRUE(RunUntil([&] { return Feet().z > 12; }));
+        Press(A);
+        ASSERT_TRUE(RunUntilState("Grinding", 2));
+        Stick(0, 0);
+        TimeState("Grinding");
+        EXPECT_GT(Feet().z, 135);
+        EXPECT_TRUE(State().IsAnyOf("SlowFall", "Air", "Ground")) << std::string(State().Text());
+    }
 }
 
 TEST_P(RivalsTest, AHeartBombIsSetOnTheWallAndGoesOffInThreeSeconds) {
