@@ -285,6 +285,18 @@ TEST_P(RivalsTest, TheTornadoGrowsWithEachPressAndBreaksCrates) {
     EXPECT_TRUE(The<BrokenObj>());
 }
 
+TEST_P(RivalsTest, UmbrekRunsRoundTheProvingGroundsLoop) {
+    Play(R"([{"template": "Stages/Test/Loop", "position": [0, 0, 40]}])", {.Character = "umbrek"});
+    RunUpTo(22.5f);
+    float peak = 0;
+    EXPECT_TRUE(RunUntil([&] {
+        peak = Max(peak, Feet().y);
+        return Feet().z > 115 || !State().IsAnyOf("Ground", "Path");
+    }));
+    EXPECT_GT(Feet().z, 115) << std::string(State().Text());
+    EXPECT_GT(peak, 15) << "over the top of the loop";
+}
+
 // ---- Veska
 
 TEST_P(RivalsTest, AGlideHoldsItsSpeedAndSinksSlowly) {
