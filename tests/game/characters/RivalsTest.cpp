@@ -429,7 +429,13 @@ TEST_P(RivalsTest, AHeartBombIsSetOnTheWallAndGoesOffInThreeSeconds) {
 }
 
 TEST_P(RivalsTest, ABombLeftInTheHandGoesWithTheMoveAndOneInFlightOutlivesItsThrower) {
-    Play(R"([{"template": "@PhysicsObj", "position": [0, 0, 4]}])", {.Character = "veska"});
+    Play(R"([{"template": "@PhysicsObj", "position": [0, 0, 4]},
+              {"template": "DefaultPrefabs/Enemies/eGunner", "position": [0.9, 0, 4.8], "rotation": [0, 180, 0],
+               "components": [{"type": "eGunner", "IsFixed": true}]}])",
+         {.Character = "veska"});
+    const auto gunner = FindComponent<Enemy>();
+    ASSERT_TRUE(gunner);
+    const int health = gunner->CurHealth;
     Press(X);
     RunSeconds(0.2f);
     ASSERT_TRUE(Vs().ThrowItem.IsHeld());
@@ -451,6 +457,7 @@ TEST_P(RivalsTest, ABombLeftInTheHandGoesWithTheMoveAndOneInFlightOutlivesItsThr
     DestroyImmediately(thrower);
     EXPECT_TRUE(RunUntil([&] { return FindComponents<Bomb>().empty(); }, 3.2f));
     EXPECT_TRUE(The<BrokenObj>());
+    EXPECT_TRUE(!gunner || gunner->CurHealth < health) << "the blast reached the enemy too";
 }
 
 TEST_P(RivalsTest, TheTraceReadsEachCharactersStateSpeedAndOwnFields) {
