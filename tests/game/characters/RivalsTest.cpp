@@ -244,11 +244,14 @@ TEST_P(RivalsTest, TheBoostNeedsAFullGaugeRisesByPickupsAndEndsInABlast) {
     RunSeconds(1);
     EXPECT_NEAR(before - Gauge(), 2, 0.2f) << "level 1 burns 2 a second";
 
+    // Three pickups ripen a level; the trigger takes it, and the boost goes on at that level.
     for (const int level : {2, 3}) {
         for (int pickup = 0; pickup < 3; ++pickup) Player().HUD->AddChaosDriveEnergy(false);
         Press(Trigger);
         EXPECT_EQ(Um().ChaosBoostLevel, level);
-        RunFrames(2);
+        EXPECT_EQ(State(), "Ground");
+        RunSeconds(0.5f);
+        EXPECT_EQ(Um().ChaosBoostLevel, level);
     }
     EXPECT_GE(Player().HUD->ChaosMaturityDisplay, 0);
 
