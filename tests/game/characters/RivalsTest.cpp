@@ -275,6 +275,52 @@ TEST_P(RivalsTest, TheBoostNeedsAFullGaugeRisesByPickupsAndEndsInABlast) {
     EXPECT_EQ(Um().ChaosBoostLevel, 0);
 }
 
+TEST_P(RivalsTest, UmbreksLowMovesLeadOnAsHisButtonsSay) {
+    // From standing, a kick ends in a get-up, from which B starts a tornado that returns when no press queues more.
+    Play("[]", {.Character = "umbrek"});
+    RunSeconds(0.2f);
+    Stick(0, 0.1f);
+    RunFrames(3);
+    Stick(0, 0);
+    Press(B);
+    ASSERT_EQ(State(), "Kick");
+    EXPECT_NEAR(TimeState("Kick"), 0.6f, Slack);
+    ASSERT_EQ(State(), "GetUpA");
+    Press(B);
+    ASSERT_EQ(State(), "Tornado");
+    // The press that starts it is seen again by the tornado in the same frame, and queues its second stage.
+    EXPECT_EQ(Um().TornadoCount, 1);
+    EXPECT_NEAR(TimeState("Tornado"), 0.35f + 0.35f, Slack);
+    ASSERT_EQ(State(), "TornadoReturn");
+    EXPECT_NEAR(TimeState("TornadoReturn"), 0.65f, Slack);
+    EXPECT_EQ(State(), "Ground");
+
+    // Running, a kick leads to a trick jump, and from it a second press to a jump dash.
+    RunUpTo(15);
+    Press(B);
+    ASSERT_EQ(State(), "Kick");
+    Press(A);
+    ASSERT_EQ(State(), "TrickJump");
+    RunSeconds(0.3f);
+    Press(A);
+    EXPECT_EQ(State(), "JumpDash");
+    EXPECT_TRUE(RunUntilState("Ground", 3));
+
+    // Braking at a drop, he teeters, and A jumps only after a second and a half.
+    Play(R"([{"layer": "PlayerCollision", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "Size": [20, 1, 20]}]}])",
+         {.Character = "umbrek", .HasFloor = false});
+    RunUpTo(9);
+    Teleport({0, 0, 9.45f});
+    Stick(0, -1);
+    ASSERT_TRUE(RunUntilState("EdgeDanger", 1));
+    Stick(0, 0);
+    Press(A);
+    EXPECT_EQ(State(), "EdgeDanger");
+    RunSeconds(1.5f);
+    Press(A);
+    EXPECT_EQ(State(), "Jump");
+}
+
 TEST_P(RivalsTest, TheTornadoGrowsWithEachPressAndBreaksCrates) {
     Play(R"([{"template": "@PhysicsObj", "position": [0, 0, 2.4]}])", {.Character = "umbrek"});
     Press(B);
