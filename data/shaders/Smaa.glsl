@@ -16,11 +16,11 @@ void main() {
     float center = Luma(texelFetch(_MainTex, here, 0).rgb);
     float left = Luma(texelFetch(_MainTex, max(here - ivec2(1, 0), 0), 0).rgb);
     float below = Luma(texelFetch(_MainTex, max(here - ivec2(0, 1), 0), 0).rgb);
-    vec2 steps = step(vec2(0.08), abs(vec2(left, below) - center));
+    vec2 steps = step(vec2(0.1), abs(vec2(left, below) - center));
     Result = vec4(steps, 0.0, 1.0);
 }
 #else
-const int Reach = 4; // pixels searched each way along an edge
+const int Reach = 2; // pixels searched each way along an edge
 
 ivec2 Limit;
 

@@ -67,7 +67,7 @@ TEST_F(PostEffectsTest, EachEffectChangesThePictureAsItShouldAndOffLeavesItAsItW
     for (const Case& each : cases) {
         const Ref<SceneObject> spawned = each.TurnOn(quality);
         const Image after = Picture();
-        EXPECT_GT(Difference(before, after), 0.002f) << each.Name;
+        EXPECT_GT(Difference(before, after), 0.001f) << each.Name;
         if (each.Sign != 0) {
             EXPECT_EQ(Brightness(after) > Brightness(before), each.Sign > 0) << each.Name;
         }

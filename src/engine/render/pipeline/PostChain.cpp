@@ -144,7 +144,7 @@ TemporaryTexture PostChain::Shafts(RenderTexture& scene, const Camera& camera, b
     const Vector3 inView = Normalized(camera.ViewMatrix().TransformVector(toSun));
     Scatter.SetVector(sunView, {inView.x, inView.y, inView.z});
     Scatter.SetColor(sunColor, sun ? sun->Color * sun->Intensity : Color::White);
-    Scatter.SetVector(scatter, {air.ScatteringCoef * 4, Clamp(air.MieG, -0.95f, 0.95f),
+    Scatter.SetVector(scatter, {air.ScatteringCoef, Clamp(air.MieG, -0.95f, 0.95f),
                                 Clamp(air.MaxRayLength / 10, 0.05f, 1.0f), air.NoiseIntensity});
     Scatter.SetVector(noise, {air.NoiseScale, air.NoiseIntensityOffset, air.NoiseVelocity.x, air.NoiseVelocity.y});
     Scatter.SetFloat(samples, static_cast<float>(Clamp(air.SampleCount, 1, 128)));
