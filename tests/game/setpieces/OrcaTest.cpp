@@ -194,13 +194,14 @@ TEST_F(OrcaTest, AStartTriggerSetsItsOrcaSwimmingAndAHiddenOneShowsItself) {
     EXPECT_TRUE(orca.Object().FindChild("Body/Torso")->GetComponent<MeshRenderer>()->IsEnabled());
 }
 
-TEST_F(OrcaTest, AnOrcaWithoutItsSplineStaysPutWithoutFault) {
+TEST_F(OrcaTest, AnOrcaWithoutItsSplineOrProbesStaysPutWithoutFault) {
     for (const char* points : {"[[0, -0.6, 6], [0, -0.6, 6]]", "[[0, -0.6, 6], [0, -0.6, 9]]"}) {
         Play(Format(R"([{}, {{"template": "@Orca", "name": "Orca", "position": [3, 0, 40],
-                          "components": [{{"type": "Orca", "Type": 2, "Speed": 30, "Spline": "{}"}}]}}])",
+                          "components": [{{"type": "Orca", "Type": 2, "Speed": 30, "Spline": "{}", "SpawnPoints": []}}]}}])",
                     Curve("swim", points), std::string_view(points).find("9]") != std::string_view::npos ? "nowhere" : "swim"));
         TheOrca().OnEventSignal();
         RunSeconds(1);
+        TheOrca().SpawnWaterSplash(0); // without its probe points
         EXPECT_THAT(TheOrca().Position(), IsNear({3, 0, 40})) << points;
         EXPECT_TRUE(TakeErrors().empty()) << points;
     }
