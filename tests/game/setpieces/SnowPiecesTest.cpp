@@ -37,7 +37,8 @@ TEST_F(AvalancheTest, TheBallGrowsAsItRollsAndCrushesWhatLiesInItsWay) {
     ASSERT_TRUE(RunUntil([&] { return Ball().Progress >= 0.5f; }, 3));
     const float along = Ball().Progress;
     EXPECT_NEAR(Ball().Model->LocalScale().x, Lerp(PathSnowBall::StartSize, PathSnowBall::EndSize, along), 0.01f);
-    EXPECT_NEAR(Ball().Model->LocalPosition().y, Lerp(PathSnowBall::StartHeight, PathSnowBall::EndHeight, along), 0.02f);
+    EXPECT_NEAR(Ball().Model->LocalPosition().y, Lerp(PathSnowBall::StartHeight, PathSnowBall::EndHeight, along),
+                0.02f);
     EXPECT_NEAR(Ball().Position().z, along * TrackLength, 0.5f);
     EXPECT_TRUE(Ball().AvalancheFX->IsActiveSelf());
     EXPECT_FALSE(crate); // crushed, and the crate that it chased was no player: nobody is caught
