@@ -2,6 +2,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "game/objects/events/EventStation.h"
 #include "game/objects/props/BrokenObj.h"
 #include "game/setpieces/snow/BrokenSnowBall.h"
 #include "game/setpieces/snow/PathSnowBall.h"
@@ -176,6 +177,22 @@ TEST_F(GlowDoorTest, ItOpensAndClosesOnEventsAndShowsItInColour) {
     Door().GateOpen(); // closed for good
     RunFrames(1);
     EXPECT_EQ(Glow(), Door().GlowClosedColor);
+}
+
+TEST_F(GlowDoorTest, TheOutpostsEventsOpenAndCloseItsDoors) {
+    Play(
+        R"([{"template": "@EventBox", "name": "Raiser", "position": [0, 0, -50], "components": [{"type": "EventBox", "OnIntersect": "x"}]},
+             {"template": "@RqfDoor", "name": "rqf_door03", "position": [0, 0, 30]},
+             {"template": "@RqfDoor", "name": "rqf_door02", "position": [20, 0, 30]}])",
+        {.Scene = "rqf_b_vk"});
+    const EventStation& raiser = *The<EventStation>("Raiser");
+    raiser.CallEvent("door01");
+    raiser.CallEvent("door101");
+    EXPECT_TRUE(The<RqfDoor>("rqf_door03")->Opened);
+    EXPECT_TRUE(The<RqfDoor>("rqf_door02")->Opened);
+    raiser.CallEvent("door_close/rqf_door03");
+    EXPECT_TRUE(The<RqfDoor>("rqf_door03")->Closed);
+    EXPECT_FALSE(The<RqfDoor>("rqf_door02")->Closed);
 }
 
 TEST_F(GlowDoorTest, ItsLeavesLetThePlayerThroughOnlyWhileOpen) {
