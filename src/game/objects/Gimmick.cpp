@@ -66,7 +66,8 @@ bool Gimmick::LetGoOfLostRider() {
     if (!PM || !SeatedIn || IsRiding()) return false;
     Unseat();
     const Ref<PlayerCamera> camera = Rider().Camera;
-    if (camera && camera->CameraState == PlayerCamera::State::ObjectEvent) camera->ChangeState(PlayerCamera::State::Normal);
+    if (camera && camera->CameraState == PlayerCamera::State::ObjectEvent)
+        camera->ChangeState(PlayerCamera::State::Normal);
     return true;
 }
 
