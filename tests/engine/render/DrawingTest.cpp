@@ -160,6 +160,24 @@ TEST_F(DrawingTest, PatternsBlurWithTheTextureLimitAndWithoutAnisotropicFilterin
     EXPECT_GT(Abs(nearTheStripesEdge() - sharp), 0.2f);
 }
 
+TEST_F(DrawingTest, TheOceansLawnShowsItsPatchesNearAndFar) {
+    Spawn(R"({"position": [0, 0, 150], "rotation": [90, 0, 0], "scale": [300, 300, 1], "components": [
+        {"type": "MeshRenderer", "Mesh": {"shape": "quad"}, "Material": "Stages/Ocean/Materials/Grass"}]})");
+    Eye->Object().SetPosition({0, 3, 0});
+    Eye->Object().SetRotation(Euler(8, 0, 0));
+    const Image picture = Picture();
+    // Rows that show the lawn from about 8, 25 and 60 units away.
+    for (const int row : {10, 40, 50}) {
+        float lightest = 0, darkest = 1;
+        for (int x = 0; x < DrawTest::ScreenSize.Width; ++x) {
+            const Color seen = picture.At(x, row);
+            lightest = Max(lightest, seen.g);
+            darkest = Min(darkest, seen.g);
+        }
+        EXPECT_GT(lightest - darkest, 0.12f) << "row " << row;
+    }
+}
+
 TEST_F(DrawingTest, ABrokenImageOrShaderIsLoggedOnceAndTheRestIsDrawn) {
     ExtraData.Write("resources/Torn.png", "not a picture");
     ExtraData.Write("shaders/Garbled.glsl", "not a shader");
