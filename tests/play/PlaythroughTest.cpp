@@ -22,6 +22,7 @@ constexpr float DefaultPictureInterval = 2; ///< seconds
 // A player is lost to view beyond this: about 40 pixels tall at 720 lines, at the narrowest field of view.
 constexpr float FarthestFollow = 20;
 constexpr float SteepestFollow = -55; ///< degrees below the horizon
+constexpr float CutDistance = 10;     ///< a jump of the target in one frame that the camera may take a step to follow
 constexpr float UprightShare = 0.9f;  ///< of the player's up along the world's
 constexpr float PanelClearance = 0.95f; ///< from the middle of a dash panel to the lens, which would cut through it
 
@@ -91,7 +92,7 @@ bool PlaythroughTest::ReturnToMenu() {
     return true;
 }
 
-void PlaythroughTest::SaveAndReplay(std::string_view stageCode) {
+void PlaythroughTest::SaveAndReplay(std::string_view stageCode, std::string_view scene) {
     const auto folder = InstalledDataFolders().front().parent_path() / "playthroughs";
     const auto file = folder / Format("{}.input", stageCode);
     const int frames = TheWorld->Time.Frame();
@@ -99,7 +100,8 @@ void PlaythroughTest::SaveAndReplay(std::string_view stageCode) {
     std::ofstream(file) << Format("# frames {}\n", frames) << Inputs().Recording().ToText();
 
     const ProgramResult replay =
-        RunProgram(Format("--headless --input '{}' --frames {} {}", file.string(), frames, EndingOption));
+        RunProgram(Format("--headless {}--input '{}' --frames {} {}", scene.empty() ? "" : Format("--scene {} ", scene),
+                          file.string(), frames, EndingOption));
     EXPECT_EQ(replay.Status, 0) << replay.Log;
     EXPECT_TRUE(replay.Output.find(ResultsLine) != std::string::npos) << "the replay never shows " << ResultsLine;
     EXPECT_TRUE(replay.Output.ends_with(Ending().Line() + "\n")) << "the replay does not end in " << Ending().Line();
@@ -112,8 +114,13 @@ void PlaythroughTest::WatchCamera() {
     if (player.GetState() == "Result") return;
 
     const SceneObject& lens = camera->Camera->Object();
-    const Vector3 body = player.Position() + player.Up() * 0.5f;
+    // What the camera follows: the player, or whatever carries him.
+    const Vector3 body = camera->Target ? camera->Target->Position() : player.Position() + player.Up() * 0.5f;
     const float distance = Length(body - lens.Position());
+    // A teleport, as a ride's start may be, leaves the camera behind until its next step.
+    const bool wasCut = Length(body - LastTarget) > CutDistance;
+    LastTarget = body;
+    if (wasCut) return;
     const std::string where = Format("at {:.1f} s, ({:.0f}, {:.1f}, {:.0f}), {} with the camera {}", Attempt().time,
                                      body.x, body.y, body.z, player.GetState().Text(), EnumName(camera->CameraState));
     if (distance > FarthestView.first) FarthestView = {distance, where};

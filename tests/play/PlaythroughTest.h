@@ -29,7 +29,8 @@ public:
     [[nodiscard]] bool ReturnToMenu();
 
     /// Writes "playthroughs/<stageCode>.input" into the build folder, and expects the game to end the same way on it.
-    void SaveAndReplay(std::string_view stageCode);
+    /// A run that began in a section names it, and the replay starts there.
+    void SaveAndReplay(std::string_view stageCode, std::string_view scene = {});
 
     // Known after `ReturnToMenu`.
     int TotalScore = 0;
@@ -44,6 +45,7 @@ private:
 
     std::string ResultsLine; ///< the trace of the results' last frame
     int PicturesTaken = 0;
+    Vector3 LastTarget;
     std::pair<float, std::string> FarthestView{0.0f, ""}, SteepestView{90.0f, ""}, NearestPanel{1e9f, ""};
     bool HasPictureOfResults = false;
 };

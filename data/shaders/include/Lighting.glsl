@@ -30,11 +30,11 @@ float Sunshine() {
     // Four filtered taps, a texel and a half apart, soften the steps of the map's texels into a narrow penumbra.
     vec2 at = InLight.xy * tile.xy + tile.zw;
     vec2 step = 0.75 / vec2(textureSize(ShadowDepths, 0));
-    float lit = textureLod(ShadowDepths, vec3(at + vec2(-step.x, -step.y), InLight.z), 0.0) +
-                textureLod(ShadowDepths, vec3(at + vec2(step.x, -step.y), InLight.z), 0.0) +
-                textureLod(ShadowDepths, vec3(at + vec2(-step.x, step.y), InLight.z), 0.0) +
-                textureLod(ShadowDepths, vec3(at + vec2(step.x, step.y), InLight.z), 0.0);
-    return Saturate(0.25 * lit + faded);
+    float lit = 0.25 * (textureLod(ShadowDepths, vec3(at + vec2(-step.x, -step.y), InLight.z), 0.0) +
+                        textureLod(ShadowDepths, vec3(at + vec2(step.x, -step.y), InLight.z), 0.0) +
+                        textureLod(ShadowDepths, vec3(at + vec2(-step.x, step.y), InLight.z), 0.0) +
+                        textureLod(ShadowDepths, vec3(at + vec2(step.x, step.y), InLight.z), 0.0));
+    return Saturate(1.0 - ShadowStrength * (1.0 - lit) + faded);
 }
 #else
 float Sunshine() { return 1.0; }
