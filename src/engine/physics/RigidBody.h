@@ -11,8 +11,8 @@ class Body;
 enum class ForceMode {
     Force,         ///< acts through the next step, less on a heavy body
     Acceleration,  ///< acts through the next step, whatever the mass
-    Impulse,       ///< acts at once, less on a heavy body
-    VelocityChange ///< acts at once, whatever the mass
+    Impulse,       ///< acts at once, less on a heavy body, and outlasts a velocity written before the next step
+    VelocityChange ///< acts at once, whatever the mass, and outlasts a velocity written before the next step
 };
 
 /// A choice among the world's axes. In data: `true`, `false`, or letters such as "XZ".

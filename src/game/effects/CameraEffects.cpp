@@ -26,7 +26,7 @@ void CameraEffects::FrameTick() {
     if (gameState != GameManager::State::Paused) {
         SetTimeScale(MoveTowards(TimeScale(), IsOnSlowdown ? SlowTimeScale : 1, UnscaledDeltaTime() * SlowdownRate));
     }
-    if (!Camera->PlayerBase->GetPrefab("varko_new") || gameState == GameManager::State::Result) IsOnSlowdown = false;
+    if (!Camera->PlayerBase->Is(PlayerBase::Prefab::varko_new) || gameState == GameManager::State::Result) IsOnSlowdown = false;
 }
 
 } // namespace game

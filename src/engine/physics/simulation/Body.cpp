@@ -151,7 +151,7 @@ void Body::WakeUp() {
 
 void Body::Sleep() {
     Awake = false;
-    if (IsDynamic()) Owner.Linear = Owner.Angular = PendingPush = PendingSpin = Vector3::Zero;
+    if (IsDynamic()) Owner.Linear = Owner.Angular = PendingPush = PendingSpin = Kick = Vector3::Zero;
 }
 
 void Body::NoteMoved() {
@@ -175,7 +175,7 @@ void Body::Prepare() {
     Depth = 0;
     if (IsDynamic()) ApplyForces();
     else AimAtTarget();
-    PendingPush = PendingSpin = Vector3::Zero;
+    PendingPush = PendingSpin = Kick = Vector3::Zero;
     ApproachVelocity = Owner.Linear;
     LoadSolver();
 }

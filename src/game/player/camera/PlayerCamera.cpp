@@ -149,7 +149,7 @@ void PlayerCamera::CutToFollow() {
 
 float PlayerCamera::CamDistance() const { return MultDistance ? 2 * SetDistance : SetDistance; }
 
-bool PlayerCamera::FollowsFastCharacter() const { return PlayerBase->GetPrefab("varko_fast"); }
+bool PlayerCamera::FollowsFastCharacter() const { return PlayerBase->Is(PlayerBase::Prefab::varko_fast); }
 
 void PlayerCamera::MoveBehindPlayer() { SetPosition(Target->Position() - PlayerBase->Forward() * Distance); }
 
@@ -175,7 +175,7 @@ void PlayerCamera::UpdateDistance() {
         const bool isRushing = PlayerBase->CurSpeed > RushSpeed;
         goal = goal * (isRushing ? RushDistanceShare : 1) + CloseDistance;
         rate = isRushing ? SlowEaseRate : EaseRate;
-    } else if (PlayerBase->GetPrefab("snow_board")) {
+    } else if (PlayerBase->Is(PlayerBase::Prefab::snow_board)) {
         goal =
             goal * (PlayerBase->IsGrounded() && CameraState == State::Normal ? BoardDistanceShare : 1) + CloseDistance;
         rate = SlowEaseRate;

@@ -143,8 +143,8 @@ void PlayerCamera::CameraPush(float length) {
 
 void PlayerCamera::StateTalkStart() {
     CameraState = State::Talk;
-    const bool isTall = PlayerBase->GetPrefab("ironel");
-    TalkCamHeight = isTall ? TallTalkHeight : PlayerBase->GetPrefab("pemmo") ? ShortTalkHeight : TalkHeight;
+    const bool isTall = PlayerBase->Is(PlayerBase::Prefab::ironel);
+    TalkCamHeight = isTall ? TallTalkHeight : PlayerBase->Is(PlayerBase::Prefab::pemmo) ? ShortTalkHeight : TalkHeight;
     TalkCamDist = isTall ? TallTalkDistance : TalkDistance;
 }
 
