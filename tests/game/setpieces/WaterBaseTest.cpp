@@ -70,7 +70,8 @@ TEST_F(WaterBaseTest, ATimedMagnetPullsWhatWasInReachWarnsAndSwitchesOff) {
     EXPECT_LT(Length(late->Velocity()), 0.5f);
     EXPECT_FALSE(magnet->PlayTimerCountdownSound);
 
-    Hit("magnet"); // ignored while on
+    Destroy(near->Object()); // a captured body that is gone is passed over
+    Hit("magnet");           // ignored while on
     RunSeconds(1.1f);
     EXPECT_TRUE(magnet->PlayTimerCountdownSound);
     EXPECT_TRUE(magnet->Activated);
