@@ -10,7 +10,8 @@ TEST_F(SectionsTest, TheWaterWorksRunsFromTheStartToTheGoal) {
     ASSERT_TRUE(BeginIn("uxe_b_vk"));
     Pilot pilot(*this);
     pilot.RunTo({0, 0, 92}).RunTo({0, 0, 200}).RunTo({0, 0, 266}).RunUntilState({0, 0, 300}, "Ground");
-    pilot.RunTo({-2, 0, 340}).RunUntilState({0, 0, 440}, "Result");
+    pilot.RunTo({-2, 0, 340}).RunTo({0, 0, 520}).RunTo({0, 0, 576}).RunUntilState({0, 0, 610}, "Ground");
+    pilot.RunTo({0, 0, 700}).RunUntilState({0, 0, 770}, "Result");
     ASSERT_TRUE(pilot.Outcome());
     EXPECT_TRUE(FindComponent<Uxe_Glass>()); // the panels stand
     EXPECT_TRUE(TakeErrors().empty());
@@ -25,7 +26,8 @@ TEST_F(SectionsTest, TheWildsRunFromTheStartToTheGoal) {
     pilot.RunTo({0, 0, 26}).RunUntil({0, 0, 34}, inLotus);
     pilot.Await([&] { return Velocity().y > 5; }).Land({0, 10, 52}).RunTo({0, 10, 71});
     pilot.JumpTo({0, 10, 82}).JumpTo({0, 10, 90}).RunTo({0, 10, 100}).RunUntil({0, 10, 117}, [&] { return State() == "Hold"; });
-    pilot.Await([&] { return State() != "Hold"; }).Land({0, 0, 222}).RunUntilState({0, 0, 275}, "Result");
+    pilot.Await([&] { return State() != "Hold"; }).Land({0, 0, 222}).RunTo({0, 0, 280}).RunUntil({0, 0, 302}, inLotus);
+    pilot.Await([&] { return Velocity().y > 5; }).Land({0, 10, 322}).RunUntilState({0, 10, 372}, "Result");
     ASSERT_TRUE(pilot.Outcome());
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
