@@ -111,6 +111,14 @@ TEST_F(WaterBaseTest, ABlobBobsIsKnockedAboutAndBurstsOnItsLastHit) {
     }
     EXPECT_GT(high - low, 0.02f); // it bobs
 
+    // A wall turns it back the way it came.
+    Spawn(R"({"name": "Wall", "position": [0, 1, 22], "components": [{"type": "BoxCollider", "Size": [6, 2, 1]}]})");
+    const auto two = FindObject("two")->GetComponent<RigidBody>();
+    two->SetVelocity({0, 0, 8});
+    ASSERT_TRUE(RunUntil([&] { return two->Velocity().z < -2; }, 2));
+    EXPECT_LT(two->Position().z, 21.5f);
+    RunSeconds(1.5f);
+
     Hit("two", {0, 3, 8});
     RunFrames(2);
     ASSERT_TRUE(FindObject("two"));
