@@ -1,3 +1,6 @@
+#include "engine/input/Input.h"
+#include "game/objects/props/PhysicsObj.h"
+#include "game/setpieces/vehicles/Vehicle.h"
 #include "game/setpieces/waterbase/Glass.h"
 #include "tests/play/PlaythroughTest.h"
 
@@ -41,6 +44,30 @@ TEST_F(SectionsTest, TheProvingGroundLeadsToEachSection) {
         ASSERT_TRUE(Pilot(*this).RunTo(portal + Vector3{0, 0, 3}, 1).Outcome());
         EXPECT_TRUE(RunUntilStage(scene)) << scene;
     }
+}
+
+TEST_F(SectionsTest, TheRivalDrivesTheBuggyOverTheRampsAndThroughTheCrates) {
+    ASSERT_TRUE(BeginIn("test_um"));
+    const Ref<Vehicle> buggy = FindObject("buggy01")->GetComponent<Vehicle>();
+    std::vector<std::pair<Ref<PhysicsObj>, Vector3>> crates;
+    for (const auto& crate : FindComponents<PhysicsObj>()) {
+        if (crate->Position().x > 100) crates.emplace_back(crate, crate->Position());
+    }
+    ASSERT_FALSE(crates.empty());
+    Teleport(buggy->Position() + Vector3{-1.6f, -0.25f, 0});
+    RunFrames(3);
+    Inputs().Set(Key::L, true);
+    RunFrames(1);
+    Inputs().Set(Key::L, false);
+    ASSERT_TRUE(buggy->IsMounted);
+    Hold("Button A");
+    ASSERT_TRUE(RunUntil([&] { return buggy->Position().z > 170; }, 12));
+    Release("Button A");
+    EXPECT_GT(buggy->Up().y, 0.9f); // on its wheels after the deck
+    int moved = 0;
+    for (const auto& [crate, at] : crates) moved += !crate || Distance(crate->Position(), at) > 0.5f;
+    EXPECT_GT(moved, 2);
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 } // namespace
