@@ -29,12 +29,27 @@ Trace::Trace(const std::vector<std::string>& items) {
 
 Trace::Item Trace::Parse(std::string_view label) {
     const auto refuse = [&](std::string_view why) { return DataError(Format("--trace {}: {}", label, why)); };
-    const std::size_t dot = label.find('.');
-    if (dot == label.npos) throw refuse("expected Class.Member");
-    const Item item{std::string(label), ClassInfo::Find(label.substr(0, dot)), label.substr(dot + 1)};
+    const std::size_t colon = label.find(':');
+    const std::string_view object = colon == label.npos ? "" : label.substr(0, colon);
+    const std::string_view path = colon == label.npos ? label : label.substr(colon + 1);
+    const std::size_t dot = path.find('.');
+    if (dot == path.npos || (colon != label.npos && Trimmed(object).empty())) {
+        throw refuse("expected Class.Member or Name:Class.Member");
+    }
+    const Item item{std::string(label), std::string(Trimmed(object)), ClassInfo::Find(Trimmed(path.substr(0, dot))),
+                    Trimmed(path.substr(dot + 1))};
     if (!item.Class) throw refuse("there is no such class");
     if (!CanHave(*item.Class, item.Member)) throw refuse("the class has no such member");
     return item;
+}
+
+const Component* Trace::Item::Find() const {
+    if (Object.empty()) {
+        const auto components = ComponentsOfClass(*Class);
+        return components.empty() ? nullptr : components.front();
+    }
+    const auto holder = FindObject(Object);
+    return holder ? holder->FindComponent(*Class) : nullptr;
 }
 
 std::string Trace::Line() const {
@@ -46,10 +61,10 @@ std::string Trace::Line() const {
     Encode(out, Scenes().ActiveScene());
     for (const Item& item : Items) {
         out.Key(item.Label);
-        const auto components = ComponentsOfClass(*item.Class);
         const JsonWriter before = out;
         try {
-            components.empty() ? out.Null() : WriteMember(out, *components.front(), item.Member);
+            const Component* component = item.Find();
+            component ? WriteMember(out, *component, item.Member) : out.Null();
         } catch (const Error&) {
             // A getter that follows a reference to nothing has no value; watching must not change the run.
             out = before;

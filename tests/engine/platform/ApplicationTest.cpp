@@ -46,6 +46,8 @@ TEST_F(ApplicationTest, BadArgumentsAndDataAreNamedAndEndWithStatusTwo) {
         {"--trace RigidBody", "--trace RigidBody"},
         {"--trace Nobody.position", "--trace Nobody.position"},
         {"--trace RigidBody.Colour", "--trace RigidBody.Colour"},
+        {"--trace :RigidBody.Mass", "--trace :RigidBody.Mass"},
+        {"--trace Ball:Nobody.position", "--trace Ball:Nobody.position"},
         {"--scene Nowhere", "Nowhere"},
         {"--input missing.txt", "missing.txt"},
         {"--input " + File("moves.txt", "0 Start=1\n5 Jump=1"), "moves.txt:2"},
@@ -81,6 +83,14 @@ TEST_F(ApplicationTest, TheTraceHasALineForEachFrameAndTheRateSetsTheSteps) {
     const auto run = RunProgram(scene + " --headless --frames 2 --trace Collider.position,RigidBody.Mass,Canvas.Size");
     const auto line = R"(,"scene":"scene","Collider.position":[1,2,3],"RigidBody.Mass":2,"Canvas.Size":null})";
     EXPECT_EQ(run.Output, Format("{{\"frame\":0{0}\n{{\"frame\":1{0}\n", line));
+
+    // Of two bodies, either by the name of its object.
+    const std::string pair = SceneWith(R"({"name": "Light", "components": [{"type": "RigidBody", "Mass": 2}]},
+        {"name": "Heavy", "components": [{"type": "RigidBody", "Mass": 5}]})");
+    EXPECT_EQ(RunProgram(pair + " --headless --frames 1 --trace Heavy:RigidBody.Mass,RigidBody.Mass,Nobody:RigidBody.Mass")
+                  .Output,
+              R"({"frame":0,"scene":"scene","Heavy:RigidBody.Mass":5,"RigidBody.Mass":2,"Nobody:RigidBody.Mass":null})"
+              "\n");
 
     for (const auto& [rate, steps] : {std::pair{30, 200}, {60, 100}, {120, 50}}) {
         EXPECT_THAT(RunProgram(Format("{} --headless --frames 100 --stats --fps {}", scene, rate)).Log,
