@@ -1,5 +1,6 @@
-// The last pass over the scene, with the keywords FXAA, BLOOM and GRADING.
+// The last pass over the scene, with the keywords FXAA, BLOOM, GRADING, OCCLUSION, SHAFTS, CHROMATIC and FLARE.
 #include "include/FullScreen.glsl"
+#include "include/Depth.glsl"
 
 #ifdef FRAGMENT
 uniform sampler2D _GlowTex;
@@ -8,6 +9,10 @@ uniform vec3 _Gain;
 uniform float _Contrast;
 uniform float _Saturation;
 uniform float _Vignette;
+uniform sampler2D _OcclusionTex, _ShaftTex;
+uniform float _Aberration; // how far red and blue part at the corners, in hundredths of the picture
+uniform vec4 _FlareAt;     // the sun in the picture, and its brightness
+uniform vec4 _FlareColor;
 
 float Luma(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 
@@ -37,8 +42,38 @@ vec3 Graded(vec3 color) {
     return (mix(vec3(Luma(color)), color, _Saturation) - 0.5) * _Contrast + 0.5;
 }
 
+#ifdef FLARE
+// Rings of light that the lens makes of the sun when it is in view, strung along the line through the centre.
+vec3 Flare() {
+    float visible = step(0.9999, RawDepth(clamp(_FlareAt.xy, 0.0, 1.0))) * _FlareAt.z;
+    vec2 aspect = vec2(TexelSize.z * TexelSize.y, 1.0);
+    vec2 axis = vec2(0.5) - _FlareAt.xy;
+    float light = 0.35 * exp(-6.0 * length((Uv - _FlareAt.xy) * aspect));
+    const vec4 along = vec4(0.45, 0.9, 1.3, 1.7), sizes = vec4(0.05, 0.025, 0.08, 0.04);
+    for (int i = 0; i < 4; ++i) {
+        float distance = length((Uv - _FlareAt.xy - axis * along[i]) * aspect);
+        light += 0.12 * (1.0 - smoothstep(sizes[i] * 0.7, sizes[i], distance));
+    }
+    return _FlareColor.rgb * light * visible;
+}
+#endif
+
 void main() {
     vec3 color = SceneColor();
+#ifdef CHROMATIC
+    vec2 part = (Uv - 0.5) * _Aberration * 0.02;
+    color.r = texture(_MainTex, Uv - part).r;
+    color.b = texture(_MainTex, Uv + part).b;
+#endif
+#ifdef OCCLUSION
+    color *= texture(_OcclusionTex, Uv).r;
+#endif
+#ifdef SHAFTS
+    color += texture(_ShaftTex, Uv).rgb;
+#endif
+#ifdef FLARE
+    color += Flare();
+#endif
 #ifdef BLOOM
     color += texture(_GlowTex, Uv).rgb * _BloomIntensity * (1.2 - 0.9 * color);
 #endif

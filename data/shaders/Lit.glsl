@@ -57,6 +57,12 @@ float Highlight(float normalSun, float normalEye, float sunEye) {
     return spot * spot * (3.0 - 2.0 * spot);
 }
 
+#ifdef PLANARREF
+uniform sampler2D _ReflectionTex; // the mirror image, as the picture is laid out; clear where there is none
+uniform vec4 _ReflectionTexel;    // 1 / width and height of the picture
+uniform float _ReflectionInt;     // = 0
+#endif
+
 void main() {
     Sight sight = SightOfFragment();
     float toUnit = inversesqrt(dot(Normal, Normal) + 1e-12);
@@ -84,6 +90,11 @@ void main() {
 #ifndef PATTERN
     float rim = smoothstep(0.45, 0.8, edge) * Roundness(sight.Range) * _Rim * (0.75 + 0.25 * normal.y);
     color += RimColor * rim * (paint.rgb + 0.4);
+#endif
+#ifdef PLANARREF
+    // A glossy floor mirrors what stands above it, more toward grazing angles.
+    vec4 mirrored = texture(_ReflectionTex, gl_FragCoord.xy * _ReflectionTexel.xy);
+    color = mix(color, mirrored.rgb, mirrored.a * _ReflectionInt * (0.5 + 0.5 * edge));
 #endif
     glow += max(Emission.r, max(Emission.g, Emission.b));
     Emit(color + Emission.rgb, paint.a * FresnelOpacity(edge), glow, sight);

@@ -18,6 +18,12 @@ uniform vec3 _DeepColor; // = 0.03 0.52 0.76
 uniform vec3 _FoamColor; // = 0.92 1 1
 uniform float _PatternSize; // = 1
 
+#ifdef PLANARREF
+uniform sampler2D _ReflectionTex; // the mirror image, as the picture is laid out; clear where there is none
+uniform vec4 _ReflectionTexel;    // 1 / width and height of the picture
+uniform float _ReflectionInt;     // = 0.6
+#endif
+
 void main() {
     const vec3 turquoise = vec3(0.14, 0.82, 0.82);
     Sight sight = SightOfFragment();
@@ -45,6 +51,10 @@ void main() {
 
     vec2 slope = chop.gb * (0.5 * near) + swell.ga * (0.3 * middle);
     float alignment = dot(normalize(ToSun + sight.ToEye), normalize(vec3(slope.x, 1.0, slope.y)));
+#ifdef PLANARREF
+    vec4 mirrored = texture(_ReflectionTex, gl_FragCoord.xy * _ReflectionTexel.xy + slope * 0.04);
+    color = mix(color, mirrored.rgb * Tint.rgb, mirrored.a * _ReflectionInt * (0.35 + 0.65 * edge));
+#endif
     float glitter = (Saturate((alignment - 0.9975) * 900.0) * 0.6 + Saturate((alignment - 0.96) * 25.0) * 0.12) * sun;
     Emit(color + SunColor * glitter, mix(_Color.a * Tint.a, 1.0, max(foam, grazing)), glitter * 0.5, sight);
 }

@@ -27,7 +27,8 @@ float Sunshine() {
 
     // Shadows fade over the last quarter of their distance.
     float faded = max(4.0 * InLight.w / ShadowSplits.w - 3.0, 0.0);
-    return Saturate(textureLod(ShadowDepths, vec3(InLight.xy * tile.xy + tile.zw, InLight.z), 0.0) + faded);
+    float lit = textureLod(ShadowDepths, vec3(InLight.xy * tile.xy + tile.zw, InLight.z), 0.0);
+    return Saturate(1.0 - ShadowStrength * (1.0 - lit) + faded);
 }
 #else
 float Sunshine() { return 1.0; }

@@ -19,6 +19,8 @@ layout(std140) uniform View {
     mat4 PointColors;
     float PatternTexel;    // the finest detail of a pattern
     float PatternIsotropy; // the share of a pixel's long side that blurs its short side too
+    float ShadowStrength;  // 0 to 1
+    float FogDensity;      // per unit; 0 for fog that grows from FogStart to its end
 };
 
 float Saturate(float value) { return clamp(value, 0.0, 1.0); }
@@ -32,5 +34,7 @@ vec3 SkyColor(float height) {
 // How much of a surface the fog hides, 0 to 1.
 float FogAt(float range) {
     float depth = Saturate((range - FogStart) * FogPerUnit);
-    return depth * (0.6 + depth * (1.8 - 1.4 * depth));
+    float linear = depth * (0.6 + depth * (1.8 - 1.4 * depth));
+    float dense = 1.0 - exp2(-1.4427 * FogDensity * max(range - FogStart, 0.0));
+    return max(linear, dense);
 }

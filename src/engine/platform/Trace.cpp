@@ -30,26 +30,14 @@ Trace::Trace(const std::vector<std::string>& items) {
 Trace::Item Trace::Parse(std::string_view label) {
     const auto refuse = [&](std::string_view why) { return DataError(Format("--trace {}: {}", label, why)); };
     const std::size_t colon = label.find(':');
-    const std::string_view object = colon == label.npos ? "" : label.substr(0, colon);
-    const std::string_view path = colon == label.npos ? label : label.substr(colon + 1);
-    const std::size_t dot = path.find('.');
-    if (dot == path.npos || (colon != label.npos && Trimmed(object).empty())) {
-        throw refuse("expected Class.Member or Name:Class.Member");
-    }
-    const Item item{std::string(label), std::string(Trimmed(object)), ClassInfo::Find(Trimmed(path.substr(0, dot))),
-                    Trimmed(path.substr(dot + 1))};
+    const std::string_view object = colon == label.npos ? std::string_view() : label.substr(0, colon);
+    const std::string_view entry = colon == label.npos ? label : label.substr(colon + 1);
+    const std::size_t dot = entry.find('.');
+    if (dot == entry.npos || (colon != label.npos && object.empty())) throw refuse("expected Class.Member or Name:Class.Member");
+    const Item item{std::string(label), std::string(object), ClassInfo::Find(entry.substr(0, dot)), entry.substr(dot + 1)};
     if (!item.Class) throw refuse("there is no such class");
     if (!CanHave(*item.Class, item.Member)) throw refuse("the class has no such member");
     return item;
-}
-
-const Component* Trace::Item::Find() const {
-    if (Object.empty()) {
-        const auto components = ComponentsOfClass(*Class);
-        return components.empty() ? nullptr : components.front();
-    }
-    const auto holder = FindObject(Object);
-    return holder ? holder->FindComponent(*Class) : nullptr;
 }
 
 std::string Trace::Line() const {
@@ -61,10 +49,16 @@ std::string Trace::Line() const {
     Encode(out, Scenes().ActiveScene());
     for (const Item& item : Items) {
         out.Key(item.Label);
+        const Component* source = nullptr;
+        for (const auto& component : ComponentsOfClass(*item.Class)) {
+            if (item.Object.empty() || component->Object().GetName() == item.Object) {
+                source = component;
+                break;
+            }
+        }
         const JsonWriter before = out;
         try {
-            const Component* component = item.Find();
-            component ? WriteMember(out, *component, item.Member) : out.Null();
+            source ? WriteMember(out, *source, item.Member) : out.Null();
         } catch (const Error&) {
             // A getter that follows a reference to nothing has no value; watching must not change the run.
             out = before;

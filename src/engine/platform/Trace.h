@@ -7,10 +7,9 @@ namespace engine {
 /// Reports chosen values of the running game as JSON.
 class Trace {
 public:
-    /// An item is "Class.Member", of the first active component of that class or a subclass, or "Name:Class.Member",
-    /// of that component on the first active object of that name or path. The member is a registered field of the
-    /// class or of a subclass, or `position`, `rotation` or `velocity`. Throws a `DataError` for an item that could
-    /// never have a value.
+    /// An item is "Class.Member": a registered field of the class or of a subclass, or `position`, `rotation` or
+    /// `velocity`, read from the first active component of that class. "Name:Class.Member" reads it from the first
+    /// active object of that name that has one. Throws a `DataError` for one that could never have a value.
     explicit Trace(const std::vector<std::string>& items);
 
     bool IsEmpty() const { return Items.empty(); }
@@ -24,8 +23,6 @@ private:
         std::string Object; ///< empty for any
         const ClassInfo* Class = nullptr;
         Name Member;
-
-        const Component* Find() const;
     };
 
     static Item Parse(std::string_view label);

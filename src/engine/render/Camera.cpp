@@ -74,9 +74,43 @@ void Camera::Register(ClassTable<Camera>& table) {
     table.Field("Background", &Camera::Background);
     table.Field("Depth", &Camera::Depth);
     table.Field("DrawShadows", &Camera::DrawShadows);
+    table.Field("Skybox", &Camera::Skybox);
     table.Field("Replacement", &Camera::Replacement);
     table.Field("ReplacementTag", &Camera::ReplacementTag);
 }
 ENGINE_REGISTER(Camera);
+
+namespace {
+float SignOf(float value) { return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0f; }
+float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+} // namespace
+
+Matrix4 ObliqueProjection(Matrix4 projection, Vector4 clipPlane) {
+    const Vector4 corner = Inverse(projection) * Vector4{SignOf(clipPlane.x), SignOf(clipPlane.y), 1, 1};
+    const float scale = 2 / Dot(clipPlane, corner);
+    const Vector4 scaled{clipPlane.x * scale, clipPlane.y * scale, clipPlane.z * scale, clipPlane.w * scale};
+    projection.At(2, 0) = scaled.x - projection.At(3, 0);
+    projection.At(2, 1) = scaled.y - projection.At(3, 1);
+    projection.At(2, 2) = scaled.z - projection.At(3, 2);
+    projection.At(2, 3) = scaled.w - projection.At(3, 3);
+    return projection;
+}
+
+Matrix4 ReflectionMatrix(Vector4 p) {
+    Matrix4 m;
+    m.At(0, 0) = 1 - 2 * p.x * p.x;
+    m.At(0, 1) = -2 * p.x * p.y;
+    m.At(0, 2) = -2 * p.x * p.z;
+    m.At(0, 3) = -2 * p.w * p.x;
+    m.At(1, 0) = -2 * p.y * p.x;
+    m.At(1, 1) = 1 - 2 * p.y * p.y;
+    m.At(1, 2) = -2 * p.y * p.z;
+    m.At(1, 3) = -2 * p.w * p.y;
+    m.At(2, 0) = -2 * p.z * p.x;
+    m.At(2, 1) = -2 * p.z * p.y;
+    m.At(2, 2) = 1 - 2 * p.z * p.z;
+    m.At(2, 3) = -2 * p.w * p.z;
+    return m;
+}
 
 } // namespace engine

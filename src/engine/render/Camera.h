@@ -31,6 +31,10 @@ public:
     /// Stand in for the object's pose and for the lens. A mirrored view needs nothing more: faces keep their fronts.
     std::optional<Matrix4> ViewOverride, ProjectionOverride;
 
+    /// Drawn in place of the scene's sky when the camera clears to the sky: a full-screen material whose shader gets
+    /// "RayRight" and "RayUp" as the sky's does (see "shaders/Sky.glsl"). None draws the sky of the `Environment`.
+    Asset<Material> Skybox;
+
     /// Draws every surface in place of its own material; with a tag, only those whose material has that tag.
     Asset<Material> Replacement;
     Name ReplacementTag;
@@ -57,5 +61,12 @@ public:
 
     static void Register(ClassTable<Camera>& table);
 };
+
+/// The projection with its near plane moved onto a plane given in the camera's space (x, y, z, w: the points p where
+/// dot(xyz, p) + w = 0, the side that is kept in front): nothing behind that plane is drawn, as under a mirror.
+Matrix4 ObliqueProjection(Matrix4 projection, Vector4 clipPlane);
+
+/// The matrix that mirrors points in a plane (x, y, z, w as above, with xyz of unit length).
+Matrix4 ReflectionMatrix(Vector4 plane);
 
 } // namespace engine

@@ -15,6 +15,7 @@ void Environment::Register(ClassTable<Environment>& table) {
     table.Field("RimColor", &Environment::RimColor);
     table.Field("FogStart", &Environment::FogStart);
     table.Field("FogEnd", &Environment::FogEnd);
+    table.Field("FogDensity", &Environment::FogDensity);
 }
 ENGINE_REGISTER(Environment);
 

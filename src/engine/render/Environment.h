@@ -20,6 +20,7 @@ public:
 
     float FogStart = 60; ///< units
     float FogEnd = 480;  ///< units; brought nearer when the camera's far clip is, so that nothing pops in
+    float FogDensity = 0; ///< per unit past `FogStart`: thickens the fog as a haze that no distance clears
 
     static void Register(ClassTable<Environment>& table);
 };

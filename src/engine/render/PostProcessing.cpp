@@ -12,6 +12,7 @@ void PostProcessing::Register(ClassTable<PostProcessing>& table) {
     table.Field("Filter", &PostProcessing::Filter);
     table.Field("Vignette", &PostProcessing::Vignette);
     table.Field("ChromaticAberration", &PostProcessing::ChromaticAberration);
+    table.Field("AmbientOcclusion", &PostProcessing::AmbientOcclusion);
 }
 ENGINE_REGISTER(PostProcessing);
 

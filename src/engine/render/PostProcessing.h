@@ -17,7 +17,8 @@ public:
     Color Filter;           ///< multiplies the picture
     float Vignette = 0.14f; ///< how much the corners darken
 
-    float ChromaticAberration = 0; ///< nothing draws this yet
+    float ChromaticAberration = 0; ///< 0 to 1: red and blue part toward the corners
+    float AmbientOcclusion = 1;    ///< how dark creases and corners grow, when `Quality` has it on
 
     static void Register(ClassTable<PostProcessing>& table);
 };

@@ -17,14 +17,13 @@ struct Quality {
     int TextureMipLimit = 0; ///< how many times the scene's textures are halved
     AnisotropicMode Anisotropic = AnisotropicMode::PerTexture;
 
-    AntiAliasingMode AntiAliasing = AntiAliasingMode::Fxaa; ///< SMAA falls back on FXAA
+    AntiAliasingMode AntiAliasing = AntiAliasingMode::Fxaa;
     bool Bloom = true;
     bool ColorGrading = true;
 
-    // Nothing draws these yet.
-    int AmbientOcclusion = 0; ///< 0 (off) to 3
-    bool MotionBlur = false;
-    VolumetricResolution VolumetricLight = VolumetricResolution::Off;
+    int AmbientOcclusion = 0; ///< 0 (off) to 3: more samples, and at 3 at full size rather than half
+    bool MotionBlur = false;  ///< smears the picture as the main camera moves
+    VolumetricResolution VolumetricLight = VolumetricResolution::Off; ///< a quarter or a half of the picture's size
 };
 
 } // namespace engine

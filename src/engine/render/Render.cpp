@@ -3,6 +3,7 @@
 #include "engine/core/Nesting.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Enabled.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/pipeline/PostChain.h"
 #include "engine/render/pipeline/ScenePass.h"
@@ -15,7 +16,33 @@ constexpr int DeepestNesting = 8;
 struct FrameState {
     std::vector<Ref<Camera>> Cameras; ///< in the order in which they draw
     int Nested = 0;
+    std::vector<std::vector<Ref<Component>>> Listeners; ///< by nesting, so that a frame allocates nothing
 };
+
+/// Tells the renderers that the camera sees, and that want to know, that it is about to draw them.
+void NotifyRenderers(const Camera& camera, PixelSize size) {
+    FrameState& state = Service<FrameState>();
+    if (std::ssize(state.Listeners) < state.Nested) state.Listeners.resize(static_cast<std::size_t>(state.Nested));
+    std::vector<Ref<Component>>& listeners = state.Listeners[static_cast<std::size_t>(state.Nested - 1)];
+    listeners.clear();
+    std::optional<View> view;
+    for (const Renderer& renderer : AllEnabled<Renderer>()) {
+        const SceneObject& object = renderer.Object();
+        if (!object.ListensForDrawing() || !camera.CullingMask.Contains(object.GetLayer())) continue;
+        if (!view) view.emplace(camera, size);
+        if (!view->Volume.Touches(renderer.WorldBounds())) continue;
+        for (int index = 0; index < object.ComponentCount(); ++index) {
+            Component& component = object.ComponentAt(index);
+            if (component.Class().Has(Hook::WillRender) && component.IsEnabled()) listeners.emplace_back(component);
+        }
+    }
+    for (const Ref<Component>& listener : listeners) {
+        if (listener && listener->IsEnabled() && !listener->IsDestroyed()) {
+            Guarded(*listener, "OnWillRender", [&] { listener->OnWillRender(camera); });
+        }
+    }
+    listeners.clear();
+}
 
 /// The index of the object's next component that treats images; past the last component when there is none.
 int NextImageEffect(const SceneObject& object, int index) {
@@ -26,19 +53,29 @@ int NextImageEffect(const SceneObject& object, int index) {
     return index;
 }
 
+// The last effect draws into the target itself, so that one which leaves its destination alone leaves the target as
+// it was; the others draw into cleared temporary textures.
 void RunImageChain(const SceneObject& object, TemporaryTexture source, RenderTexture& target) {
-    for (int index = NextImageEffect(object, 0); index < object.ComponentCount();
-         index = NextImageEffect(object, index + 1)) {
+    bool isInTarget = false;
+    for (int index = NextImageEffect(object, 0); index < object.ComponentCount();) {
         Component& effect = object.ComponentAt(index);
-        const TemporaryTexture destination(target.Size());
+        index = NextImageEffect(object, index + 1);
+        const bool isLast = index >= object.ComponentCount();
+        std::optional<TemporaryTexture> destination;
+        if (!isLast) {
+            destination.emplace(target.Size());
+            (*destination)->Clear(Color::Clear);
+        }
+        RenderTexture& drawn = isLast ? target : **destination;
 
         // An effect that fails is passed over.
         Guarded(effect, "OnImageRendered", [&] {
-            effect.OnImageRendered(*source, *destination);
-            source = destination;
+            effect.OnImageRendered(*source, drawn);
+            if (isLast) isInTarget = true;
+            else source = *destination;
         });
     }
-    Blit(*source, target);
+    if (!isInTarget) Blit(*source, target);
 }
 
 void ListCameras(std::vector<Ref<Camera>>& cameras) {
@@ -54,6 +91,7 @@ void ListCameras(std::vector<Ref<Camera>>& cameras) {
 void Render(const Camera& camera, RenderTexture& target) {
     if (!GlContext::Exists()) return;
     const Nesting nesting(Service<FrameState>().Nested, DeepestNesting, "cameras draw one another without end");
+    NotifyRenderers(camera, target.Size());
     const SceneObject& object = camera.Object();
     const bool hasEffects = NextImageEffect(object, 0) < object.ComponentCount();
     if (target.Format() == TargetFormat::Depth || (target.Format() == TargetFormat::ColorAndDepth && !hasEffects)) {
@@ -67,6 +105,7 @@ void Render(const Camera& camera, RenderTexture& target) {
     }
     Service<ScenePass>().Draw(camera, *scene);
     RunImageChain(object, scene, target);
+    if (target.Format() == TargetFormat::ColorAndDepth) target.CopyDepthFrom(*scene);
 }
 
 void DrawCameras(RenderTexture& output) {

@@ -14,13 +14,17 @@ namespace {
 /// Lends out render textures, and frees those that have lain idle for a while, as after a change of resolution.
 class TexturePool {
 public:
-    std::shared_ptr<RenderTexture> Lend(PixelSize size, TargetFormat format) {
+    std::shared_ptr<RenderTexture> Lend(PixelSize size, TargetFormat format, int depthBits, int samples) {
         const int frame = World::Current().Time.Frame();
         std::erase_if(Shelf, [&](const Entry& entry) { return entry.IsFree() && frame - entry.LentAt > IdleFrames; });
         auto found = std::ranges::find_if(Shelf, [&](const Entry& entry) {
-            return entry.IsFree() && entry.Picture->Size() == size && entry.Picture->Format() == format;
+            RenderTexture& picture = *entry.Picture;
+            return entry.IsFree() && picture.Size() == size && picture.Format() == format &&
+                   picture.DepthBits() == depthBits && picture.Samples() == samples;
         });
-        if (found == Shelf.end()) found = Shelf.insert(found, {std::make_shared<RenderTexture>(size, format)});
+        if (found == Shelf.end()) {
+            found = Shelf.insert(found, {std::make_shared<RenderTexture>(size, format, depthBits, samples)});
+        }
         found->LentAt = frame;
         return found->Picture;
     }
@@ -44,7 +48,21 @@ struct BlitState {
 
 } // namespace
 
-RenderTexture::RenderTexture(PixelSize size, TargetFormat format) : Contents(format) {
+DepthPlane::DepthPlane(PixelSize size, int bits) : Bits(bits) {
+    Dimensions = size;
+    CanRepeat = false;
+}
+
+void DepthPlane::Create() {
+    glTexStorage2D(GL_TEXTURE_2D, 1, Bits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, Dimensions.Width,
+                   Dimensions.Height);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+    }
+}
+
+RenderTexture::RenderTexture(PixelSize size, TargetFormat format, int depthBits, int samples)
+    : Contents(format), Bits(depthBits <= 16 ? 16 : 24), SampleCount(Max(samples, 1)) {
     Dimensions = size / 1;
     CanRepeat = false;
 }
@@ -55,10 +73,18 @@ RenderTexture::RenderTexture(PixelSize size, WindowTag) : RenderTexture(size, Ta
 
 void RenderTexture::Create() {
     const bool isDepth = Contents == TargetFormat::Depth;
-    glTexStorage2D(GL_TEXTURE_2D, 1, isDepth ? GL_DEPTH_COMPONENT16 : GL_RGBA8, Dimensions.Width, Dimensions.Height);
+    const GLenum depthFormat = Bits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
+    glTexStorage2D(GL_TEXTURE_2D, 1, isDepth ? depthFormat : GL_RGBA8, Dimensions.Width, Dimensions.Height);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
         glTexParameteri(GL_TEXTURE_2D, filter, isDepth ? GL_NEAREST : GL_LINEAR);
     }
+    NeedsResolve = false;
+}
+
+DepthPlane& RenderTexture::Depth() {
+    if (!DepthTexture) DepthTexture = std::make_unique<DepthPlane>(Dimensions, Bits);
+    Resolve();
+    return *DepthTexture;
 }
 
 void RenderTexture::CreateFramebuffer() {
@@ -68,19 +94,71 @@ void RenderTexture::CreateFramebuffer() {
     const GLenum attachment = Contents == TargetFormat::Depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
     glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, Handle.Id(), 0);
     if (Contents == TargetFormat::ColorAndDepth) {
-        DepthBuffer = GlObject(GlObject::Kind::Renderbuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, DepthBuffer.Id());
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, Dimensions.Width, Dimensions.Height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, DepthBuffer.Id());
+        if (!DepthTexture) DepthTexture = std::make_unique<DepthPlane>(Dimensions, Bits);
+        DepthTexture->Bind(0);
+        glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer.Id());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, DepthTexture->Id(), 0);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         LogError("cannot draw into a texture of {} by {} pixels", Dimensions.Width, Dimensions.Height);
     }
+    if (SampleCount <= 1) return;
+
+    // Drawing goes to renderbuffers with several samples each, which a blit resolves into the textures.
+    GLint most = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    const int samples = Min(SampleCount, static_cast<int>(most));
+    SampledFramebuffer = GlObject(GlObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, SampledFramebuffer.Id());
+    const auto attach = [&](GlObject& buffer, GLenum format, GLenum point) {
+        buffer = GlObject(GlObject::Kind::Renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, Dimensions.Width, Dimensions.Height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, buffer.Id());
+    };
+    const GLenum depthFormat = Bits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
+    if (Contents != TargetFormat::Depth) attach(SampledColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (Contents != TargetFormat::Color) attach(SampledDepth, depthFormat, GL_DEPTH_ATTACHMENT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        LogError("cannot draw into a texture of {} by {} pixels with {} samples", Dimensions.Width, Dimensions.Height,
+                 samples);
+        SampledFramebuffer = {};
+    }
+}
+
+void RenderTexture::Resolve() {
+    if (!NeedsResolve || !SampledFramebuffer) return;
+    NeedsResolve = false;
+    GLbitfield mask = 0;
+    if (Contents != TargetFormat::Depth) mask |= GL_COLOR_BUFFER_BIT;
+    if (Contents != TargetFormat::Color) mask |= GL_DEPTH_BUFFER_BIT;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, SampledFramebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Framebuffer.Id());
+    glBlitFramebuffer(0, 0, Dimensions.Width, Dimensions.Height, 0, 0, Dimensions.Width, Dimensions.Height, mask,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTexture::CopyDepthFrom(RenderTexture& other) {
+    if (!GlContext::Exists() || Contents == TargetFormat::Color || other.Contents == TargetFormat::Color) return;
+    if (other.Size() != Size()) return;
+    other.Resolve();
+    if (!other.Framebuffer) other.CreateFramebuffer();
+    BindAsTarget();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.Framebuffer.Id());
+    glBlitFramebuffer(0, 0, Dimensions.Width, Dimensions.Height, 0, 0, Dimensions.Width, Dimensions.Height,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void RenderTexture::BindAsTarget() {
     if (!IsWindow && !Framebuffer) CreateFramebuffer();
-    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer.Id());
+    if (SampledFramebuffer) {
+        NeedsResolve = true;
+        glBindFramebuffer(GL_FRAMEBUFFER, SampledFramebuffer.Id());
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer.Id());
+    }
     glViewport(0, 0, Dimensions.Width, Dimensions.Height);
 }
 
@@ -94,18 +172,30 @@ void RenderTexture::Clear(Color color) {
 Image RenderTexture::ReadPixels() {
     Image image(Dimensions);
     if (!GlContext::Exists()) return image;
-    BindAsTarget();
+    Resolve();
+    if (!IsWindow && !Framebuffer) CreateFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer.Id());
     glReadPixels(0, 0, Dimensions.Width, Dimensions.Height, GL_RGBA, GL_UNSIGNED_BYTE, image.Bytes.data());
     return image;
 }
 
-TemporaryTexture::TemporaryTexture(PixelSize size, TargetFormat format)
-    : Loan(Service<TexturePool>().Lend(size / 1, format)) {}
+TemporaryTexture::TemporaryTexture(PixelSize size, TargetFormat format, int depthBits, int samples)
+    : Loan(Service<TexturePool>().Lend(size / 1, format, depthBits <= 16 ? 16 : 24, Max(samples, 1))) {}
 
 void Blit(Texture& source, RenderTexture& destination) { Blit(source, destination, Service<BlitState>().Copy); }
 
 void Blit(Texture& source, RenderTexture& destination, const Material& material, int pass) {
     if (!GlContext::Exists()) return;
+    if (pass < 0) {
+        const ShaderProgram* first = ShaderProgram::Find(material.Shader, std::array{Name("PASS 0")});
+        if (!first) return;
+        for (int each = 0; each < first->Passes(); ++each) Blit(source, destination, material, each);
+        return;
+    }
+    if (auto* picture = dynamic_cast<RenderTexture*>(&source)) {
+        if (picture == &destination) LogError("a pass cannot read the texture that it draws into");
+        picture->Resolve();
+    }
     static const Name mainTexture = "_MainTex", texelSize = "TexelSize";
     const ShaderGlobals& globals = Service<ShaderGlobals>();
     List<Name>& keywords = Service<BlitState>().Keywords;
@@ -123,6 +213,14 @@ void Blit(Texture& source, RenderTexture& destination, const Material& material,
     program->Set(texelSize, Vector4{1 / size.x, 1 / size.y, size.x, size.y});
     SetBlendMode(material.Blend);
     DrawFullScreen();
+}
+
+bool HasProperty(const Material& material, Name property) {
+    if (!GlContext::Exists()) return false;
+    List<Name> keywords = material.Keywords();
+    keywords.emplace_back("PASS 0");
+    const ShaderProgram* program = ShaderProgram::Find(material.Shader, keywords);
+    return program && program->Has(property);
 }
 
 } // namespace engine

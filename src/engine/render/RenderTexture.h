@@ -9,20 +9,46 @@ class Material;
 /// What a render texture holds. Shaders sample its colour, or its depth when it has nothing else.
 enum class TargetFormat { Color, ColorAndDepth, Depth };
 
+/// The depth of a render texture that also holds colours. Shaders read it unfiltered (`texelFetch`), from 0 at the
+/// near clip to 1 at the far one: no GL ES 3.0 filters raw depth.
+class DepthPlane final : public Texture {
+public:
+    DepthPlane(PixelSize size, int bits);
+    unsigned Id() const { return Handle.Id(); }
+
+private:
+    void Create() override;
+    int Bits;
+};
+
 /// A texture that can be drawn into. It takes no GL memory until it is.
 class RenderTexture final : public Texture {
 public:
-    explicit RenderTexture(PixelSize size, TargetFormat format = TargetFormat::ColorAndDepth);
+    /// `depthBits` is 16 or 24. Multisampled textures draw into a hidden buffer with that many samples, which is
+    /// resolved into the texture whenever the texture is read.
+    explicit RenderTexture(PixelSize size, TargetFormat format = TargetFormat::ColorAndDepth, int depthBits = 24,
+                           int samples = 1);
 
     /// Stands for the window's own picture, which cannot be sampled.
     static RenderTexture OfWindow(PixelSize size);
 
     TargetFormat Format() const { return Contents; }
+    int DepthBits() const { return Bits; }
+    int Samples() const { return SampleCount; }
+
+    /// The depth of a `ColorAndDepth` texture, as last drawn.
+    DepthPlane& Depth();
 
     /// Sends all further drawing here, over the whole area.
     void BindAsTarget();
     void Clear(Color color);
     Image ReadPixels();
+
+    /// Copies what a multisampled texture has drawn into what shaders read. Drawing into another texture does it.
+    void Resolve();
+
+    /// Copies the depth of another texture of the same size; both hold depth.
+    void CopyDepthFrom(RenderTexture& other);
 
 private:
     struct WindowTag {};
@@ -32,15 +58,20 @@ private:
     void CreateFramebuffer();
 
     TargetFormat Contents;
+    int Bits = 24;
+    int SampleCount = 1;
     bool IsWindow = false;
+    bool NeedsResolve = false;
     GlObject Framebuffer;
-    GlObject DepthBuffer;
+    std::unique_ptr<DepthPlane> DepthTexture;
+    GlObject SampledFramebuffer, SampledColor, SampledDepth; ///< with more than one sample
 };
 
 /// A render texture on loan from the world's pool, for as long as this lives. Its contents start undefined.
 class TemporaryTexture {
 public:
-    explicit TemporaryTexture(PixelSize size, TargetFormat format = TargetFormat::Color);
+    explicit TemporaryTexture(PixelSize size, TargetFormat format = TargetFormat::Color, int depthBits = 24,
+                              int samples = 1);
 
     RenderTexture& operator*() const { return *Loan; }
     RenderTexture* operator->() const { return Loan.get(); }
@@ -54,6 +85,10 @@ private:
 void Blit(Texture& source, RenderTexture& destination);
 
 /// Draws the material over all of `destination`, with `source` as its "_MainTex" and `PASS` defined as `pass`.
+/// A negative pass draws every pass of the shader in turn, each over what the one before it left.
 void Blit(Texture& source, RenderTexture& destination, const Material& material, int pass = 0);
+
+/// Whether the material's shader reads the property: a uniform or a texture of that name. False for a broken shader.
+bool HasProperty(const Material& material, Name property);
 
 } // namespace engine

@@ -146,6 +146,7 @@ private:
         Note(Hook::Image, &T::OnImageRendered);
         Note(Hook::Gui, &T::OnGuiPass);
         Note(Hook::Change, &T::OnObjectChanged);
+        Note(Hook::WillRender, &T::OnWillRender);
     }
 
     /// The type of a member pointer names the class that declared the member, which tells an override.

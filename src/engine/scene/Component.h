@@ -9,6 +9,7 @@ namespace engine {
 
 class Collider;
 class RenderTexture;
+class Camera;
 class SceneObject;
 struct Contact;
 template <class T> class ClassTable;
@@ -82,6 +83,10 @@ public:
 
     /// On a camera's object: draws the finished image, `source`, into `destination`.
     virtual void OnImageRendered(RenderTexture& /*source*/, RenderTexture& /*destination*/) {}
+
+    /// On a renderer's object: a camera is about to draw the renderer, which it sees. The hook may render other
+    /// cameras; it runs before the camera gathers what it draws.
+    virtual void OnWillRender(const Camera& /*camera*/) {}
     virtual void OnGuiPass() {}
 
     // For the engine's own components, which join and leave their systems here. Everything that becomes active

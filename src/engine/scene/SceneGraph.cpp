@@ -37,6 +37,7 @@ Component& SceneGraph::NewComponent(SceneObject& object, const ClassInfo& type) 
     component.Info = &type;
     component.Serial = ++Creations;
     object.HasChangeListener |= type.Has(Hook::Change);
+    object.HasRenderListener |= type.Has(Hook::WillRender);
     if (object.ActiveInHierarchy) Index.Add(component);
     return component;
 }

@@ -23,6 +23,8 @@ public:
     Name GetName() const { return ObjectName; }
     Name Tag() const { return ObjectTag; }
     Layer GetLayer() const { return ObjectLayer; }
+    /// Whether a component here has `OnWillRender`.
+    bool ListensForDrawing() const { return HasRenderListener; }
     void SetName(Name name);
     void SetTag(Name tag);
     void SetLayer(Layer layer);
@@ -190,6 +192,7 @@ private:
     bool Survives = false;
     bool Dying = false;
     bool HasChangeListener = false;
+    bool HasRenderListener = false; ///< a component with `OnWillRender`
     mutable bool PlacementIsStale = true;
     mutable bool AllKnowOfMove = true; ///< since the pose was last read; a mere turn is not told to all
 

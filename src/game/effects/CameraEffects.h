@@ -1,21 +1,71 @@
 #pragma once
 
+#include "engine/render/Material.h"
 #include "game/Engine.h"
+
+namespace engine {
+class PostProcessing;
+}
 
 namespace game {
 
 class CameraWaterDrops;
 class PlayerCamera;
 
+/// A picture laid over the camera's: water or heat shimmer, as strong as its "_Intensity". It draws only while that
+/// is above 0.
+class LensOverlay : public Component {
+public:
+    Asset<engine::Material> Material; ///< a full-screen shader of "shaders/Lens"
+
+    void OnImageRendered(RenderTexture& source, RenderTexture& destination) override;
+    static void Register(ClassTable<LensOverlay>& table);
+};
+
 /// The lens effects of the stage's camera.
 class CameraEffects : public Component {
 public:
     Ref<PlayerCamera> Camera;
     Ref<game::CameraWaterDrops> CameraWaterDrops; ///< optional
+    Ref<LensOverlay> UnderwaterEffect, HeatEffect;
+    Ref<engine::PostProcessing> PostProcessVolume, ChromAberLayer;
     bool IsOnSlowdown = false; ///< the lead character writes this every frame; time and sound slow down while it is set
+    bool IsUnderwater = false, IsHeat = false; ///< set by the probe, cleared every frame
 
+    /// The section letter of a scene name such as "hqz_a_vk"; empty when the name has no "_".
+    static std::string SectionOf(std::string_view sceneName);
+    /// The brightness in stops and the change of contrast (-100 to 100) that a stage's colours are graded by.
+    static std::pair<float, float> GradingOf(std::string_view sceneName);
+
+    float RadialInt() const;
+    void OnStarted() override;
     void FrameTick() override;
     static void Register(ClassTable<CameraEffects>& table);
+
+private:
+    float BaseExposure = 1, BaseContrast = 1;
+};
+
+/// Smoke that drifts over the picture in three layers.
+class SplashSmoke : public Component {
+public:
+    Asset<engine::Material> material;
+    Vector2 offsetA, offsetB, offsetC, dirA, dirB, dirC, dirSlerpA, dirSlerpB, dirSlerpC;
+
+    void UpdateDirectionA();
+    void UpdateDirectionB();
+    void UpdateDirectionC();
+    void OnStarted() override;
+    void FrameTick() override;
+    void OnImageRendered(RenderTexture& source, RenderTexture& destination) override;
+    static void Register(ClassTable<SplashSmoke>& table);
+};
+
+/// Switches the main camera's splash smoke by the option for lens effects.
+class Decalog : public Component {
+public:
+    void OnStarted() override;
+    static void Register(ClassTable<Decalog>&) {}
 };
 
 } // namespace game

@@ -1,19 +1,318 @@
 #include "game/effects/OptionalEffects.h"
 
-namespace game {
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Render.h"
+#include "engine/render/pipeline/Frustum.h"
+#include "engine/render/Texture.h"
+#include "game/core/options/Settings.h"
 
+namespace game {
+namespace {
+
+constexpr int WaterLayer = 4; ///< the engine's water, which a reflection leaves out
+constexpr int BlurSteps = 4;
+constexpr float BlurTexels = 1.5f;
+
+const Name ReflectionTexture = "_ReflectionTex", ReflectionTexel = "_ReflectionTexel";
+
+/// The plane in a camera's space: the points on its positive side are drawn.
+Vector4 CameraSpacePlane(const Matrix4& worldToCamera, Vector3 pos, Vector3 normal, float offset, float sideSign) {
+    const Vector3 point = worldToCamera.TransformPoint(pos + normal * offset);
+    const Vector3 along = Normalized(worldToCamera.TransformVector(normal)) * sideSign;
+    return {along.x, along.y, along.z, -Dot(point, along)};
+}
+
+/// Every material of a renderer, in slot order.
+List<Asset<Material>> MaterialsOf(engine::Renderer& renderer) {
+    List<Asset<Material>> materials;
+    if (renderer.Material) materials.push_back(renderer.Material);
+    if (const auto* mesh = dynamic_cast<MeshRenderer*>(&renderer)) {
+        for (const MeshRenderer::Slot& slot : mesh->MoreSlots) {
+            if (slot.Material) materials.push_back(slot.Material);
+        }
+    }
+    return materials;
+}
+
+} // namespace
+
+ENGINE_REGISTER(PlanarReflection);
 ENGINE_REGISTER(SurfaceReflection);
+ENGINE_REGISTER(ReflectionArea);
 ENGINE_REGISTER(SurfaceReflectionArea);
 ENGINE_REGISTER(RadialBlur);
 ENGINE_REGISTER(GlowPrePass);
 ENGINE_REGISTER(GlowComposite);
 
-void SurfaceReflection::Register(ClassTable<SurfaceReflection>& table) {
-    table.Field("m_TextureSize", &SurfaceReflection::m_TextureSize);
+Asset<Texture> NoReflection() {
+    static const auto none = std::make_shared<Texture>(Image({1, 1}, Color::Clear));
+    return none;
 }
 
-void SurfaceReflectionArea::Register(ClassTable<SurfaceReflectionArea>& table) {
-    table.Field("m_TextureSize", &SurfaceReflectionArea::m_TextureSize);
+void PlanarReflection::Register(ClassTable<PlanarReflection>& table) {
+    table.Field("m_TextureSize", &PlanarReflection::m_TextureSize);
+    table.Field("m_clipPlaneOffset", &PlanarReflection::m_clipPlaneOffset);
+    table.Field("m_ReflectLayers", &PlanarReflection::m_ReflectLayers);
+}
+
+bool PlanarReflection::CreateSurfaceObjects(const Camera& currentCamera, Ref<Camera>& reflectionCamera) {
+    bool isNew = false;
+    if (!m_ReflectionTexture || m_OldReflectionTextureSize != m_TextureSize) {
+        const PixelSize size = currentCamera.Size();
+        const float share = static_cast<float>(Max(m_TextureSize, 1)) / 6;
+        m_ReflectionTexture = std::make_shared<RenderTexture>(
+            PixelSize{Max(RoundToInt(share * static_cast<float>(size.Width)), 1),
+                      Max(RoundToInt(share * static_cast<float>(size.Height)), 1)},
+            TargetFormat::ColorAndDepth, 16);
+        m_OldReflectionTextureSize = m_TextureSize;
+        isNew = true;
+    }
+    Ref<Camera>& stored = m_ReflectionCameras[&currentCamera];
+    if (!stored) {
+        const Ref<SceneObject> object = CreateObject(Format("Surface Refl Camera id{} for {}", CreationIndex(),
+                                                            currentCamera.CreationIndex()));
+        stored = object->AddComponent<Camera>();
+        stored->SetEnabled(false);
+        stored->DrawShadows = false;
+        object->SetPosition(Position());
+        object->SetRotation(Rotation());
+    }
+    stored->Target = m_ReflectionTexture;
+    reflectionCamera = stored;
+    return isNew;
+}
+
+void PlanarReflection::UpdateCameraModes(const Camera& src, Camera& dest) {
+    dest.Clear = src.Clear;
+    dest.Background = src.Background;
+    dest.Skybox = src.Clear == ClearMode::Sky ? src.Skybox : nullptr;
+    dest.FarClip = src.FarClip;
+    dest.NearClip = src.NearClip;
+    dest.Orthographic = src.Orthographic;
+    dest.FieldOfView = src.FieldOfView;
+    dest.OrthographicSize = src.OrthographicSize;
+}
+
+void PlanarReflection::Mirror(const Camera& camera, Camera& reflection, Vector3 pos, Vector3 normal, float offset,
+                              std::span<const Asset<Material>> surfaces) {
+    const Vector4 plane{normal.x, normal.y, normal.z, -Dot(normal, pos) - m_clipPlaneOffset};
+    const Matrix4 mirror = ReflectionMatrix(plane);
+    const Matrix4 worldToCamera = camera.ViewMatrix() * mirror;
+    reflection.ViewOverride = worldToCamera;
+    const Vector4 clip = CameraSpacePlane(worldToCamera, pos, normal, offset, 1);
+    const float aspect = m_ReflectionTexture->Size().Aspect();
+    reflection.ProjectionOverride = ObliqueProjection(camera.ProjectionMatrix(aspect), clip);
+    reflection.CullingMask = m_ReflectLayers & ~LayerMask::FromBits(1u << WaterLayer);
+
+    const Vector3 mirrored = mirror.TransformPoint(camera.Position());
+    const Vector3 angles = EulerAngles(camera.Rotation());
+    reflection.Object().SetPosition(mirrored);
+    reflection.Object().SetRotation(Euler(0, angles.y, angles.z));
+
+    // A surface that the reflection sees must not read the texture that is being drawn.
+    for (const Asset<Material>& surface : surfaces) surface->SetTexture(ReflectionTexture, NoReflection());
+    Render(reflection, *m_ReflectionTexture);
+    for (const Asset<Material>& surface : surfaces) surface->SetTexture(ReflectionTexture, {std::shared_ptr<engine::Texture>(m_ReflectionTexture)});
+    reflection.Object().SetPosition(camera.Position());
+}
+
+void PlanarReflection::ShowOn(std::span<const Asset<Material>> surfaces, const Camera& camera) const {
+    const Vector2 size = camera.Size().AsVector();
+    for (const Asset<Material>& surface : surfaces) {
+        surface->SetTexture(ReflectionTexture, {std::shared_ptr<engine::Texture>(m_ReflectionTexture)});
+        surface->SetVector(ReflectionTexel, {1 / size.x, 1 / size.y});
+    }
+}
+
+void PlanarReflection::OnDisabled() {
+    m_ReflectionTexture.reset();
+    for (auto& [camera, reflection] : m_ReflectionCameras) {
+        if (reflection) DestroyImmediately(reflection->Object());
+    }
+    m_ReflectionCameras.clear();
+}
+
+void SurfaceReflection::Register(ClassTable<SurfaceReflection>& table) {
+    table.Base<PlanarReflection>();
+    table.Field("m_NormalsFromMesh", &SurfaceReflection::m_NormalsFromMesh);
+    table.Field("m_BaseClipOffsetFromMesh", &SurfaceReflection::m_BaseClipOffsetFromMesh);
+    table.Field("m_BaseClipOffsetFromMeshInverted", &SurfaceReflection::m_BaseClipOffsetFromMeshInverted);
+}
+
+void SurfaceReflection::OnWillRender(const Camera& camera) {
+    const auto renderer = GetComponent<MeshRenderer>();
+    if (!IsEnabled() || !renderer || !renderer->IsEnabled()) return;
+    const Mesh* mesh = renderer->Mesh && !renderer->Mesh->Vertices.empty() ? renderer->Mesh.Get() : nullptr;
+    const Matrix4 toWorld = Object().LocalToWorld();
+    if (m_NormalsFromMesh && mesh) m_calculatedNormal = Normalized(toWorld.TransformVector(mesh->Vertices[0].Normal));
+    const float fromMesh = mesh ? Distance(Position(), toWorld.TransformPoint(mesh->Vertices[0].Position)) : 0;
+    m_finalClipPlaneOffset = m_BaseClipOffsetFromMesh && mesh           ? fromMesh + m_clipPlaneOffset
+                             : m_BaseClipOffsetFromMeshInverted && mesh ? -fromMesh + m_clipPlaneOffset
+                                                                        : m_clipPlaneOffset;
+
+    // A reflection seen in another reflection shows the texture that it already has.
+    if (std::exchange(s_InsideRendering, true)) return;
+    Ref<Camera> reflection;
+    CreateSurfaceObjects(camera, reflection);
+    const List<Asset<Material>> surfaces = MaterialsOf(*renderer);
+    ShowOn(surfaces, camera);
+    const Vector3 normal = m_NormalsFromMesh && mesh ? m_calculatedNormal : Up();
+    UpdateCameraModes(camera, *reflection);
+    Guarded(*this, "OnWillRender", [&] { Mirror(camera, *reflection, Position(), normal, m_finalClipPlaneOffset, surfaces); });
+    s_InsideRendering = false;
+}
+
+ReflectionSystem& ReflectionSystem::instance() {
+    static ReflectionSystem shared;
+    return shared;
+}
+
+void ReflectionSystem::Add(ReflectionArea& area) {
+    Remove(area);
+    ReflectionAreas.emplace_back(area);
+}
+
+void ReflectionSystem::Remove(const ReflectionArea& area) {
+    std::erase_if(ReflectionAreas, [&](const Ref<ReflectionArea>& held) { return !held || held.Get() == &area; });
+}
+
+void ReflectionArea::Register(ClassTable<ReflectionArea>& table) {
+    table.Field("Renderer", &ReflectionArea::Renderer);
+    table.Field("size", &ReflectionArea::size);
+}
+
+Bounds ReflectionArea::bounds() const {
+    const Matrix4 toWorld = Object().LocalToWorld();
+    const Vector3 half = size / 2;
+    Bounds box;
+    for (const float lift : {0.0f, size.y}) {
+        for (const Vector3 point : {Vector3{half.x, 0, 0}, Vector3{-half.x, 0, 0}, Vector3{0, half.y, 0},
+                                    Vector3{0, -half.y, 0}, Vector3{0, 0, half.z}, Vector3{0, 0, -half.z}}) {
+            box.Include(toWorld.TransformPoint(point + Vector3{0, lift, 0}));
+        }
+    }
+    return box;
+}
+
+void ReflectionArea::OnEnabled() {
+    if (!Renderer) Renderer = GetComponent<engine::Renderer>();
+    ReflectionSystem::instance().Add(*this);
+}
+
+void ReflectionArea::OnDisabled() { ReflectionSystem::instance().Remove(*this); }
+
+void SurfaceReflectionArea::Register(ClassTable<SurfaceReflectionArea>& table) { table.Base<PlanarReflection>(); }
+
+void SurfaceReflectionArea::FrameTick() {
+    static const Name keyword = "PLANARREF";
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    Ref<Camera> reflection;
+    CreateSurfaceObjects(*camera, reflection);
+
+    const Frustum seen(camera->ProjectionMatrix() * camera->ViewMatrix());
+    Ref<ReflectionArea> nearest;
+    float nearestDistance = Infinity;
+    for (const Ref<ReflectionArea>& area : ReflectionSystem::instance().ReflectionAreas) {
+        if (!area || !area->IsEnabled() || !seen.Touches(area->bounds())) continue;
+        const float distance = Distance(area->Position(), camera->Position());
+        if (distance < nearestDistance) {
+            nearest = area;
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest || !nearest->Renderer || !nearest->Renderer->IsEnabled()) return;
+
+    if (nearest != PickedArea) {
+        PickedArea = nearest;
+        PickedSurfaces = MaterialsOf(*nearest->Renderer);
+        std::erase_if(PickedSurfaces, [](const Asset<Material>& surface) {
+            Material probe = *surface;
+            probe.SetKeyword(keyword, true);
+            return !HasProperty(probe, ReflectionTexture);
+        });
+    }
+    const List<Asset<Material>>& surfaces = PickedSurfaces;
+    const bool shown = Settings::Options().Reflections > 0;
+    for (const Asset<Material>& surface : surfaces) surface->SetKeyword(keyword, shown);
+    if (shown) ShowOn(surfaces, *camera);
+
+    // Drawn even while the option hides it: only the keyword does.
+    UpdateCameraModes(*camera, *reflection);
+    Mirror(*camera, *reflection, nearest->Position(), nearest->Up(), m_clipPlaneOffset, surfaces);
+}
+
+void RadialBlur::Register(ClassTable<RadialBlur>& table) {
+    table.Field("rbShader", &RadialBlur::rbShader);
+    table.Field("Samples", &RadialBlur::Samples);
+    table.Field("EffectAmount", &RadialBlur::EffectAmount);
+    table.Field("Radius", &RadialBlur::Radius);
+}
+
+void RadialBlur::OnStarted() {
+    if (rbShader.IsEmpty()) LogError("shader missing!");
+}
+
+void RadialBlur::OnImageRendered(RenderTexture& source, RenderTexture& destination) {
+    if (!RBMaterial) RBMaterial.emplace(rbShader);
+    RBMaterial->SetFloat("_Samples", static_cast<float>(Samples));
+    RBMaterial->SetFloat("_EffectAmount", EffectAmount);
+    RBMaterial->SetFloat("_Radius", Radius);
+    Blit(source, destination, *RBMaterial, -1);
+}
+
+void GlowPrePass::OnEnabled() {
+    const PixelSize screen = Service<Screen>().Size();
+    PrePass = std::make_shared<RenderTexture>(screen, TargetFormat::ColorAndDepth, 24);
+    Blurred = std::make_shared<RenderTexture>(screen / 2, TargetFormat::Color);
+    if (const auto camera = GetComponent<Camera>()) {
+        camera->Target = PrePass;
+        // Everything is drawn, what does not glow in black, so that nearer things hide what glows behind them.
+        camera->Replacement = std::make_shared<Material>("Hidden/GlowReplace");
+        camera->Replacement->SetColor("_GlowOutline", Color::Clear);
+        camera->ReplacementTag = {};
+    }
+    ShaderGlobals& globals = Service<ShaderGlobals>();
+    globals.SetTexture("_GlowPrePassTex", {std::shared_ptr<Texture>(PrePass)});
+    globals.SetTexture("_GlowBlurredTex", {std::shared_ptr<Texture>(Blurred)});
+    _blurMat.emplace("Hidden/Blur");
+    const Vector2 size = Blurred->Size().AsVector();
+    _blurMat->SetVector("_BlurSize", {BlurTexels / size.x, BlurTexels / size.y});
+}
+
+void GlowPrePass::LateFrameTick() {
+    const auto camera = GetComponent<Camera>();
+    const Ref<SceneObject> above = Object().Parent();
+    const auto main = above ? above->GetComponent<Camera>() : nullptr;
+    if (!camera || !main) return;
+    camera->FieldOfView = main->FieldOfView;
+    camera->NearClip = main->NearClip;
+}
+
+void GlowPrePass::OnImageRendered(RenderTexture& source, RenderTexture& destination) {
+    Blit(source, destination);
+    if (!Blurred || !_blurMat) return;
+    Blurred->Clear(Color::Clear);
+    Blit(source, *Blurred);
+    for (int step = 0; step < BlurSteps; ++step) {
+        const TemporaryTexture across(Blurred->Size());
+        Blit(*Blurred, *across, *_blurMat, 0);
+        Blit(*across, *Blurred, *_blurMat, 1);
+    }
+}
+
+void GlowComposite::Register(ClassTable<GlowComposite>& table) { table.Field("Intensity", &GlowComposite::Intensity); }
+
+void GlowComposite::OnEnabled() { _compositeMat.emplace("Hidden/GlowComposite"); }
+
+// Without a pre-pass there is no glow to lay on: the shader reads black.
+void GlowComposite::OnImageRendered(RenderTexture& source, RenderTexture& destination) {
+    if (!_compositeMat) _compositeMat.emplace("Hidden/GlowComposite");
+    const bool hasPrePass = GlowPrePass::PrePass && FindComponent<GlowPrePass>();
+    _compositeMat->SetTexture("_GlowPrePassTex", hasPrePass ? Asset<Texture>{std::shared_ptr<Texture>(GlowPrePass::PrePass)} : NoReflection());
+    _compositeMat->SetTexture("_GlowBlurredTex", hasPrePass ? Asset<Texture>{std::shared_ptr<Texture>(GlowPrePass::Blurred)} : NoReflection());
+    _compositeMat->SetFloat("_Intensity", Intensity);
+    Blit(source, destination, *_compositeMat, 0);
 }
 
 } // namespace game

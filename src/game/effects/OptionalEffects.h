@@ -1,43 +1,149 @@
 #pragma once
 
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "game/Engine.h"
 
-// The effects that the options switch in a scene. They hold their settings only: nothing draws them yet.
+// The effects that the options switch in a scene: planar reflections, the speed blur and glowing outlines.
+
+namespace engine {
+class Renderer;
+}
 
 namespace game {
 
-/// A planar reflection on one object.
-class SurfaceReflection : public Component {
+/// What both kinds of reflection share: a texture, a hidden camera for each camera that they draw for, and the step
+/// that draws the world mirrored in a plane into that texture.
+class PlanarReflection : public Component {
 public:
-    int m_TextureSize = 1; ///< a level of the option `Reflections`
+    int m_TextureSize = 2;          ///< sixths of the camera's size: the option `Reflections`
+    float m_clipPlaneOffset = 0.07f; ///< how far above the plane the mirror starts
+    LayerMask m_ReflectLayers = LayerMask::All();
 
+    /// The texture that the reflection is drawn into, once made.
+    const std::shared_ptr<RenderTexture>& Texture() const { return m_ReflectionTexture; }
+
+    void OnDisabled() override;
+    static void Register(ClassTable<PlanarReflection>& table);
+
+protected:
+    /// Makes the texture at the camera's size, and the camera's reflection camera, when they are missing. True when
+    /// the texture was made anew.
+    bool CreateSurfaceObjects(const Camera& currentCamera, Ref<Camera>& reflectionCamera);
+    static void UpdateCameraModes(const Camera& src, Camera& dest);
+
+    /// Draws what `camera` sees mirrored in the plane through `pos` with the unit normal `normal`, leaving out what
+    /// lies below it, into the texture. `surfaces` are the materials that show the reflection: they show none while it
+    /// is drawn, since nothing may read the texture that is being drawn into.
+    void Mirror(const Camera& camera, Camera& reflection, Vector3 pos, Vector3 normal, float offset,
+                std::span<const Asset<Material>> surfaces);
+
+    /// Gives the materials that show the reflection its texture and the size of the picture they lie in.
+    void ShowOn(std::span<const Asset<Material>> surfaces, const Camera& camera) const;
+
+    std::unordered_map<const Camera*, Ref<Camera>> m_ReflectionCameras;
+    std::shared_ptr<RenderTexture> m_ReflectionTexture;
+    int m_OldReflectionTextureSize = 0;
+};
+
+/// A reflective object: whenever a camera is about to draw it, it mirrors the world in its own plane.
+class SurfaceReflection : public PlanarReflection {
+public:
+    bool m_NormalsFromMesh = false;
+    bool m_BaseClipOffsetFromMesh = false, m_BaseClipOffsetFromMeshInverted = false;
+
+    void OnWillRender(const Camera& camera) override;
     static void Register(ClassTable<SurfaceReflection>& table);
+
+private:
+    Vector3 m_calculatedNormal;
+    float m_finalClipPlaneOffset = 0;
+    static inline bool s_InsideRendering = false;
 };
 
-/// A planar reflection shared by the surfaces of an area.
-class SurfaceReflectionArea : public Component {
+class ReflectionArea;
+
+/// Holds the reflective areas of the running scenes.
+class ReflectionSystem {
 public:
-    int m_TextureSize = 1; ///< a level of the option `Reflections`
+    static ReflectionSystem& instance();
+    void Add(ReflectionArea& area);
+    void Remove(const ReflectionArea& area);
 
-    static void Register(ClassTable<SurfaceReflectionArea>& table);
+    List<Ref<ReflectionArea>> ReflectionAreas;
 };
 
-/// The camera's speed blur.
+/// A reflective surface among several, of which the one nearest the main camera is mirrored each frame.
+class ReflectionArea : public Component {
+public:
+    Ref<engine::Renderer> Renderer; ///< the surface; this object's own when none is set
+    Vector3 size{1, 1, 1};
+
+    /// Reaches from below the surface to a height above it, by `size`.
+    Bounds bounds() const;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    static void Register(ClassTable<ReflectionArea>& table);
+};
+
+/// Mirrors the nearest reflective area that the main camera sees.
+class SurfaceReflectionArea : public PlanarReflection {
+public:
+    void FrameTick() override;
+    static void Register(ClassTable<SurfaceReflectionArea>& table);
+
+private:
+    Ref<ReflectionArea> PickedArea;
+    List<Asset<Material>> PickedSurfaces; ///< those of its materials that can show a reflection
+};
+
+/// Streaks the camera's picture toward its centre.
 class RadialBlur : public Component {
 public:
-    static void Register(ClassTable<RadialBlur>&) {}
+    Name rbShader = "RadialBlur";
+    int Samples = 16;
+    float EffectAmount = 2;
+    float Radius = 0;
+
+    void OnStarted() override;
+    void OnImageRendered(RenderTexture& source, RenderTexture& destination) override;
+    static void Register(ClassTable<RadialBlur>& table);
+
+private:
+    std::optional<Material> RBMaterial;
 };
 
-/// Draws the shapes of the objects that have a glowing outline.
+/// A camera that draws only what glows, flat in its outline colour, and keeps a blurred copy of it.
 class GlowPrePass : public Component {
 public:
+    static inline std::shared_ptr<RenderTexture> PrePass, Blurred;
+
+    void OnEnabled() override;
+    /// Keeps the lens of the camera above, whose picture the glow must match.
+    void LateFrameTick() override;
+    void OnImageRendered(RenderTexture& source, RenderTexture& destination) override;
     static void Register(ClassTable<GlowPrePass>&) {}
+
+private:
+    std::optional<Material> _blurMat;
 };
 
-/// Lays the glowing outlines over the camera's picture.
+/// Lays the glow around the glowing things over the main camera's picture.
 class GlowComposite : public Component {
 public:
-    static void Register(ClassTable<GlowComposite>&) {}
+    float Intensity = 2;
+
+    void OnEnabled() override;
+    void OnImageRendered(RenderTexture& source, RenderTexture& destination) override;
+    static void Register(ClassTable<GlowComposite>& table);
+
+private:
+    std::optional<Material> _compositeMat;
 };
+
+/// What a surface shows where there is no reflection to show: nothing.
+Asset<Texture> NoReflection();
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/input/GameInput.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/camera/PlayerCamera.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,28 @@ void Gimmick::UnhangRider(Ref<SceneObject> grip) const {
     player.UnparentPlayer(grip);
     player.ReleaseBody();
     player.Mesh->SetLocalPosition(Vector3::Up * PlayerBase::StandingHeight);
+}
+
+void Gimmick::Seat(Ref<SceneObject> seat) {
+    SeatedIn = seat;
+    Rider().Object().SetParent(seat, Keep::LocalPose);
+}
+
+void Gimmick::Unseat() {
+    if (!PM || !SeatedIn) return;
+    PlayerBase& player = Rider();
+    player.UnparentPlayer(std::exchange(SeatedIn, nullptr));
+    player.ReleaseBody();
+    player.Mesh->SetLocalPosition(Vector3::Up * PlayerBase::StandingHeight);
+    player.Mesh->SetLocalRotation({});
+}
+
+bool Gimmick::LetGoOfLostRider() {
+    if (!PM || !SeatedIn || IsRiding()) return false;
+    Unseat();
+    const Ref<PlayerCamera> camera = Rider().Camera;
+    if (camera && camera->CameraState == PlayerCamera::State::ObjectEvent) camera->ChangeState(PlayerCamera::State::Normal);
+    return true;
 }
 
 } // namespace game

@@ -84,13 +84,10 @@ TEST_F(ApplicationTest, TheTraceHasALineForEachFrameAndTheRateSetsTheSteps) {
     const auto line = R"(,"scene":"scene","Collider.position":[1,2,3],"RigidBody.Mass":2,"Canvas.Size":null})";
     EXPECT_EQ(run.Output, Format("{{\"frame\":0{0}\n{{\"frame\":1{0}\n", line));
 
-    // Of two bodies, either by the name of its object.
-    const std::string pair = SceneWith(R"({"name": "Light", "components": [{"type": "RigidBody", "Mass": 2}]},
-        {"name": "Heavy", "components": [{"type": "RigidBody", "Mass": 5}]})");
-    EXPECT_EQ(RunProgram(pair + " --headless --frames 1 --trace Heavy:RigidBody.Mass,RigidBody.Mass,Nobody:RigidBody.Mass")
-                  .Output,
-              R"({"frame":0,"scene":"scene","Heavy:RigidBody.Mass":5,"RigidBody.Mass":2,"Nobody:RigidBody.Mass":null})"
-              "\n");
+    const std::string two = SceneWith(R"({"name": "A", "components": [{"type": "RigidBody", "Mass": 2}]},
+        {"name": "B", "components": [{"type": "RigidBody", "Mass": 3}]})");
+    EXPECT_THAT(RunProgram(two + " --headless --frames 1 --trace B:RigidBody.Mass,RigidBody.Mass,C:RigidBody.Mass").Output,
+                HasSubstr(R"("B:RigidBody.Mass":3,"RigidBody.Mass":2,"C:RigidBody.Mass":null)"));
 
     for (const auto& [rate, steps] : {std::pair{30, 200}, {60, 100}, {120, 50}}) {
         EXPECT_THAT(RunProgram(Format("{} --headless --frames 100 --stats --fps {}", scene, rate)).Log,

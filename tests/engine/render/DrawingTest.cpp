@@ -77,6 +77,14 @@ TEST_F(DrawingTest, BlendedSurfacesAreDrawnFromTheBackAndHiddenByOpaqueOnes) {
     EXPECT_THAT(SeenAt({}), IsColor({0.5f, 0, 0}));
 }
 
+TEST_F(DrawingTest, ABeamThatFadesNearTheEyeIsGoneAsTheEyePassesThroughIt) {
+    const std::string beam = R"("Blend": "Alpha", "_Color": [1, 0, 0, 0.6], "Keywords": ["NEAR_FADE"], "_NearFade": 2)";
+    const auto square = Square({0, 0, -4.5f}, beam);
+    EXPECT_THAT(SeenAt({0, 0, -4.5f}), IsColor(Blue));
+    square->SetPosition({0, 0, 5});
+    EXPECT_THAT(SeenAt({0, 0, 5}), IsColor({0.6f, 0, 0.4f}));
+}
+
 TEST_F(DrawingTest, PropertiesAndOwnMaterialsChangeOneRendererOnly) {
     const auto left = Square({-2, 0, 0}, R"("_Color": "#FF0000")")->GetComponent<MeshRenderer>();
     const auto right = Square({2, 0, 0}, R"("_Color": "#FF0000")")->GetComponent<MeshRenderer>();

@@ -91,6 +91,7 @@ ShaderProgram::ShaderProgram(const ShaderSource& source) : Handle(GlObject::Kind
     glGetProgramiv(Handle.Id(), GL_LINK_STATUS, &linked);
     if (!linked) throw Error(InfoLog(Handle.Id(), glGetProgramInfoLog));
     ListUniforms(source.Defaults);
+    PassCount = source.Passes;
 }
 
 void ShaderProgram::ListUniforms(const PropertyBlock& defaults) {

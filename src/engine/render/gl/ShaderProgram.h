@@ -27,6 +27,10 @@ public:
     void Set(Name name, const Matrix4& value) const;
     void SetTexture(Name name, Texture& texture) const;
 
+    /// Whether the program reads a uniform of that name.
+    bool Has(Name name) const { return FindUniform(name) != nullptr; }
+    int Passes() const { return PassCount; }
+
     /// The texture unit of a sampler; -1 when there is none of that name.
     int UnitOf(Name name) const;
 
@@ -48,6 +52,7 @@ private:
 
     GlObject Handle;
     std::vector<Uniform> Uniforms;
+    int PassCount = 1;
 };
 
 } // namespace engine

@@ -30,6 +30,12 @@ void ShaderSource::Append(const std::string& file) {
 }
 
 void ShaderSource::NoteDefault(const std::string& line) {
+    constexpr std::string_view passes = "// passes:";
+    if (line.starts_with(passes)) {
+        std::istringstream(line.substr(passes.size())) >> Passes;
+        Passes = std::max(Passes, 1);
+        return;
+    }
     constexpr std::string_view marker = "// =";
     const std::size_t start = line.find(" _"), end = line.find(';'), numbers = line.find(marker);
     if (!line.starts_with("uniform ") || numbers == std::string::npos || start >= end) return;

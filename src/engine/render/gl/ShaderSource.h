@@ -11,6 +11,7 @@ struct ShaderSource {
 
     std::string Text;
     PropertyBlock Defaults; ///< from lines such as `uniform vec2 _Tiling; // = 1 1`
+    int Passes = 1;         ///< from a line `// passes: 2`; each pass is compiled with `PASS n` defined
 
 private:
     void Append(const std::string& file);

@@ -16,7 +16,8 @@ constexpr float FarthestPointLight = 90;
 float Brightness(const Light& light) { return (light.Color.r + light.Color.g + light.Color.b) * light.Intensity; }
 
 Lighting::Directional AsDirectional(const Light& light) {
-    return {-light.Forward(), light.Color * light.Intensity, light.CastShadows};
+    return {-light.Forward(), light.Color * light.Intensity, light.CastShadows, Clamp01(light.ShadowStrength),
+            Max(light.ShadowBias, 0.0f)};
 }
 
 void Offer(std::span<Lighting::Point> nearest, const Light& light, const View& view) {

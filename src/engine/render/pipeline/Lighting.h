@@ -10,6 +10,8 @@ struct Lighting {
         Vector3 Toward = Vector3::Up; ///< from a surface to the light
         Color Shine = Color::Black;
         bool CastsShadows = false;
+        float ShadowStrength = 1;
+        float ShadowBias = 0.05f;
     };
     struct Point {
         Vector3 Position;

@@ -1,31 +1,106 @@
 #include "engine/render/pipeline/PostChain.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Enabled.h"
+#include "engine/render/Light.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/Quality.h"
+#include "engine/render/pipeline/Lighting.h"
 
 namespace engine {
 namespace {
 
 enum BloomPass { Extract, BlurAcross, BlurUp };
+enum SmaaPass { FindEdges, BlendAlong };
 
 /// Rows of the blurred picture, whatever the resolution, so that a halo keeps its size.
 constexpr int GlowRows = 90;
 
+const Name DepthTexture = "_DepthTex", DepthParams = "_DepthParams";
+
+/// Near and far clip, and the half width and height seen at a distance of one.
+Vector4 DepthParamsOf(const Camera& camera, PixelSize size) {
+    const Matrix4 lens = camera.ProjectionMatrix(size.Aspect());
+    return {camera.NearClip, camera.FarClip, 1 / lens.At(0, 0), 1 / lens.At(1, 1)};
+}
+
+void SetColumns(Material& material, std::string_view name, const Matrix4& matrix) {
+    for (int column = 0; column < 4; ++column) {
+        material.SetVector(std::string(name) + std::to_string(column),
+                           {matrix.At(0, column), matrix.At(1, column), matrix.At(2, column), matrix.At(3, column)});
+    }
+}
+
+Matrix4 ViewProjectionOf(const Camera& camera, PixelSize size) {
+    return camera.ProjectionMatrix(size.Aspect()) * camera.ViewMatrix();
+}
+
+/// The brightest directional light, which is the sun.
+const Light* FindSun() {
+    const Light* sun = nullptr;
+    const auto brightness = [](const Light& light) {
+        return (light.Color.r + light.Color.g + light.Color.b) * light.Intensity;
+    };
+    for (const Light& light : AllEnabled<Light>()) {
+        if (light.Type == LightType::Directional && (!sun || brightness(light) > brightness(*sun))) sun = &light;
+    }
+    return sun;
+}
+
+/// Where the sun stands in the picture; z is its distance in front of the camera, negative behind.
+Vector3 SunInPicture(const Camera& camera, Vector3 toSun) {
+    return camera.WorldToViewportPoint(camera.Position() + toSun * camera.FarClip * 0.5f);
+}
+
 } // namespace
 
 void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
-    static const Name glowTexture = "_GlowTex";
-    Configure();
-    if (Service<Quality>().Bloom) Finish.SetTexture(glowTexture, GatherGlow(scene).AsAsset());
-    if (scene.Size() == output.Size()) {
-        Blit(scene, output, Finish);
+    static const Name glowTexture = "_GlowTex", occlusionTexture = "_OcclusionTex", shaftTexture = "_ShaftTex";
+    const Quality& quality = Service<Quality>();
+    const Ref<Camera> camera = Camera::Main();
+    const bool hasDepth = camera && scene.Format() == TargetFormat::ColorAndDepth;
+    Configure(hasDepth ? camera.Get() : nullptr);
+    if (hasDepth) {
+        Finish.SetTexture(DepthTexture, {std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, &scene.Depth())});
+        Finish.SetVector(DepthParams, DepthParamsOf(*camera, scene.Size()));
+    }
+    if (quality.Bloom) Finish.SetTexture(glowTexture, GatherGlow(scene).AsAsset());
+
+    std::optional<TemporaryTexture> occlusion, shafts;
+    if (hasDepth && quality.AmbientOcclusion > 0) occlusion = Occlusion(scene, Min(quality.AmbientOcclusion, 3));
+    if (hasDepth && quality.VolumetricLight != VolumetricResolution::Off) {
+        shafts = Shafts(scene, *camera, quality.VolumetricLight == VolumetricResolution::Half);
+    }
+    Finish.SetKeyword("OCCLUSION", occlusion.has_value());
+    Finish.SetKeyword("SHAFTS", shafts.has_value());
+    Finish.SetTexture(occlusionTexture, occlusion ? occlusion->AsAsset() : nullptr);
+    Finish.SetTexture(shaftTexture, shafts ? shafts->AsAsset() : nullptr);
+
+    // The passes that move pixels read the scene as it was drawn, and hand on what they make.
+    RenderTexture* source = &scene;
+    std::optional<TemporaryTexture> smeared, smoothed;
+    if (hasDepth && quality.MotionBlur) {
+        smeared.emplace(scene.Size());
+        Smear(scene, **smeared, *camera);
+        source = &**smeared;
+    }
+    if (hasDepth) LastViewProjection = ViewProjectionOf(*camera, scene.Size());
+    if (quality.AntiAliasing == AntiAliasingMode::Smaa) {
+        smoothed.emplace(scene.Size());
+        Smooth(*source, **smoothed);
+        source = &**smoothed;
+    }
+
+    if (source->Size() == output.Size()) {
+        Blit(*source, output, Finish);
     } else {
-        const TemporaryTexture finished(scene.Size());
-        Blit(scene, *finished, Finish);
+        const TemporaryTexture finished(source->Size());
+        Blit(*source, *finished, Finish);
         Blit(*finished, output);
     }
-    Finish.SetTexture(glowTexture, nullptr);
+    for (const Name texture : {glowTexture, occlusionTexture, shaftTexture, DepthTexture}) {
+        Finish.SetTexture(texture, nullptr);
+    }
 }
 
 TemporaryTexture PostChain::GatherGlow(RenderTexture& scene) const {
@@ -38,9 +113,72 @@ TemporaryTexture PostChain::GatherGlow(RenderTexture& scene) const {
     return blurred;
 }
 
-void PostChain::Configure() {
+// At half size, but for the best quality, and spread by the filtering of the texture that it leaves.
+TemporaryTexture PostChain::Occlusion(RenderTexture& scene, int quality) {
+    static const Name strength = "_Strength";
+    const TemporaryTexture occlusion(quality >= 3 ? scene.Size() : scene.Size() / 2);
+    Occluder.SetKeyword("QUALITY 1", quality == 1);
+    Occluder.SetKeyword("QUALITY 2", quality == 2);
+    Occluder.SetKeyword("QUALITY 3", quality == 3);
+    Occluder.SetFloat(strength, FirstEnabledOrDefault<PostProcessing>().AmbientOcclusion);
+    Occluder.SetTexture(DepthTexture, {std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, &scene.Depth())});
+    Occluder.SetVector(DepthParams, Finish.GetVector(DepthParams));
+    Blit(scene, *occlusion, Occluder);
+    Occluder.SetTexture(DepthTexture, nullptr);
+    return occlusion;
+}
+
+TemporaryTexture PostChain::Shafts(RenderTexture& scene, const Camera& camera, bool half) {
+    static const Name sunUv = "_SunUv", sunView = "_SunView", sunColor = "_SunColor", scatter = "_Scatter",
+                      noise = "_Noise", samples = "_SampleCount", clock = "_Clock";
+    const TemporaryTexture shafts(scene.Size() / (half ? 2 : 4));
+    const Light* sun = FindSun();
+    const Vector3 toSun = sun ? -sun->Forward() : Normalized(Vector3{0.4f, 0.8f, -0.45f});
+    const Vector3 seen = SunInPicture(camera, toSun);
+    const VolumetricLight* settings = sun ? sun->Object().GetComponent<VolumetricLight>().Get() : nullptr;
+    const VolumetricLight defaults;
+    const VolumetricLight& air = settings && settings->IsEnabled() ? *settings : defaults;
+
+    Scatter.SetKeyword("NOISE", air.Noise);
+    Scatter.SetVector(sunUv, {seen.x, seen.y, seen.z > 0 ? 1.0f : 0.0f});
+    const Vector3 inView = Normalized(camera.ViewMatrix().TransformVector(toSun));
+    Scatter.SetVector(sunView, {inView.x, inView.y, inView.z});
+    Scatter.SetColor(sunColor, sun ? sun->Color * sun->Intensity : Color::White);
+    Scatter.SetVector(scatter, {air.ScatteringCoef * 4, Clamp(air.MieG, -0.95f, 0.95f),
+                                Clamp(air.MaxRayLength / 10, 0.05f, 1.0f), air.NoiseIntensity});
+    Scatter.SetVector(noise, {air.NoiseScale, air.NoiseIntensityOffset, air.NoiseVelocity.x, air.NoiseVelocity.y});
+    Scatter.SetFloat(samples, static_cast<float>(Clamp(air.SampleCount, 1, 128)));
+    Scatter.SetFloat(clock, static_cast<float>(std::fmod(World::Current().Time.PreciseNow(), 3600.0)));
+    Scatter.SetTexture(DepthTexture, {std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, &scene.Depth())});
+    Scatter.SetVector(DepthParams, DepthParamsOf(camera, scene.Size()));
+    Blit(scene, *shafts, Scatter);
+    Scatter.SetTexture(DepthTexture, nullptr);
+    return shafts;
+}
+
+void PostChain::Smear(RenderTexture& scene, RenderTexture& target, const Camera& camera) {
+    const Matrix4 now = ViewProjectionOf(camera, scene.Size());
+    SetColumns(Blur, "_ToWorld", Inverse(now));
+    SetColumns(Blur, "_Before", LastViewProjection.value_or(now));
+    Blur.SetTexture(DepthTexture, {std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, &scene.Depth())});
+    Blur.SetVector(DepthParams, DepthParamsOf(camera, scene.Size()));
+    Blit(scene, target, Blur);
+    Blur.SetTexture(DepthTexture, nullptr);
+}
+
+void PostChain::Smooth(RenderTexture& scene, RenderTexture& target) {
+    static const Name sceneTexture = "_SceneTex";
+    const TemporaryTexture edges(scene.Size());
+    Blit(scene, *edges, Edges, FindEdges);
+    Edges.SetTexture(sceneTexture, {std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, &scene)});
+    Blit(*edges, target, Edges, BlendAlong);
+    Edges.SetTexture(sceneTexture, nullptr);
+}
+
+void PostChain::Configure(const Camera* camera) {
+    static const Name aberration = "_Aberration";
     const Quality& quality = Service<Quality>();
-    Finish.SetKeyword("FXAA", quality.AntiAliasing > AntiAliasingMode::None);
+    Finish.SetKeyword("FXAA", quality.AntiAliasing == AntiAliasingMode::Fxaa);
     Finish.SetKeyword("BLOOM", quality.Bloom);
     Finish.SetKeyword("GRADING", quality.ColorGrading);
 
@@ -50,6 +188,24 @@ void PostChain::Configure() {
     Finish.SetFloat("_Contrast", settings.Contrast);
     Finish.SetFloat("_Saturation", settings.Saturation);
     Finish.SetFloat("_Vignette", settings.Vignette);
+    Finish.SetKeyword("CHROMATIC", settings.ChromaticAberration > 0);
+    Finish.SetFloat(aberration, Clamp01(settings.ChromaticAberration));
+    Finish.SetKeyword("FLARE", false);
+    if (camera) SetFlare(*camera);
+}
+
+void PostChain::SetFlare(const Camera& camera) {
+    static const Name flareAt = "_FlareAt", flareColor = "_FlareColor";
+    const Light* sun = FindSun();
+    const Ref<LensFlare> flare = sun ? sun->Object().GetComponent<LensFlare>() : nullptr;
+    if (!flare || !flare->IsEnabled()) return;
+    const Vector3 seen = SunInPicture(camera, -sun->Forward());
+    const bool inPicture = seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    flare->Shown = MoveTowards(flare->Shown, inPicture ? 1.0f : 0.0f, UnscaledDeltaTime() * flare->FadeSpeed);
+    if (flare->Shown <= 0) return;
+    Finish.SetKeyword("FLARE", true);
+    Finish.SetVector(flareAt, {seen.x, seen.y, flare->Shown * flare->Brightness});
+    Finish.SetColor(flareColor, flare->Color * sun->Color);
 }
 
 } // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/math/Matrix4.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
 
-/// Turns the drawn scene into the picture that is shown. Anti-aliasing, bloom and grading share one full-size pass.
+class Camera;
+
+/// Turns the drawn scene into the picture that is shown. Anti-aliasing, bloom and grading share one full-size pass;
+/// SMAA, motion blur, ambient occlusion and scattered light add passes of their own, which read the scene's depth.
 class PostChain {
 public:
     void Run(RenderTexture& scene, RenderTexture& output);
@@ -13,10 +17,17 @@ public:
 private:
     /// The light of what glows, blurred, at a fraction of the size.
     TemporaryTexture GatherGlow(RenderTexture& scene) const;
-    void Configure();
+    TemporaryTexture Occlusion(RenderTexture& scene, int quality);
+    TemporaryTexture Shafts(RenderTexture& scene, const Camera& camera, bool half);
+    void Smear(RenderTexture& scene, RenderTexture& target, const Camera& camera);
+    void Smooth(RenderTexture& scene, RenderTexture& target);
+    void Configure(const Camera* camera);
+    void SetFlare(const Camera& camera);
 
     Material Bloom{"Bloom"};
     Material Finish{"Finish"};
+    Material Edges{"Smaa"}, Occluder{"Occlusion"}, Scatter{"Shafts"}, Blur{"MotionBlur"};
+    std::optional<Matrix4> LastViewProjection; ///< of the main camera, in the last picture
 };
 
 } // namespace engine

@@ -96,9 +96,12 @@ void ScenePass::Rehearse() {
 void ScenePass::DrawSky(const View& view) {
     static const Name shader = "Sky", right = "RayRight", up = "RayUp", stars = "STARS";
     const bool hasStars = FirstEnabledOrDefault<Environment>().Stars > 0;
-    const ShaderProgram* program = ShaderProgram::Find(shader, std::span(&stars, hasStars ? 1 : 0));
+    const Material* skybox = view.Source.Skybox.Get();
+    const ShaderProgram* program = skybox ? ShaderProgram::Find(skybox->Shader, skybox->Keywords())
+                                          : ShaderProgram::Find(shader, std::span(&stars, hasStars ? 1 : 0));
     if (!program) return;
     program->Use();
+    if (skybox) program->SetProperties({skybox, &Service<ShaderGlobals>()});
     program->Set(right, AsVector4(view.Eye.Right / view.Projection.At(0, 0)));
     program->Set(up, AsVector4(view.Eye.Up / view.Projection.At(1, 1)));
     BindSharedTextures(*program);

@@ -28,6 +28,7 @@ constexpr float OutlineTolerance = 1.5f;
 // Casters are pushed away from the sun, by texels of slope and by steps of depth, so that none shadows itself.
 constexpr float SlopeBias = 2.2f;
 constexpr float ConstantBias = 3;
+constexpr float UsualBias = 0.05f; ///< a light's `ShadowBias` for which the two above are tuned
 
 const Material& CasterMaterial(bool twoSided) {
     static const std::array<Material, 2> materials = [] {
@@ -61,6 +62,7 @@ void ShadowMap::Begin(const View& view, const Lighting& lighting) {
         quality.Shadows && camera.DrawShadows && !camera.Replacement && lighting.Sun.CastsShadows && distance > 0;
     CascadeCount = isOn ? Clamp(quality.ShadowCascades, 1, MostCascades) : 0;
     if (!isOn) return;
+    BiasScale = lighting.Sun.ShadowBias / UsualBias;
     TilePixels = TileSizes[Clamp(quality.ShadowResolution, 0, static_cast<int>(TileSizes.size()) - 1)];
 
     const Matrix4 lightView = Matrix4::Compose({}, Inverse(LookRotation(-lighting.Sun.Toward)), Vector3::One);
@@ -146,7 +148,7 @@ void ShadowMap::Draw() {
 
     program->Use();
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(SlopeBias, ConstantBias);
+    glPolygonOffset(SlopeBias * BiasScale, ConstantBias * BiasScale);
     for (int index = 0; index < CascadeCount; ++index) {
         Cascade& cascade = Cascades[index];
         glViewport(index % 2 * TilePixels, index / 2 * TilePixels, TilePixels, TilePixels);

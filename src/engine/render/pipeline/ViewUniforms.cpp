@@ -29,7 +29,7 @@ struct Block {
     std::array<float, 4> PointX, PointY, PointZ, PointFalloff;
     std::array<Color, 4> PointColors;
     float PatternTexel, PatternIsotropy;
-    std::array<float, 2> Padding;
+    float ShadowStrength, FogDensity;
 };
 
 /// Patterns stand in for textures, and so lose detail by the same switches.
@@ -55,11 +55,13 @@ void SetAtmosphere(Block& block, const Environment& environment, float farClip) 
     block.Zenith = environment.Zenith;
     block.Horizon = environment.Horizon;
     block.Cloud = environment.CloudColor.WithAlpha(environment.CloudCover);
+    block.FogDensity = Max(environment.FogDensity, 0.0f);
 }
 
 void SetLights(Block& block, const Lighting& lighting) {
     block.ToSun = lighting.Sun.Toward;
     block.SunColor = lighting.Sun.Shine;
+    block.ShadowStrength = lighting.Sun.ShadowStrength;
     block.ToFill = lighting.Fill.Toward;
     block.FillColor = lighting.Fill.Shine;
     for (std::size_t index = 0; index < lighting.Points.size(); ++index) {

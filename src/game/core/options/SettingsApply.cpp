@@ -34,6 +34,8 @@ void ApplyReflections(int reflections) {
     }
     if (const auto area = FindComponent<SurfaceReflectionArea>(); area && on) area->m_TextureSize = reflections;
     Service<ShaderGlobals>().SetKeyword("PLANARREF", on);
+    // Surfaces that no reflection has reached yet show none.
+    Service<ShaderGlobals>().SetTexture("_ReflectionTex", NoReflection());
 }
 
 void ApplyPostProcessing(const Settings::GameSettings& options) {

@@ -1,0 +1,25 @@
+// Spray and mist drifting over the lens in three layers that move their own ways.
+#include "include/FullScreen.glsl"
+
+#ifdef FRAGMENT
+uniform vec4 _UVOffsetA, _UVOffsetB, _UVOffsetC;
+uniform vec4 _SmokeColor; // = 0.92 0.96 1 0.35
+
+float Hash(vec2 cell) { return fract(sin(dot(cell, vec2(127.1, 311.7))) * 43758.5453); }
+
+float Puffs(vec2 at) {
+    vec2 cell = floor(at), f = fract(at);
+    f = f * f * (3.0 - 2.0 * f);
+    float n = mix(mix(Hash(cell), Hash(cell + vec2(1, 0)), f.x), mix(Hash(cell + vec2(0, 1)), Hash(cell + 1.0), f.x), f.y);
+    return smoothstep(0.55, 0.95, n);
+}
+
+void main() {
+    vec2 aspect = vec2(TexelSize.z * TexelSize.y, 1.0);
+    float smoke = Puffs((Uv + _UVOffsetA.xy) * aspect * 3.0) * 0.5 + Puffs((Uv + _UVOffsetB.xy) * aspect * 5.0) * 0.3 +
+                  Puffs((Uv + _UVOffsetC.xy) * aspect * 1.5) * 0.4;
+    float edge = smoothstep(0.25, 0.75, length(Uv - 0.5) * 1.4);
+    vec4 scene = texture(_MainTex, Uv);
+    Result = vec4(mix(scene.rgb, _SmokeColor.rgb, clamp(smoke * edge, 0.0, 1.0) * _SmokeColor.a), scene.a);
+}
+#endif

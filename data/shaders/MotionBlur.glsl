@@ -1,0 +1,24 @@
+// Smears each pixel along the way that its point crossed the picture since the last frame, as the camera moved.
+#include "include/FullScreen.glsl"
+#include "include/Depth.glsl"
+
+#ifdef FRAGMENT
+uniform vec4 _ToWorld0, _ToWorld1, _ToWorld2, _ToWorld3; // columns: from this frame's clip space to the world
+uniform vec4 _Before0, _Before1, _Before2, _Before3;     // columns: from the world to the last frame's clip space
+uniform float _Shutter; // = 0.5
+
+const int Samples = 6;
+
+void main() {
+    vec4 clip = vec4(Uv * 2.0 - 1.0, RawDepth(Uv) * 2.0 - 1.0, 1.0);
+    vec4 world = mat4(_ToWorld0, _ToWorld1, _ToWorld2, _ToWorld3) * clip;
+    vec4 before = mat4(_Before0, _Before1, _Before2, _Before3) * (world / world.w);
+    vec2 moved = (Uv - (before.xy / before.w * 0.5 + 0.5)) * _Shutter;
+    float length = length(moved);
+    moved *= min(length, 0.05) / max(length, 1e-5);
+
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < Samples; ++i) sum += texture(_MainTex, Uv - moved * (float(i) / float(Samples - 1) - 0.5)).rgb;
+    Result = vec4(sum / float(Samples), 1.0);
+}
+#endif

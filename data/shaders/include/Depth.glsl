@@ -1,0 +1,20 @@
+// The scene's depth, read unfiltered, and the points of the view that it stands for.
+
+uniform sampler2D _DepthTex;
+uniform vec4 _DepthParams; // near and far clip, and the half width and height seen at a distance of one
+
+ivec2 DepthTexel(vec2 uv) { return ivec2(uv * vec2(textureSize(_DepthTex, 0))); }
+
+float RawDepth(vec2 uv) { return texelFetch(_DepthTex, DepthTexel(uv), 0).r; }
+
+// The distance along the view, in units.
+float ViewDistance(float raw) {
+    float near = _DepthParams.x, far = _DepthParams.y;
+    return 2.0 * near * far / (far + near - (raw * 2.0 - 1.0) * (far - near));
+}
+
+// In the camera's space, where it looks along +z.
+vec3 ViewPoint(vec2 uv) {
+    float distance = ViewDistance(RawDepth(uv));
+    return vec3((uv * 2.0 - 1.0) * _DepthParams.zw * distance, distance);
+}

@@ -1,0 +1,88 @@
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "game/effects/AnimatedEffects.h"
+#include "game/effects/CameraEffects.h"
+#include "tests/support/WorldTest.h"
+
+namespace game {
+namespace {
+
+using SmallEffectsTest = WorldTest;
+
+std::shared_ptr<engine::Texture> Frame(Color color) { return std::make_shared<engine::Texture>(Image({1, 1}, color)); }
+
+TEST_F(SmallEffectsTest, AFlipBookWithoutLoopHoldsItsLastFrameAndStartsAgainFromTheFirst) {
+    const auto material = std::make_shared<Material>();
+    const std::array frames{Frame(Color::Black), Frame(Color::White), Frame(Color{1, 0, 0})};
+    const auto book = Spawn(R"({"components": [{"type": "UVAnimationUtils", "UseTextureAnimation": true,
+        "Speed": 1, "Loop": false, "ResetTime": 5}]})")->GetComponent<UVAnimationUtils>();
+    book->Materials = {material};
+    for (const auto& frame : frames) book->Textures.push_back(frame);
+    const auto shown = [&] {
+        const Asset<engine::Texture> texture = material->GetTexture("_MainTex");
+        for (int index = 0; index < 3; ++index) {
+            if (texture.Get() == frames[static_cast<std::size_t>(index)].get()) return index;
+        }
+        return -1;
+    };
+    RunFrames(1);
+    EXPECT_EQ(shown(), 0);
+    RunSeconds(1.1f);
+    EXPECT_EQ(shown(), 1);
+    RunSeconds(1);
+    EXPECT_EQ(shown(), 2);
+    RunSeconds(2);
+    EXPECT_EQ(shown(), 2) << "held";
+    RunSeconds(1);
+    EXPECT_EQ(book->ArrayPosition, 0);
+    EXPECT_EQ(shown(), 0) << "the restart shows the first frame";
+}
+
+TEST_F(SmallEffectsTest, StepsWithNothingToStepThroughAreLeftOut) {
+    // Caustics without frames or rate, lightning without lists, a flicker of segments of no length.
+    const auto caustics = Spawn(R"({"components": [{"type": "MeshRenderer", "Mesh": {"shape": "quad"}},
+        {"type": "WaterCaustics", "FPS": 0}]})");
+    caustics->GetComponent<WaterCaustics>()->Frames.push_back(Frame(Color::White));
+    Spawn(R"({"components": [{"type": "MeshRenderer", "Mesh": {"shape": "quad"}}, {"type": "WaterCaustics"}]})");
+    const auto sun = Spawn(R"({"components": [{"type": "Light", "Type": "Directional", "Intensity": 0.7}]})");
+    Spawn(R"({"components": [{"type": "LightningFlash", "LoopTime": 0.1, "DirectionalLight": null}]})")
+        ->GetComponent<LightningFlash>()
+        ->DirectionalLight = sun->GetComponent<Light>();
+    const auto lamp = Spawn(R"({"components": [{"type": "Light", "Range": 5}, {"type": "AnimatedPointLight",
+        "_Intensity": {"Min": 2, "Max": 2, "TimeMin": 0, "TimeMax": 0}, "_Range": {"Min": 3, "Max": 3}}]})");
+    RunSeconds(2);
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_FLOAT_EQ(lamp->GetComponent<Light>()->Intensity, 2);
+    EXPECT_FALSE(std::isnan(lamp->GetComponent<Light>()->Range));
+    EXPECT_FLOAT_EQ(sun->GetComponent<Light>()->Intensity, 0.7f);
+    EXPECT_FALSE(caustics->GetComponent<MeshRenderer>()->Properties().GetTexture("_MainTex"));
+}
+
+TEST_F(SmallEffectsTest, APulseRunsBetweenItsBoundsAndStaysAtTheTopWithoutSpeed) {
+    const auto lamp = Spawn(R"({"components": [{"type": "Light"}, {"type": "AnimatedPointLight", "EffectType": 1,
+        "PingPongMin": 1, "PingPongMax": 3, "PingPongSpeed": 0, "RangeMin": 2, "RangeMax": 8, "RangeSpeed": 2}]})");
+    float lowest = 100, highest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames(1);
+        lowest = Min(lowest, lamp->GetComponent<Light>()->Range);
+        highest = Max(highest, lamp->GetComponent<Light>()->Range);
+        EXPECT_FLOAT_EQ(lamp->GetComponent<Light>()->Intensity, 3);
+    }
+    EXPECT_LT(lowest, 2.5f);
+    EXPECT_GT(highest, 7.5f);
+}
+
+TEST(CameraEffectsTest, AStageIsGradedByItsCodeAndSection) {
+    EXPECT_EQ(CameraEffects::SectionOf("hqz_a_vk"), "a");
+    EXPECT_EQ(CameraEffects::SectionOf("TitleScreen"), "") << "a name without a section";
+    EXPECT_EQ(CameraEffects::SectionOf("ypd_"), "");
+    EXPECT_EQ(CameraEffects::GradingOf("ypd_a_vk"), (std::pair{1.25f, -5.0f}));
+    EXPECT_EQ(CameraEffects::GradingOf("ypd_b_vk"), (std::pair{1.5f, -10.0f}));
+    EXPECT_EQ(CameraEffects::GradingOf("ypd"), (std::pair{1.5f, -10.0f}));
+    EXPECT_EQ(CameraEffects::GradingOf("kzm_a_vk"), (std::pair{0.5f, 0.0f}));
+}
+
+} // namespace
+} // namespace game
