@@ -47,7 +47,7 @@ std::span<const PropertyBlock::Entry> PropertyBlock::Entries() const {
 }
 
 void PropertyBlock::Clear() {
-    std::fill_n(Few.begin(), Used, Entry{});
+    std::fill_n(Few.begin(), Min(Used, FewEntries), Entry{});
     Crowd.clear();
     Used = 0;
 }
