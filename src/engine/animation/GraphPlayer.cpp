@@ -5,6 +5,8 @@ namespace engine {
 GraphPlayer::GraphPlayer(Asset<AnimatorGraph> graph) : Graph(std::move(graph)), Parameters(*Graph) {
     for (const AnimatorGraph::Layer& layer : Graph->Layers) Layers.emplace_back(layer, Graph->Targets);
     for (const AnimationTarget& target : Graph->Targets) RestPose.push_back(PoseSlot::AtRest(target));
+    Posed.reserve(RestPose.size());
+    Targets.Reserve(Graph->Targets.size());
 }
 
 void GraphPlayer::Restart() {
@@ -19,14 +21,16 @@ void GraphPlayer::Enter(Name state, float fade, double progress) {
 }
 
 void GraphPlayer::Advance(float seconds, SceneObject& animated) {
-    if (!Targets) Targets.emplace(animated, Graph->Targets, Graph->Partial);
+    if (!std::exchange(IsBound, true)) {
+        for (const AnimationTarget& target : Graph->Targets) Targets.Add(animated, target, Graph->Partial);
+    }
     Posed = RestPose;
     for (LayerPlayer& layer : Layers) {
         layer.TakeTransitions(Parameters);
         layer.Advance(seconds, Parameters, Posed);
     }
     Parameters.ResetUsedTriggers();
-    for (std::size_t index = 0; index < Posed.size(); ++index) Targets->Write(index, Posed[index]);
+    for (std::size_t index = 0; index < Posed.size(); ++index) Targets.Write(index, Posed[index]);
 }
 
 void GraphPlayer::SendEvents(SceneObject& animated) {
@@ -34,7 +38,7 @@ void GraphPlayer::SendEvents(SceneObject& animated) {
 }
 
 void GraphPlayer::ReturnToRest() {
-    if (Targets) Targets->ReturnToRest();
+    if (IsBound) Targets.ReturnToRest();
 }
 
 } // namespace engine

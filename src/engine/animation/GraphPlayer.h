@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// One run of a graph on one object. Once it has posed its first frame it allocates nothing.
+/// One run of a graph on one object. It makes all the room that it needs as it is made, and allocates nothing in play.
 class GraphPlayer {
 public:
     explicit GraphPlayer(Asset<AnimatorGraph> graph);
@@ -27,7 +27,8 @@ public:
 
 private:
     List<LayerPlayer> Layers;
-    std::optional<Rig> Targets; ///< found as late as possible, since a model may be added after the animator
+    Rig Targets;          ///< found as late as possible, since a model may be added after the animator
+    bool IsBound = false; ///< since `Targets` were found
     PoseBuffer RestPose;
     PoseBuffer Posed;
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/data/JsonWriter.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -33,6 +34,16 @@ const AudioMixer::Group* AudioMixer::Find(Name name) const {
 void AudioMixer::SetDecibels(Name parameter, float decibels) {
     const auto group = std::ranges::find(Groups, parameter, &Group::GroupName);
     if (group != Groups.end()) group->Decibels = Clamp(decibels, Silence, Loudest);
+}
+
+void Encode(JsonWriter& out, const Asset<AudioMixer>& mixer) {
+    if (!mixer) return out.Null();
+    out.BeginRecord();
+    for (const AudioMixer::Group& group : mixer->Groups) {
+        out.Key(group.GroupName.Text());
+        out.Float(group.Decibels);
+    }
+    out.EndRecord();
 }
 
 float AudioMixer::Decibels(Name parameter) const {

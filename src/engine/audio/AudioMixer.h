@@ -20,6 +20,9 @@ public:
     /// The factor on a sound of that group, through all the groups above it; 1 for an unknown group.
     float Gain(Name group) const;
 
+    /// For a trace: each group's decibels, by its name.
+    friend void Encode(JsonWriter& out, const Asset<AudioMixer>& mixer);
+
 private:
     struct Group {
         Name GroupName;

@@ -21,6 +21,8 @@ SlotPool& Slots() {
 Entity::Entity() {
     SlotPool& pool = Slots();
     if (pool.Free.empty()) pool.Free.push_back(&pool.All.emplace_back());
+    // Room for every slot to come free, which must not cost a destruction an allocation.
+    if (pool.Free.capacity() < pool.All.size()) pool.Free.reserve(2 * pool.All.size());
     detail::Slot* slot = pool.Free.back();
     pool.Free.pop_back();
     slot->Target = this;

@@ -61,8 +61,11 @@ void Describe(CLI::App& parser, LaunchOptions& options) {
     AddOption(parser, "--fps", "30|60|120", "Frames per simulated second of a headless run (default 60)",
               [&](auto& value) { options.FramesPerSecond = ReadFrameRate(value); });
     parser.add_option("--input", options.InputFile, "Play lines such as \"30 Button A=1\"")->type_name("FILE");
-    parser.add_option("--trace", options.TraceItems, "Print these values after each frame, as a line of JSON")
-        ->type_name("Class.Member,")
+    parser
+        .add_option("--trace", options.TraceItems,
+                    "Print these values after each frame, as a line of JSON; Name:Class.Member reads the component "
+                    "of the first active object so named")
+        ->type_name("[Name:]Class.Member,")
         ->delimiter(',');
     parser.add_option("--screenshot", options.ScreenshotFile, "Save the last frame as a PNG")->type_name("FILE");
     AddOption(parser, "--size", "WxH", "The size of the picture (default 1280x720)",

@@ -37,13 +37,30 @@ Asset<Texture> PropertyBlock::GetTexture(Name name) const {
 }
 
 const PropertyBlock::Entry* PropertyBlock::Find(Name name) const {
-    const auto found = std::ranges::find(Values, name, &Entry::Key);
-    return found == Values.end() ? nullptr : &*found;
+    const auto entries = Entries();
+    const auto found = std::ranges::find(entries, name, &Entry::Key);
+    return found == entries.end() ? nullptr : &*found;
+}
+
+std::span<const PropertyBlock::Entry> PropertyBlock::Entries() const {
+    return Crowd.empty() ? std::span<const Entry>(Few.data(), Used) : std::span<const Entry>(Crowd);
+}
+
+void PropertyBlock::Clear() {
+    std::fill_n(Few.begin(), Min(Used, FewEntries), Entry{});
+    Crowd.clear();
+    Used = 0;
 }
 
 PropertyBlock::Entry& PropertyBlock::Require(Name name) {
-    const auto found = std::ranges::find(Values, name, &Entry::Key);
-    return found == Values.end() ? Values.emplace_back(Entry{name}) : *found;
+    if (const Entry* found = Find(name)) return const_cast<Entry&>(*found);
+    if (Used < FewEntries) return Few[Used++] = Entry{name};
+    if (Crowd.empty()) {
+        Crowd.assign(Few.begin(), Few.end());
+        std::fill(Few.begin(), Few.end(), Entry{});
+    }
+    ++Used;
+    return Crowd.emplace_back(Entry{name});
 }
 
 void PropertyBlock::Load(Name name, const Data& value) {

@@ -4,6 +4,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
+#include <array>
+
 namespace engine {
 
 class Texture;
@@ -34,8 +36,8 @@ public:
 
     /// Null when the name was never set.
     const Entry* Find(Name name) const;
-    std::span<const Entry> Entries() const { return Values; }
-    void Clear() { Values.clear(); }
+    std::span<const Entry> Entries() const;
+    void Clear();
 
     /// Sets one value from data: a number, a list of numbers, a colour, or the path of a texture.
     void Load(Name name, const Data& value);
@@ -43,7 +45,12 @@ public:
 private:
     Entry& Require(Name name);
 
-    std::vector<Entry> Values;
+    // A block of a few values, as a renderer's highlight sets them when its object first wakes in play, allocates
+    // nothing.
+    static constexpr int FewEntries = 8;
+    std::array<Entry, FewEntries> Few;
+    std::vector<Entry> Crowd; ///< all of them, once there are more than `Few` holds
+    int Used = 0;
 };
 
 void Decode(const Data& data, PropertyBlock& value);

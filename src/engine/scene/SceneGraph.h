@@ -13,7 +13,13 @@ class World;
 /// here goes by index or over a snapshot, and nothing is freed before the frame ends.
 class SceneGraph {
 public:
-    explicit SceneGraph(World& world) : Owner(world) {}
+    explicit SceneGraph(World& world) : Owner(world) {
+        // Room for the destruction of a large object, which play should not pay for.
+        Leaving.reserve(256);
+        DoomedEntities.reserve(256);
+        DestroyedObjects.reserve(1024);
+        Bereaved.reserve(256);
+    }
 
     /// Ends the world: components leave their systems and every reference expires, but no game code runs.
     void Dissolve();

@@ -52,6 +52,7 @@ void EnemyBase::Register(ClassTable<EnemyBase>& table) {
     table.ReadOnly("Animation", &EnemyBase::Animation);
     table.ReadOnly("MaxHealth", &EnemyBase::MaxHealth);
     table.ReadOnly("CurHealth", &EnemyBase::CurHealth);
+    table.ReadOnly("Destroyed", &EnemyBase::Destroyed);
     table.Method("SetChainProperties", &EnemyBase::SetChainProperties);
     table.Method("OnCommandDestroy", &EnemyBase::OnCommandDestroy);
     table.Method("AutoDestroy", &EnemyBase::AutoDestroy);

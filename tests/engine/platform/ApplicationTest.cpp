@@ -47,6 +47,7 @@ TEST_F(ApplicationTest, BadArgumentsAndDataAreNamedAndEndWithStatusTwo) {
         {"--trace Nobody.position", "--trace Nobody.position"},
         {"--trace RigidBody.Colour", "--trace RigidBody.Colour"},
         {"--trace :RigidBody.Mass", "--trace :RigidBody.Mass"},
+        {"--trace Ball:Nobody.position", "--trace Ball:Nobody.position"},
         {"--scene Nowhere", "Nowhere"},
         {"--input missing.txt", "missing.txt"},
         {"--input " + File("moves.txt", "0 Start=1\n5 Jump=1"), "moves.txt:2"},

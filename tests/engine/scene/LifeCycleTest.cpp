@@ -1,6 +1,9 @@
 #include "tests/engine/scene/Probe.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/System.h"
+#include "tests/support/Allocations.h"
 #include <stdexcept>
 
 namespace engine {
@@ -70,6 +73,42 @@ TEST_F(LifeCycleTest, DestructionWaitsTakesChildrenAndTheEarliestWins) {
     RunSeconds(0.2f);
     EXPECT_FALSE(child);
     EXPECT_THAT(Events(), Contains("B.Destroyed").Times(1));
+}
+
+TEST_F(LifeCycleTest, AnObjectThatWakesAndIsDestroyedInPlayAllocatesNothing) {
+    // Large animated objects that sleep until play comes near, and whose pieces are then highlighted. The first two
+    // warm what a stage has warmed by the time that it plays: its lists of active objects, and of their ticks.
+    const std::array<Name, 6> highlight{"_Rim", "_RimPower", "_RimColor", "_Outline", "_OutlineColor", "_Glow"};
+    std::array<Ref<SceneObject>, 3> sleepers;
+    std::array<List<Ref<MeshRenderer>>, 3> pieces;
+    for (int index = 0; index < 3; ++index) {
+        sleepers[index] = Spawn(R"({"active": false,
+            "components": [{"type": "Animator", "Graph": {"states": {"Sway": {"pose": {"Hinge": 30}}}}}],
+            "children": [{"name": "Hinge", "children": [{"components": [{"type": "MeshRenderer"}], "row": {"count": 40}}]}]})");
+        pieces[index] = sleepers[index]->GetComponentsInChildren<MeshRenderer>(Search::All);
+    }
+    RunFrames(1);
+
+    for (int index = 0; index < 3; ++index) {
+        const auto wake = [&] {
+            sleepers[index]->SetActive(true);
+            for (const auto piece : pieces[index]) {
+                for (const Name key : highlight) piece->Properties().SetFloat(key, 1);
+            }
+            RunFrames(1);
+        };
+        const auto destroy = [&] {
+            Destroy(sleepers[index]);
+            RunFrames(1);
+        };
+        const long long woken = CountAllocations(wake);
+        EXPECT_THAT(sleepers[index]->FindChild("Hinge")->Up(), IsNear(Euler(30, 0, 0) * Vector3::Up, 0.01f));
+        const long long destroyed = CountAllocations(destroy);
+        if (index < 2) continue;
+        EXPECT_EQ(woken, 0);
+        EXPECT_EQ(destroyed, 0);
+    }
+    EXPECT_FALSE(sleepers[2]);
 }
 
 TEST_F(LifeCycleTest, AStaleReferenceIsALoggedErrorAndPlayGoesOn) {

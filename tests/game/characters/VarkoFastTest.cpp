@@ -161,6 +161,17 @@ TEST_P(VarkoFastTest, NeverPassesThroughAWall) {
     }
 }
 
+TEST_P(VarkoFastTest, ASlamInTheAirGivesTheStickBackOnceItsRecoilIsSpent) {
+    SetOff("[]", 0, 10);
+    Teleport({0, 60, 0});
+    RunFrames(1);
+    Fast().OnWallSlam(false);
+    ASSERT_EQ(State(), "AirSlam");
+    EXPECT_NEAR(TimeState("AirSlam"), 1, Slack);
+    EXPECT_EQ(State(), "Air");
+    EXPECT_GT(Feet().y, 10) << "still falling";
+}
+
 TEST_P(VarkoFastTest, WhoeverDiesAtAWallOnLandingStaysDead) {
     SetOff("[]", 80);
     Press(A);

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Trace.h"
+#include "game/core/options/Settings.h"
 #include "tests/support/PlayTest.h"
 
 namespace game {
@@ -124,6 +126,24 @@ TEST_F(CameraEventsTest, ACinematicRunsItsTimeAndHandsTheLensBack) {
     RunSeconds(0.7f);
     EXPECT_EQ(Doing(), CameraState::Normal);
     EXPECT_THAT(TheCamera().Camera->Position(), IsNear(TheCamera().Position(), 0.01f));
+}
+
+using TracedStateTest = PlayTest;
+
+TEST_F(TracedStateTest, ATraceReadsTheCameraTheMixerAndOneRopeOfTwo) {
+    Play(R"([{"template": "@Rope", "name": "Near", "position": [-5, 4, 10], "components": [{"type": "Rope", "Position": [5, 4, 10]}]},
+             {"template": "@Rope", "name": "Far", "position": [-5, 4, 60], "components": [{"type": "Rope", "Position": [5, 4, 90]}]}])");
+    Settings::Options().MusicVolume = 0.5f;
+    Stick(0, 1);
+    RunSeconds(0.5f);
+    const Trace trace({"PlayerCamera.LeftStickY", "AudioManager.MainMixer", "Near:Rope.ThisLength",
+                       "Far:Rope.ThisLength", "TubeRenderer.VertexCount"});
+    const Document document(trace.Line(), "trace");
+    const auto value = [&](Name item) { return document.Root().Require(item).Float(); };
+    EXPECT_NEAR(value("PlayerCamera.LeftStickY"), -1, 0.01f);
+    EXPECT_NEAR(document.Root().Require("AudioManager.MainMixer").Require("Music").Float(), -13.86f, 0.01f);
+    EXPECT_GT(value("Far:Rope.ThisLength"), value("Near:Rope.ThisLength") + 20); // its ends are 20 further apart
+    EXPECT_GT(value("TubeRenderer.VertexCount"), 2);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "game/player/PlayerManager.h"
+#include "game/ui/UI.h"
 #include "game/player/effects/PlayerEvents.h"
 #include "game/player/effects/PlayerVoice.h"
 #include "tests/support/PlayTest.h"
@@ -50,6 +51,17 @@ TEST_F(PlayerSoundsTest, TheSurfaceChoosesTheEffectAndOneThatIsMissingIsSkipped)
     events.PlayGrindTrickSounds();
     RunSeconds(1);
     EXPECT_FALSE(FindObject("Step(Clone)"));
+}
+
+TEST_F(PlayerSoundsTest, EveryCharacterHasTheRemarksThatItMakesWhenItStandsAbout) {
+    for (const std::string_view character : EnumNames<PlayerBase::Prefab>) {
+        if (!Load<Template>(Format("DefaultPrefabs/Player/{}", character))) continue;
+        SCOPED_TRACE(character);
+        Play("[]", {.Character = std::string(character)});
+        for (int remark = 0; remark < 2; ++remark) {
+            EXPECT_FALSE(Player().HUD->HintText(Format("hint_all01_w0{}_{}", remark, Player().PlayerNameShort)).empty());
+        }
+    }
 }
 
 } // namespace

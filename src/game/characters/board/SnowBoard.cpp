@@ -62,6 +62,16 @@ void SnowBoard::Register(ClassTable<SnowBoard>& table) {
     table.ReadOnly("Board", &SnowBoard::Board);
     table.ReadOnly("BoardSpeed_Forward", &SnowBoard::BoardSpeed_Forward);
     table.ReadOnly("JumpMaxSpeed", &SnowBoard::JumpMaxSpeed);
+    table.ReadOnly("GroundForward", &SnowBoard::GroundForward);
+    table.ReadOnly("GroundRight", &SnowBoard::GroundRight);
+    table.ReadOnly("EndDash", &SnowBoard::EndDash);
+    table.ReadOnly("DashTime", &SnowBoard::DashTime);
+    table.ReadOnly("HurtTime", &SnowBoard::HurtTime);
+    table.ReadOnly("Direction", &SnowBoard::Direction);
+    table.ReadOnly("RampTime", &SnowBoard::RampTime);
+    table.ReadOnly("RampRate", &SnowBoard::RampRate);
+    table.ReadOnly("RampBPower_Rate", &SnowBoard::RampBPower_Rate);
+    table.ReadOnly("RampJumpTime", &SnowBoard::RampJumpTime);
     table.Method("ManageBoard", &SnowBoard::ManageBoard);
     table.Method("UseSnowBoard", &SnowBoard::UseSnowBoard);
     table.Method("StateGroundEnd", &SnowBoard::StateGroundEnd);

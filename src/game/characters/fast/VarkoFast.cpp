@@ -55,6 +55,11 @@ void VarkoFast::Register(ClassTable<VarkoFast>& table) {
     table.ReadOnly("IsSuper", &VarkoFast::IsSuper);
     table.ReadOnly("SlideSpeed", &VarkoFast::SlideSpeed);
     table.ReadOnly("SlideReleasedKey", &VarkoFast::SlideReleasedKey);
+    table.ReadOnly("LandTimer", &VarkoFast::LandTimer);
+    table.ReadOnly("SlideEndTimer", &VarkoFast::SlideEndTimer);
+    table.ReadOnly("HurtTime", &VarkoFast::HurtTime);
+    table.ReadOnly("HurtStartSpeed", &VarkoFast::HurtStartSpeed);
+    table.ReadOnly("SlamTime", &VarkoFast::SlamTime);
     table.Method("StateLandStart", &VarkoFast::StateLandStart);
     table.Method("StateJumpStart", &VarkoFast::StateJumpStart);
     table.Method("StateAirStart", &VarkoFast::StateAirStart);

@@ -127,6 +127,10 @@ void VarkoFast::StateAirSlam() {
     if (IsOnWalkableGround()) {
         CurSpeed = 0;
         Land();
+    } else if (Since(SlamTime) > AirRecoilTime) {
+        // The recoil is spent, and what is left is a fall. Held in it, he could lie for good where no floor is, such
+        // as against the inside of a loop; in the air state the stick steers him off.
+        Enter(STATE(*this, StateAir));
     }
 }
 

@@ -19,7 +19,7 @@ public:
     /// The values are the gem ids of the story record and the HUD.
     ENGINE_NESTED_ENUM(Gem, None, Blue, Red, Green, Purple, Sky, White, Yellow, Rainbow)
 
-    enum class ThrowPhase { Holding, Throwing };
+    ENGINE_NESTED_ENUM(ThrowPhase, Holding, Throwing)
 
     // ---- Set by the template
 

@@ -40,6 +40,7 @@ void Princess::Register(ClassTable<Princess>& table) {
     table.Field("ShieldOffSound", &Princess::ShieldOffSound);
     table.Field("ShieldSources", &Princess::ShieldSources);
     table.ReadOnly("UsingShield", &Princess::UsingShield);
+    table.ReadOnly("SlideReleasedKey", &Princess::SlideReleasedKey);
     table.Method("UsingShieldAndroid", &Princess::UsingShieldAndroid);
 }
 

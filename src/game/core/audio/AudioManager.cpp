@@ -19,6 +19,7 @@ ENGINE_REGISTER(AudioManager);
 void AudioManager::Register(ClassTable<AudioManager>& table) {
     table.Field("Audio", &AudioManager::Audio);
     table.Field("VoiceAudio", &AudioManager::VoiceAudio);
+    table.ReadOnly("MainMixer", &AudioManager::MainMixer);
 }
 
 void AudioManager::OnCreated() {

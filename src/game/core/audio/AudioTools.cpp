@@ -13,6 +13,8 @@ void AudioTools::Register(ClassTable<AudioTools>& table) {
     table.Field("Loop", &AudioTools::Loop);
     table.Field("End", &AudioTools::End);
     table.Field("PitchRanges", &AudioTools::PitchRanges);
+    table.ReadOnly("PlayedLoop", &AudioTools::PlayedLoop);
+    table.ReadOnly("PlayedEnd", &AudioTools::PlayedEnd);
 }
 
 void AudioTools::OnStarted() {

@@ -44,6 +44,7 @@ void LoadScene::Register(ClassTable<LoadScene>& table) {
     table.Field("TipsHolder", &LoadScene::TipsHolder);
     table.Field("TextToShow", &LoadScene::TextToShow);
     table.ReadOnly("ForceLoad", &LoadScene::ForceLoad);
+    table.ReadOnly("ForceLoadTimer", &LoadScene::ForceLoadTimer);
 }
 
 ENGINE_REGISTER(DestroyAfterLoad);

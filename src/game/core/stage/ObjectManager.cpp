@@ -23,6 +23,7 @@ void ObjectManager::Register(ClassTable<ObjectManager>& table) {
     table.Field("ObjectType", &ObjectManager::ObjectType);
     table.Field("OverrideDist", &ObjectManager::OverrideDist);
     table.Field("Dist", &ObjectManager::Dist);
+    table.ReadOnly("CheckTime", &ObjectManager::CheckTime);
     table.Method("AddObject", &ObjectManager::AddObject);
 }
 

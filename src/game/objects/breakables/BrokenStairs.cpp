@@ -16,6 +16,7 @@ void BrokenStairs::Register(ClassTable<BrokenStairs>& table) {
     table.Field("Audio", &BrokenStairs::Audio);
     table.ReadOnly("Broken", &BrokenStairs::Broken);
     table.ReadOnly("PlayAnimation", &BrokenStairs::PlayAnimation);
+    table.ReadOnly("StartTime", &BrokenStairs::StartTime);
 }
 
 void BrokenStairs::OnContactEnter(const Contact& contact) {

@@ -12,6 +12,7 @@ ENGINE_REGISTER(Container);
 void Container::Register(ClassTable<Container>& table) {
     table.Base<ObjectBase>();
     table.Field("BrokenPrefab", &Container::BrokenPrefab);
+    table.ReadOnly("Destroyed", &Container::Destroyed);
     table.Method("OnExplosion", &Container::OnExplosion);
 }
 

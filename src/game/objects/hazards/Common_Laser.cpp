@@ -39,6 +39,7 @@ void Common_Laser::Register(ClassTable<Common_Laser>& table) {
     table.Field("RadRange", &Common_Laser::RadRange);
     table.Field("RadSpeed", &Common_Laser::RadSpeed);
     table.ReadOnly("IsTurnedOn", &Common_Laser::IsTurnedOn);
+    table.ReadOnly("StartTime", &Common_Laser::StartTime);
     table.Method("GateClose", &Common_Laser::GateClose);
     table.Method("GateOpen", &Common_Laser::GateOpen);
 }

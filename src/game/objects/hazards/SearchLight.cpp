@@ -52,6 +52,7 @@ void SearchLight::Register(ClassTable<SearchLight>& table) {
     table.ReadOnly("FoundFirst", &SearchLight::FoundFirst);
     table.ReadOnly("Destroyed", &SearchLight::Destroyed);
     table.ReadOnly("Target", &SearchLight::Target);
+    table.ReadOnly("FindWaitTime", &SearchLight::FindWaitTime);
     table.Method("OnHit", &SearchLight::OnHit);
 }
 

@@ -20,6 +20,7 @@ void Common_Hint::Register(ClassTable<Common_Hint>& table) {
     table.Field("hintText", &Common_Hint::hintText);
     table.Field("hintGetFX", &Common_Hint::hintGetFX);
     table.Field("animator", &Common_Hint::animator);
+    table.ReadOnly("HintEnd", &Common_Hint::HintEnd);
     table.Method("OnHintEnd", &Common_Hint::OnHintEnd);
 }
 

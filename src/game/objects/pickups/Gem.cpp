@@ -32,6 +32,8 @@ void Gem::Register(ClassTable<Gem>& table) {
     table.Field("Colors", &Gem::Colors);
     table.Field("FX", &Gem::FX);
     table.Field("GemGetFX", &Gem::GemGetFX);
+    table.ReadOnly("Collected", &Gem::Collected);
+    table.ReadOnly("YLerp", &Gem::YLerp);
 }
 
 void Gem::OnStarted() {

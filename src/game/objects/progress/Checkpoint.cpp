@@ -24,6 +24,7 @@ void Checkpoint::Register(ClassTable<Checkpoint>& table) {
     table.Field("ActiveColor", &Checkpoint::ActiveColor);
     table.ReadOnly("IsActive", &Checkpoint::IsActive);
     table.ReadOnly("IsAlreadyTriggered", &Checkpoint::IsAlreadyTriggered);
+    table.ReadOnly("StartTime", &Checkpoint::StartTime);
 }
 
 void Checkpoint::FrameTick() {

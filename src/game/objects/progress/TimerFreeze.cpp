@@ -6,7 +6,11 @@ namespace game {
 
 ENGINE_REGISTER(TimerFreeze);
 
-void TimerFreeze::Register(ClassTable<TimerFreeze>& table) { table.Field("FreezeTime", &TimerFreeze::FreezeTime); }
+void TimerFreeze::Register(ClassTable<TimerFreeze>& table) {
+    table.Field("FreezeTime", &TimerFreeze::FreezeTime);
+    table.ReadOnly("DoneFreezing", &TimerFreeze::DoneFreezing);
+    table.ReadOnly("StartTime", &TimerFreeze::StartTime);
+}
 
 void TimerFreeze::OnStarted() {
     const auto manager = GameManager::Instance();

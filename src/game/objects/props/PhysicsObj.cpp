@@ -26,6 +26,7 @@ void PhysicsObj::Register(ClassTable<PhysicsObj>& table) {
     table.Field("SpeedToDestroy", &PhysicsObj::SpeedToDestroy);
     table.ReadOnly("HP", &PhysicsObj::HP);
     table.ReadOnly("IsUpheave", &PhysicsObj::IsUpheave);
+    table.ReadOnly("Destroyed", &PhysicsObj::Destroyed);
     table.Method("OnEventSignal", &PhysicsObj::OnEventSignal);
     table.Method("OnUpheave", &PhysicsObj::OnUpheave);
     table.Method("OnUpheaveRelease", &PhysicsObj::OnUpheaveRelease);

@@ -18,6 +18,8 @@ void Common_PsiMarkSphere::Register(ClassTable<Common_PsiMarkSphere>& table) {
     table.Field("Renderer", &Common_PsiMarkSphere::Renderer);
     table.Field("FX", &Common_PsiMarkSphere::FX);
     table.ReadOnly("Appear", &Common_PsiMarkSphere::Appear);
+    table.ReadOnly("Triggered", &Common_PsiMarkSphere::Triggered);
+    table.ReadOnly("PsiInt", &Common_PsiMarkSphere::PsiInt);
 }
 
 void Common_PsiMarkSphere::SetParameters(float radius, std::string event) {

@@ -21,6 +21,7 @@ void Gate::Register(ClassTable<Gate>& table) {
     table.Field("SFX", &Gate::SFX);
     table.Field("FX", &Gate::FX);
     table.ReadOnly("Opened", &Gate::Opened);
+    table.ReadOnly("PsiTime", &Gate::PsiTime);
     table.Method("OnPsychokinesis", &Gate::OnPsychokinesis);
 }
 

@@ -29,6 +29,8 @@ void PhysicsPath::Register(ClassTable<PhysicsPath>& table) {
     table.Field("PlayAnim", &PhysicsPath::PlayAnim);
     table.ReadOnly("StartMovement", &PhysicsPath::StartMovement);
     table.ReadOnly("Progress", &PhysicsPath::Progress);
+    table.ReadOnly("EnablePsiEffect", &PhysicsPath::EnablePsiEffect);
+    table.ReadOnly("SwitchDir", &PhysicsPath::SwitchDir);
     table.Method("OnEventSignal", &PhysicsPath::OnEventSignal);
     table.Method("PsiEffect", &PhysicsPath::PsiEffect);
 }

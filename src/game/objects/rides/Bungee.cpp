@@ -33,6 +33,8 @@ void Bungee::Register(ClassTable<Bungee>& table) {
     table.Field("JumpSounds", &Bungee::JumpSounds);
     table.Field("WindSounds", &Bungee::WindSounds);
     table.Field("Audio", &Bungee::Audio);
+    table.ReadOnly("BungeeState", &Bungee::BungeeState);
+    table.ReadOnly("StartTime", &Bungee::StartTime);
     table.Method("OnJumpFrame", &Bungee::OnJumpFrame);
     table.Method("OnWindSound", &Bungee::OnWindSound);
     table.Method("StateBungeeStart", &Bungee::StateBungeeStart);

@@ -36,7 +36,7 @@ public:
     static void Register(ClassTable<Bungee>& table);
 
 private:
-    enum class Phase { Armed, Hanging, Flying, Spent };
+    ENGINE_NESTED_ENUM(Phase, Armed, Hanging, Flying, Spent)
 
     void Hang();
     void Fly();

@@ -39,6 +39,9 @@ void UpDownReel::Register(ClassTable<UpDownReel>& table) {
     table.Field("AudioLoop", &UpDownReel::AudioLoop);
     table.ReadOnly("Raise", &UpDownReel::Raise);
     table.ReadOnly("ReachedApex", &UpDownReel::ReachedApex);
+    table.ReadOnly("TopPos", &UpDownReel::TopPos);
+    table.ReadOnly("BottomPos", &UpDownReel::BottomPos);
+    table.ReadOnly("CurLerpTime", &UpDownReel::CurLerpTime);
     table.Method("StateUpReelStart", &UpDownReel::StateUpReelStart);
 }
 

@@ -30,6 +30,8 @@ void LostRing::Register(ClassTable<LostRing>& table) {
     table.Field("_Rigidbody", &LostRing::_Rigidbody);
     table.Field("Renderer", &LostRing::Renderer);
     table.Field("ClipPool", &LostRing::ClipPool);
+    table.ReadOnly("Timer", &LostRing::Timer);
+    table.ReadOnly("BlinkTimer", &LostRing::BlinkTimer);
 }
 
 void LostRing::SetVelocity(Vector3 velocity) { _Rigidbody->SetVelocity(velocity); }

@@ -24,6 +24,7 @@ void Ring::Register(ClassTable<Ring>& table) {
     table.Field("SplineTime", &Ring::SplineTime);
     table.Field("SplineName", &Ring::SplineName);
     table.Field("AppearFX", &Ring::AppearFX);
+    table.ReadOnly("AttractToPlayer", &Ring::AttractToPlayer);
     table.Method("OnAttract", &Ring::OnAttract);
     table.Method("SpawnFX", &Ring::SpawnFX);
 }

@@ -50,6 +50,12 @@ void ChainJump::Register(ClassTable<ChainJump>& table) {
     table.Field("ReleaseOnLand", &ChainJump::ReleaseOnLand);
     table.Field("JumpSound", &ChainJump::JumpSound);
     table.Field("Jump123Source", &ChainJump::Jump123Source);
+    table.ReadOnly("PlayerPosition", &ChainJump::PlayerPosition);
+    table.ReadOnly("StartTime", &ChainJump::StartTime);
+    table.ReadOnly("LaunchTime", &ChainJump::LaunchTime);
+    table.ReadOnly("JumpStartTime", &ChainJump::JumpStartTime);
+    table.ReadOnly("Distance", &ChainJump::Distance);
+    table.ReadOnly("Pitch", &ChainJump::Pitch);
     table.Method("StateChainJumpStart", &ChainJump::StateChainJumpStart);
 }
 

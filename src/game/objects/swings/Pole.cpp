@@ -42,6 +42,12 @@ void Pole::Register(ClassTable<Pole>& table) {
     table.Field("WindSounds", &Pole::WindSounds);
     table.Field("PoleSource", &Pole::PoleSource);
     table.ReadOnly("CanJump", &Pole::CanJump);
+    table.ReadOnly("PoleState", &Pole::PoleState);
+    table.ReadOnly("MeshPitch", &Pole::MeshPitch);
+    table.ReadOnly("StartTime", &Pole::StartTime);
+    table.ReadOnly("LaunchTime", &Pole::LaunchTime);
+    table.ReadOnly("PlayPoleSignAnim", &Pole::PlayPoleSignAnim);
+    table.ReadOnly("Falling", &Pole::Falling);
     table.Method("SwitchBool", &Pole::SwitchBool);
     table.Method("PlayPoleAudio", &Pole::PlayPoleAudio);
     table.Method("StatePoleStart", &Pole::StatePoleStart);

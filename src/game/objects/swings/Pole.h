@@ -48,7 +48,7 @@ public:
     static void Register(ClassTable<Pole>& table);
 
 private:
-    enum class Phase { Catching, Spinning, Launched };
+    ENGINE_NESTED_ENUM(Phase, Catching, Spinning, Launched)
 
     float TurnsPerSecond() const { return Rotation_Time > 0 ? 1 / Rotation_Time : 0; }
     Quaternion HangingRotation() const;

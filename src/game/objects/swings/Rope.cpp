@@ -41,6 +41,12 @@ void Rope::Register(ClassTable<Rope>& table) {
     table.Field("ClipLow", &Rope::ClipLow);
     table.Field("ClipHigh", &Rope::ClipHigh);
     table.ReadOnly("Force", &Rope::Force);
+    table.ReadOnly("Center", &Rope::Center);
+    table.ReadOnly("ThisLength", &Rope::ThisLength);
+    table.ReadOnly("Charging", &Rope::Charging);
+    table.ReadOnly("StateTime", &Rope::StateTime);
+    table.ReadOnly("LaunchTime", &Rope::LaunchTime);
+    table.ReadOnly("LaunchSpeed", &Rope::LaunchSpeed);
     table.Method("StateRopeStart", &Rope::StateRopeStart);
 }
 

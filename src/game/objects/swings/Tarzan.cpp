@@ -70,6 +70,11 @@ void Tarzan::Register(ClassTable<Tarzan>& table) {
     table.ReadOnly("RotFactor", &Tarzan::RotFactor);
     table.ReadOnly("IsSwinging", &Tarzan::IsSwinging);
     table.ReadOnly("CanJump", &Tarzan::CanJump);
+    table.ReadOnly("ThisLength", &Tarzan::ThisLength);
+    table.ReadOnly("CurveTime", &Tarzan::CurveTime);
+    table.ReadOnly("GlowInt", &Tarzan::GlowInt);
+    table.ReadOnly("TarzanAnim", &Tarzan::TarzanAnim);
+    table.ReadOnly("StartTime", &Tarzan::StartTime);
     table.Method("StateTarzanStart", &Tarzan::StateTarzanStart);
 }
 

@@ -16,6 +16,8 @@ ENGINE_REGISTER(TubeRenderer);
 void TubeRenderer::Register(ClassTable<TubeRenderer>& table) {
     CountField(table, "crossSegments", &TubeRenderer::crossSegments, 64);
     table.Field("uvLength", &TubeRenderer::uvLength);
+    table.ReadOnly("VertexCount", [](const TubeRenderer& tube) { return tube.vertices.Count(); });
+    table.ReadOnly("lastCrossSegments", &TubeRenderer::lastCrossSegments);
 }
 
 void TubeRenderer::SetPoints(const List<Vector3>& points, float radius, Color col) {

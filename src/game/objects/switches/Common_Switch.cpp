@@ -30,6 +30,7 @@ void Common_Switch::Register(ClassTable<Common_Switch>& table) {
     table.Field("HomingTarget", &Common_Switch::HomingTarget);
     table.Field("Orb", &Common_Switch::Orb);
     table.ReadOnly("IsActivated", &Common_Switch::IsActivated);
+    table.ReadOnly("Timer", &Common_Switch::Timer);
 }
 
 void Common_Switch::SetParameters(int type, std::string eventColli, std::string eventOff, float time, Vector3 target) {

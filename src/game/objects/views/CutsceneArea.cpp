@@ -26,6 +26,9 @@ void CutsceneArea::Register(ClassTable<CutsceneArea>& table) {
     table.Field("PlayTalkFace", &CutsceneArea::PlayTalkFace);
     table.Field("TalkPoints", &CutsceneArea::TalkPoints);
     table.Field("FaceIndex", &CutsceneArea::FaceIndex);
+    table.ReadOnly("TalkPoint1Done", &CutsceneArea::TalkPoint1Done);
+    table.ReadOnly("TalkPoint2Done", &CutsceneArea::TalkPoint2Done);
+    table.ReadOnly("StateEnded", &CutsceneArea::StateEnded);
     table.Method("StateCutsceneStart", &CutsceneArea::StateCutsceneStart);
 }
 

@@ -40,6 +40,7 @@ void WindRoad::Register(ClassTable<WindRoad>& table) {
     table.ReadOnly("IsOn", &WindRoad::IsOn);
     table.ReadOnly("Alpha", &WindRoad::Alpha);
     table.ReadOnly("Timer", &WindRoad::Timer);
+    table.ReadOnly("StateStartTime", &WindRoad::StateStartTime);
     table.Method("OnPathEnable", &WindRoad::OnPathEnable);
     table.Method("OnPathDisable", &WindRoad::OnPathDisable);
     table.Method("StateDisabledStart", &WindRoad::StateDisabledStart);

@@ -85,6 +85,17 @@ void PlayerCamera::Register(ClassTable<PlayerCamera>& table) {
     table.ReadOnly("AltitudeMultpDown", &PlayerCamera::AltitudeMultpDown);
     table.ReadOnly("RightStickX", &PlayerCamera::RightStickX);
     table.ReadOnly("RightStickY", &PlayerCamera::RightStickY);
+    table.ReadOnly("UpAltitude", &PlayerCamera::UpAltitude);
+    table.ReadOnly("DownAltitude", &PlayerCamera::DownAltitude);
+    table.ReadOnly("LeftStickX", &PlayerCamera::LeftStickX);
+    table.ReadOnly("LeftStickY", &PlayerCamera::LeftStickY);
+    table.ReadOnly("TalkCamHeight", &PlayerCamera::TalkCamHeight);
+    table.ReadOnly("TalkCamDist", &PlayerCamera::TalkCamDist);
+    table.ReadOnly("CinematicTime", &PlayerCamera::CinematicTime);
+    table.ReadOnly("ObjectEventTime", &PlayerCamera::ObjectEventTime);
+    table.ReadOnly("CineTime", &PlayerCamera::CineTime);
+    table.ReadOnly("ObjEvtTime", &PlayerCamera::ObjEvtTime);
+    table.ReadOnly("EventFadeTime", &PlayerCamera::EventFadeTime);
 
     table.Method("ResetCameraTouch", &PlayerCamera::ResetCameraTouch);
     table.Method("StateNormalStart", &PlayerCamera::StateNormalStart);

@@ -18,6 +18,7 @@ void ExtraFresnelFX::Register(ClassTable<ExtraFresnelFX>& table) {
     table.Field("Timer", &ExtraFresnelFX::Timer);
     table.Field("ThresholdCurve", &ExtraFresnelFX::ThresholdCurve);
     table.Field("GlowTexCurve", &ExtraFresnelFX::GlowTexCurve);
+    table.ReadOnly("StartTime", &ExtraFresnelFX::StartTime);
 }
 
 void ExtraFresnelFX::FrameTick() {

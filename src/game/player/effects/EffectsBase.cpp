@@ -47,6 +47,10 @@ void EffectsBase::Register(ClassTable<EffectsBase>& table) {
     table.Field("JumpballRenderer", &EffectsBase::JumpballRenderer);
     table.ReadOnly("RailParticles", &EffectsBase::RailParticles);
     table.ReadOnly("DashPadRoll", &EffectsBase::DashPadRoll);
+    table.ReadOnly("UseJumpFX", &EffectsBase::UseJumpFX);
+    table.ReadOnly("JumpballBlink", &EffectsBase::JumpballBlink);
+    table.ReadOnly("JumpStartFX", &EffectsBase::JumpStartFX);
+    table.ReadOnly("SpawnWaterSplash", &EffectsBase::SpawnWaterSplash);
 }
 
 EffectsBase::EffectsBase()

@@ -36,6 +36,8 @@ void GrindFX::Register(ClassTable<GrindFX>& table) {
     table.Field("FX", &GrindFX::FX);
     table.Field("Pivot", &GrindFX::Pivot);
     table.Field("Sources", &GrindFX::Sources);
+    table.ReadOnly("ForwardMag", &GrindFX::ForwardMag);
+    table.ReadOnly("Stopped", &GrindFX::Stopped);
 }
 
 void GrindFX::StopRailFX() {

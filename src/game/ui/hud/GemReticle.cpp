@@ -21,6 +21,7 @@ void GemReticle::Register(ClassTable<GemReticle>& table) {
     table.Field("IndicatorObject", &GemReticle::IndicatorObject);
     table.Field("OnScreenUI", &GemReticle::OnScreenUI);
     table.Field("OffScreenUI", &GemReticle::OffScreenUI);
+    table.ReadOnly("OutOfScreen", &GemReticle::OutOfScreen);
 }
 
 void GemReticle::FrameTick() {

@@ -61,6 +61,7 @@ void HomingReticle::Register(ClassTable<HomingReticle>& table) {
     table.Field("StartLockOnOffset", &HomingReticle::StartLockOnOffset);
     table.Field("LockedOffset", &HomingReticle::LockedOffset);
     table.Field("OutOfScreen", &HomingReticle::OutOfScreen);
+    table.ReadOnly("LockOnZRot", &HomingReticle::LockOnZRot);
 }
 
 bool HomingReticle::Serves(const PlayerBase& player) { return RuleFor(player) != nullptr; }

@@ -10,7 +10,10 @@ constexpr float FadeSpeed = 2.5f; ///< alpha per second
 
 ENGINE_REGISTER(ItemDisplay);
 
-void ItemDisplay::Register(ClassTable<ItemDisplay>& table) { table.Field("image", &ItemDisplay::image); }
+void ItemDisplay::Register(ClassTable<ItemDisplay>& table) {
+    table.Field("image", &ItemDisplay::image);
+    table.ReadOnly("StartTime", &ItemDisplay::StartTime);
+}
 
 void ItemDisplay::OnCreated() {
     Object().SetLocalScale(Vector3::Zero);

@@ -50,6 +50,13 @@ void VarkoEffects::Register(ClassTable<VarkoEffects>& table) {
     table.Field("TransformFX", &VarkoEffects::TransformFX);
     table.Field("LightAttackFX", &VarkoEffects::LightAttackFX);
     table.Field("rightFoot", &VarkoEffects::rightFoot);
+    table.ReadOnly("Startparticles", &VarkoEffects::Startparticles);
+    table.ReadOnly("MachSpeedGlow", &VarkoEffects::MachSpeedGlow);
+    table.ReadOnly("SlowdownGlow", &VarkoEffects::SlowdownGlow);
+    table.ReadOnly("TornadoGlow", &VarkoEffects::TornadoGlow);
+    table.ReadOnly("PurpleGlow", &VarkoEffects::PurpleGlow);
+    table.ReadOnly("SuperGlow", &VarkoEffects::SuperGlow);
+    table.ReadOnly("PlayShoeSwitchFX", &VarkoEffects::PlayShoeSwitchFX);
     RegisterMoves(table);
     RegisterParticles(table);
     RegisterGlow(table);

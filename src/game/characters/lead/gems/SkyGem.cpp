@@ -20,6 +20,7 @@ void SkyGem::Register(ClassTable<SkyGem>& table) {
     table.Field("Rigidbody", &SkyGem::Rigidbody);
     table.Field("Collider", &SkyGem::Collider);
     table.Field("Mesh", &SkyGem::Mesh);
+    table.ReadOnly("StartTime", &SkyGem::StartTime);
 }
 
 void SkyGem::SetGem(VarkoNew& thrower, Vector3 impulse) {
