@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(System REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image freetype2 glesv2 bullet openal sndfile ogg theoradec pugixml fmt)
+  sdl2 SDL2_image freetype2 glesv2 egl bullet openal sndfile ogg theoradec pugixml fmt)
 find_library(MESHOPTIMIZER meshoptimizer REQUIRED)
 
 add_library(libraries INTERFACE)

@@ -6,3 +6,4 @@
 #include "engine/physics/Contact.h"
 #include "engine/physics/Queries.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/Wheel.h"

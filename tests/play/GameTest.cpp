@@ -33,10 +33,7 @@ constexpr std::array<Binding, 7> Bindings{{
     {"D-Pad X", 1, "Right", "DPad/Right"},
 }};
 
-constexpr int StickFinger = 0;
 constexpr int ButtonFinger = 1;
-constexpr Vector2 ThumbRest{0.25f, 0.3f}; ///< in fractions of the screen
-constexpr float ThumbTravel = 0.15f;      ///< in screen heights: more than a full tilt
 constexpr float KeyThreshold = 0.25f;     ///< the tilt from which a key is held
 
 } // namespace
@@ -44,7 +41,7 @@ constexpr float KeyThreshold = 0.25f;     ///< the tilt from which a key is held
 void GameTest::Launch(Device device, std::string_view scene) {
     Relaunch();
     Hands = device;
-    IsThumbOnStick = false;
+    StickThumb = Thumb(StickFinger);
     if (device != Device::Touch) Service<Preferences>().SetDefault("TouchUI", 0);
     Scenes().LoadNow(scene);
     RunFrames(2);
@@ -92,13 +89,7 @@ void GameTest::Steer(Vector2 tilt) {
     Inputs().Set(Key::A, tilt.x < -KeyThreshold);
 }
 
-void GameTest::SteerByTouch(Vector2 tilt) {
-    const bool isTilted = tilt != Vector2{};
-    const bool wasOnStick = std::exchange(IsThumbOnStick, isTilted);
-    if (!isTilted) return Inputs().Lift(StickFinger);
-    if (!wasOnStick) Inputs().Touch(StickFinger, ThumbRest);
-    Inputs().Touch(StickFinger, ThumbRest + Vector2{tilt.x / Service<Screen>().Size().Aspect(), tilt.y} * ThumbTravel);
-}
+void GameTest::SteerByTouch(Vector2 tilt) { StickThumb.Steer(tilt); }
 
 bool GameTest::RunTo(Vector3 place, float reach, const std::function<bool()>& isDone) {
     const auto steerUnlessThere = [&] {

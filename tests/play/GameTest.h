@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Image.h"
+#include "tests/support/Hands.h"
 #include "tests/support/PlayTest.h"
 
 namespace game {
@@ -61,7 +62,8 @@ private:
     void SteerByTouch(Vector2 tilt);
 
     Device Hands = Device::Pad;
-    bool IsThumbOnStick = false;
+    static constexpr int StickFinger = 0;
+    Thumb StickThumb{StickFinger};
 };
 
 } // namespace game

@@ -3,17 +3,17 @@
 #include "engine/canvas/PointerArea.h"
 #include "engine/input/Input.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/options/Settings.h"
 #include "game/objects/ObjectBase.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/camera/PlayerCamera.h"
-#include "tests/support/Hands.h"
 
 namespace game {
 namespace {
 
 constexpr int AxisCount = 6; ///< they come first in `InputNames`
 constexpr int LastKey = 82;  ///< the up arrow; letters, digits and mouse buttons come before it
-constexpr int FingersUsed = 4;
+constexpr int FingersUsed = 4; ///< at random, and one more steers on purpose
 constexpr float SeekRadius = 30;
 
 /// Keeps the pause menu from taking up most of a stage.
@@ -28,6 +28,8 @@ void LetGoOfKeys() {
 }
 
 } // namespace
+
+Masher::Masher(RandomGenerator& dice) : Dice(dice), SteeringThumb(FingersUsed) {}
 
 void Masher::Act(float seconds) {
     FrameLength = seconds;
@@ -47,7 +49,7 @@ void Masher::Act(float seconds) {
         WorkFingers(2);
         break;
     case Mood::Charge:
-        WorkAxis("Left Stick X", 0.5f);
+        if (Happens(0.5f)) Tilt({AnyTilt(), 1});
         WorkButtons(0.5f);
         break;
     case Mood::Seek:
@@ -68,7 +70,8 @@ void Masher::ChangeMood() {
 
     LetGoOfKeys();
     for (const std::string_view input : InputNames) Inputs().Set(input, 0);
-    if (Current == Charge) Inputs().Set("Left Stick Y", 1);
+    SteeringThumb.Steer({});
+    if (Current == Charge) Tilt({0, 1});
     if (Current == Seek) Target = AnyObjectNearby();
 }
 
@@ -119,12 +122,16 @@ Ref<Component> Masher::AnyObjectNearby() {
     return objects.OrNone(Dice.Range(0, objects.Count()));
 }
 
-void Masher::SteerToTarget() const {
+void Masher::SteerToTarget() {
     const auto camera = FindComponent<PlayerCamera>();
-    if (!Target || !camera || !camera->PlayerBase) return Inputs().Set("Left Stick Y", 1);
-    const Vector2 tilt = TiltToward(Target->Position() - camera->PlayerBase->Position(), camera->Forward());
+    if (!Target || !camera || !camera->PlayerBase) return Tilt({0, 1});
+    Tilt(TiltToward(Target->Position() - camera->PlayerBase->Position(), camera->Forward()));
+}
+
+void Masher::Tilt(Vector2 tilt) {
     Inputs().Set("Left Stick X", tilt.x);
     Inputs().Set("Left Stick Y", tilt.y);
+    if (Settings::Options().TouchControlUI == 1 && IsInStage()) SteeringThumb.Steer(tilt);
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Engine.h"
+#include "tests/support/Hands.h"
 
 namespace game {
 
@@ -8,7 +8,7 @@ namespace game {
 /// last a moment each: some flail, and some run for whatever lies near.
 class Masher {
 public:
-    explicit Masher(RandomGenerator& dice) : Dice(dice) {}
+    explicit Masher(RandomGenerator& dice);
 
     /// Feeds the input for a frame of that length.
     void Act(float seconds);
@@ -28,7 +28,10 @@ private:
     void WorkAxis(std::string_view axis, float rate);
     void WorkKeys(float rate);
     void WorkFingers(float rate);
-    void SteerToTarget() const;
+    void SteerToTarget();
+
+    /// Tilts the left stick, on the overlay too when that feeds the game.
+    void Tilt(Vector2 tilt);
     Vector2 AnyPlaceToTouch();
     Ref<Component> AnyObjectNearby();
 
@@ -37,6 +40,7 @@ private:
     float MoodTimeLeft = 0;
     float FrameLength = 0;
     Ref<Component> Target;
+    Thumb SteeringThumb;
 };
 
 } // namespace game

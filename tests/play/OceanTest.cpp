@@ -35,9 +35,19 @@ public:
 
     void RunOnToTheGlassGate() {
         Auto.Follow(OceanTrack("Chute"), 0, 355).Land({258, 0, 650.7f});
-        Auto.Fight({258, 5, 650.7f}, 30)
-            .RunThrough({{276, 0, 650.7f}, {300, 0, 650.7f}})
-            .Follow(OceanTrack("Beacon"), 0, 735);
+        Auto.Fight({258, 5, 650.7f}, 30);
+        RideTheRodeoOrca();
+        Auto.Follow(OceanTrack("Beacon"), 36, 735);
+    }
+
+    /// Beaten, the guards shut the sea gate, and the orca comes to the quay: it rams the gate and flings its rider at
+    /// the hoop over the lighthouse road.
+    void RideTheRodeoOrca() {
+        constexpr Vector3 orca{221, 0, 650.7f};
+        Auto.RunUntilState(Pilot::PlaceOf("OrcaSpring"), "Spring");
+        Auto.Leg(
+            "onto the orca", [&] { return Auto.SteerToward(orca), State() == "Orca"; }, 4);
+        Auto.Await("DashRing").Land({336, 5, 650.7f});
     }
 
     Pilot Auto{*this};

@@ -4,7 +4,10 @@
 #include "engine/core/Parse.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Trace.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Render.h"
+#include "game/player/camera/PlayerCamera.h"
+#include "game/objects/launchers/DashPanel.h"
 #include "game/ui/screens/ResultsScreen.h"
 #include "tests/support/DrawTest.h"
 #include "tests/support/Program.h"
@@ -15,6 +18,13 @@ namespace game {
 namespace {
 
 constexpr float DefaultPictureInterval = 2; ///< seconds
+
+// A player is lost to view beyond this: about 40 pixels tall at 720 lines, at the narrowest field of view.
+constexpr float FarthestFollow = 20;
+constexpr float SteepestFollow = -55; ///< degrees below the horizon
+constexpr float CutDistance = 10;     ///< a jump of the target in one frame that the camera may take a step to follow
+constexpr float UprightShare = 0.9f;  ///< of the player's up along the world's
+constexpr float PanelClearance = 0.95f; ///< from the middle of a dash panel to the lens, which would cut through it
 
 /// What a replay must agree on, in the results and in its last frame.
 Trace Ending() { return Trace({"ResultsScreen.TotalScore", "PlayerBase.position"}); }
@@ -28,6 +38,7 @@ PlaythroughTest::PlaythroughTest() {
         Service<Preferences>().SetDefault(key, value);
     }
     Inputs().StartRecording();
+    TheWorld->Draw = [this] { WatchCamera(); };
 
     const char* folder = std::getenv("VARKO_PICTURES");
     if (!folder) return;
@@ -35,7 +46,10 @@ PlaythroughTest::PlaythroughTest() {
     const float interval = ParseNumber<float>(seconds ? seconds : "").value_or(DefaultPictureInterval);
     RequireGlContext();
     std::filesystem::create_directories(folder);
-    TheWorld->Draw = [=, this] { TakePictureIfDue(folder, interval); };
+    TheWorld->Draw = [=, this] {
+        WatchCamera();
+        TakePictureIfDue(folder, interval);
+    };
 }
 
 bool PlaythroughTest::Begin(int stageEntry) {
@@ -49,6 +63,9 @@ bool PlaythroughTest::BeginIn(Name scene) {
 }
 
 bool PlaythroughTest::ReturnToMenu() {
+    EXPECT_LE(FarthestView.first, FarthestFollow) << "the camera stood farthest " << FarthestView.second;
+    EXPECT_GE(SteepestView.first, SteepestFollow) << "the camera looked down steepest " << SteepestView.second;
+    EXPECT_GE(NearestPanel.first, PanelClearance) << "the camera skimmed a dash panel " << NearestPanel.second;
     Stick(0, 0);
     Release("Button A");
     if (!RunUntil([] { return static_cast<bool>(FindComponent<ResultsScreen>()); })) return false;
@@ -75,7 +92,7 @@ bool PlaythroughTest::ReturnToMenu() {
     return true;
 }
 
-void PlaythroughTest::SaveAndReplay(std::string_view stageCode) {
+void PlaythroughTest::SaveAndReplay(std::string_view stageCode, std::string_view scene) {
     const auto folder = InstalledDataFolders().front().parent_path() / "playthroughs";
     const auto file = folder / Format("{}.input", stageCode);
     const int frames = TheWorld->Time.Frame();
@@ -83,10 +100,39 @@ void PlaythroughTest::SaveAndReplay(std::string_view stageCode) {
     std::ofstream(file) << Format("# frames {}\n", frames) << Inputs().Recording().ToText();
 
     const ProgramResult replay =
-        RunProgram(Format("--headless --input '{}' --frames {} {}", file.string(), frames, EndingOption));
+        RunProgram(Format("--headless {}--input '{}' --frames {} {}", scene.empty() ? "" : Format("--scene {} ", scene),
+                          file.string(), frames, EndingOption));
     EXPECT_EQ(replay.Status, 0) << replay.Log;
     EXPECT_TRUE(replay.Output.find(ResultsLine) != std::string::npos) << "the replay never shows " << ResultsLine;
     EXPECT_TRUE(replay.Output.ends_with(Ending().Line() + "\n")) << "the replay does not end in " << Ending().Line();
+}
+
+void PlaythroughTest::WatchCamera() {
+    const auto camera = FindComponent<PlayerCamera>();
+    if (!camera || !camera->PlayerBase || camera->CameraState == PlayerCamera::State::Death) return;
+    const PlayerBase& player = *camera->PlayerBase;
+    if (player.GetState() == "Result") return;
+
+    const SceneObject& lens = camera->Camera->Object();
+    // What the camera follows: the player, or whatever carries him.
+    const Vector3 body = camera->Target ? camera->Target->Position() : player.Position() + player.Up() * 0.5f;
+    const float distance = Length(body - lens.Position());
+    // A teleport, as a ride's start may be, leaves the camera behind until its next step.
+    const bool wasCut = Length(body - LastTarget) > CutDistance;
+    LastTarget = body;
+    if (wasCut) return;
+    const std::string where = Format("at {:.1f} s, ({:.0f}, {:.1f}, {:.0f}), {} with the camera {}", Attempt().time,
+                                     body.x, body.y, body.z, player.GetState().Text(), EnumName(camera->CameraState));
+    if (distance > FarthestView.first) FarthestView = {distance, where};
+    for (const auto& panel : FindComponents<DashPanel1>()) {
+        const float gap = Length(panel->Position() - lens.Position());
+        if (gap < NearestPanel.first) NearestPanel = {gap, where};
+    }
+
+    // Round a loop the view turns with the player.
+    if (Dot(player.Up(), Vector3::Up) < UprightShare) return;
+    const float pitch = std::asin(Clamp(lens.Forward().y, -1.0f, 1.0f)) * RadiansToDegrees;
+    if (pitch < SteepestView.first) SteepestView = {pitch, where};
 }
 
 void PlaythroughTest::TakePictureIfDue(const std::filesystem::path& folder, float interval) {

@@ -24,11 +24,13 @@ public:
     /// Straight into a section, for a test of that alone.
     [[nodiscard]] bool BeginIn(Name scene);
 
-    /// From the goal through the results, and the gold medal screen if it comes.
+    /// From the goal through the results, and the gold medal screen if it comes. It also expects the camera to have
+    /// kept the player in view all the way.
     [[nodiscard]] bool ReturnToMenu();
 
     /// Writes "playthroughs/<stageCode>.input" into the build folder, and expects the game to end the same way on it.
-    void SaveAndReplay(std::string_view stageCode);
+    /// A run that began in a section names it, and the replay starts there.
+    void SaveAndReplay(std::string_view stageCode, std::string_view scene = {});
 
     // Known after `ReturnToMenu`.
     int TotalScore = 0;
@@ -36,10 +38,15 @@ public:
     bool SawGoldMedal = false;
 
 private:
+    /// Keeps the farthest that the camera stood from the player, the steepest that it looked down, and how near it came
+    /// to a dash panel.
+    void WatchCamera();
     void TakePictureIfDue(const std::filesystem::path& folder, float interval);
 
     std::string ResultsLine; ///< the trace of the results' last frame
     int PicturesTaken = 0;
+    Vector3 LastTarget;
+    std::pair<float, std::string> FarthestView{0.0f, ""}, SteepestView{90.0f, ""}, NearestPanel{1e9f, ""};
     bool HasPictureOfResults = false;
 };
 

@@ -12,25 +12,30 @@
 
 // A bout is one launch of the game under mashed controls, and its number is its seed. In a stage it visits the start,
 // and then a random spot as each character. A few brief bouts are played, or the long ones that the variable
-// VARKO_BOUTS names ("0-29", "7").
+// VARKO_BOUTS names ("0-29", "7"). The brief plan also replays the long bouts that once found a fault.
 
 namespace game {
 namespace {
 
 constexpr std::array FrameRates{30, 60, 120};
 
+constexpr float LongVisitSeconds = 12;
+
 struct Plan {
     int FirstBout = 0;
     int LastBout = std::ssize(FrameRates) - 1;
     float VisitSeconds = 3;
+    List<int> LongBouts; ///< played after the range
 };
 
-Plan ChoosePlan() {
+Plan ChoosePlan(const std::string& scene) {
+    static const std::map<std::string, List<int>> faultyBouts{{"hqz_b_vk", {519}}, {"rqf_a_vk", {1203}}};
     const char* variable = std::getenv("VARKO_BOUTS");
-    if (!variable) return {};
+    if (!variable) return {.LongBouts = faultyBouts.contains(scene) ? faultyBouts.at(scene) : List<int>{}};
     const std::string_view range = variable;
     const std::size_t dash = range.find('-');
-    return {ParseNumber<int>(range.substr(0, dash)).value(), ParseNumber<int>(range.substr(dash + 1)).value(), 12};
+    return {ParseNumber<int>(range.substr(0, dash)).value(), ParseNumber<int>(range.substr(dash + 1)).value(),
+            LongVisitSeconds};
 }
 
 std::set<std::string> SceneNames() {
@@ -156,11 +161,13 @@ private:
         Scenes().LoadNow(Scene);
     }
 
-    /// Plays for that long, and then until the watchdog has nothing to follow up.
+    /// Plays for that long, and then until the watchdog has nothing to follow up and no scene is on its way, since a
+    /// respawn would land in the middle of the change.
     void Visit(Masher& hands, Watchdog& watchdog, float seconds) {
         const float frameLength = 1.0f / static_cast<float>(FramesPerSecond);
         const bool isStage = static_cast<bool>(FindComponent<PlayerStart>());
-        for (; !IsOver && (seconds > 0 || !watchdog.IsAtEase()); seconds -= frameLength) {
+        const auto isLoading = [] { return GameManager::Instance()->GameState == GameManager::State::Loading; };
+        for (; !IsOver && (seconds > 0 || !watchdog.IsAtEase() || isLoading()); seconds -= frameLength) {
             if (isStage && Scenes().ActiveScene() == "MainMenu") seconds = Min(seconds, 1.0f); // it has its own bouts
             hands.MayPause = watchdog.IsAtEase();
             hands.Act(frameLength);
@@ -190,12 +197,14 @@ private:
 INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(SceneNames()), [](const auto& scene) { return scene.param; });
 
 TEST_P(RandomPlay, BreaksNothing) {
-    const Plan plan = ChoosePlan();
-    for (int bout = plan.FirstBout; bout <= plan.LastBout; ++bout) {
+    const Plan plan = ChoosePlan(GetParam());
+    const auto play = [&](int bout, float visitSeconds) {
         SCOPED_TRACE(Format("bout {} of {}", bout, GetParam()));
-        PlayBout(bout, plan.VisitSeconds);
+        PlayBout(bout, visitSeconds);
         Logged.Infos.clear();
-    }
+    };
+    for (int bout = plan.FirstBout; bout <= plan.LastBout; ++bout) play(bout, plan.VisitSeconds);
+    for (const int bout : plan.LongBouts) play(bout, LongVisitSeconds);
     std::cout << FramesPlayed << " frames from " << GetParam() << ", in the states";
     for (const std::string& state : StatesMet) std::cout << ' ' << state;
     std::cout << '\n';

@@ -1,3 +1,4 @@
+#include "game/setpieces/snow/PathSnowBall.h"
 #include "tests/play/PlaythroughTest.h"
 
 namespace game {
@@ -28,9 +29,12 @@ public:
         TakeRamp(pilot, run, FirstLip);
         pilot.Follow(run, FirstLip, 400).Follow(run, 400, 460, 4).Follow(run, 460, CrevasseLip - 30);
         TakeRamp(pilot, run, CrevasseLip);
-        pilot.Follow(run, CrevasseLip, 1300).Follow(run, 1300, 1360, -4).Follow(run, 1360, 1420, 4);
-        pilot.Follow(run, 1420, 1480, -4).Follow(run, 1480, RavineLip - 30);
+        pilot.Follow(run, CrevasseLip, 1300).Follow(run, 1300, 1360, -4);
+        // The avalanche sets off behind the rider at 1320.
+        const Ref<PathSnowBall> avalanche = FindComponent<PathSnowBall>();
+        pilot.Follow(run, 1360, 1420, 4).Follow(run, 1420, 1480, -4).Follow(run, 1480, RavineLip - 30);
         TakeRamp(pilot, run, RavineLip);
+        if (!avalanche || !avalanche->Triggered) return testing::AssertionFailure() << "the avalanche never set off";
         return pilot.Follow(run, RavineLip, run.Length()).Outcome();
     }
 
@@ -53,6 +57,21 @@ TEST_F(SnowStageTest, TheSlopesCanBeRiddenWithoutAJump) {
     pilot.Follow(run, 0, 490, -2).Follow(run, 490, 550, 3.5f).Follow(run, 550, 610, -3.5f);
     ASSERT_TRUE(pilot.Follow(run, 610, run.Length()).Outcome());
     EXPECT_TRUE(RunUntilStage("rqf_b_vk"));
+}
+
+TEST_F(SnowStageTest, TheAvalancheSwallowsARiderItOvertakesAndTheSlopeStartsAgain) {
+    ASSERT_TRUE(BeginIn("rqf_a_vk"));
+    const Track run = Pilot::TrackAt("Stages/Snow/Slopes/Run");
+    Teleport(run.At(1300).Position);
+    ASSERT_TRUE(Pilot(*this).Follow(run, 1300, 1330).Outcome());
+    const Ref<PathSnowBall> avalanche = FindComponent<PathSnowBall>();
+    ASSERT_TRUE(avalanche->Triggered);
+    Teleport(run.At(1282).Position); // fallen behind it
+    ASSERT_TRUE(RunUntil([&] { return State() == "SnowBallDeath"; }, 5));
+    EXPECT_TRUE(Player().IsDead);
+    ASSERT_TRUE(RunUntil([&] { return !avalanche; }, 10));
+    ASSERT_TRUE(RunUntilStage("rqf_a_vk"));
+    EXPECT_FALSE(FindComponent<PathSnowBall>()->Triggered);
 }
 
 TEST_F(SnowStageTest, TheRingsLeadOverTheYardWallAndTheLedgeSavesAFall) {

@@ -112,6 +112,7 @@ TEST_F(UserFolderTest, InAReadOnlyFolderOptionsLastForTheRun) {
     ASSERT_FALSE(std::ofstream(UserFolder.Path / "probe"));
 
     Launch();
+    EXPECT_THAT(Logged.Warnings, testing::Contains(testing::HasSubstr("could not be set aside")));
     ASSERT_TRUE(OpenMainMenu());
     Tap({Up, Up, A, Down, A, Right, B, B, Down, Down}); // the first option of the second tab
     const Settings::GameSettings chosen = Settings::Options();

@@ -68,8 +68,14 @@ void Input::Apply(const NamedChange& change) {
     CombinePadAndKeys();
 }
 
+void Input::EndStep() {
+    if (std::exchange(HasLatched, false)) Latched.fill(false);
+}
+
 void Input::Apply(const KeyChange& change) {
-    Keys.at(static_cast<std::size_t>(change.Which)).Become(change.IsDown ? 1 : 0);
+    State& key = Keys.at(static_cast<std::size_t>(change.Which));
+    key.Become(change.IsDown ? 1 : 0);
+    if (key.WentDown) HasLatched = Latched.at(static_cast<std::size_t>(change.Which)) = true;
     if (change.IsDown) PadUsedLast = false;
     CombinePadAndKeys();
 }

@@ -31,6 +31,10 @@ public:
     bool WentDown(Key key) const { return StateOf(key).WentDown; }
     bool WentUp(Key key) const { return StateOf(key).WentUp; }
 
+    /// For a physics step: the key went down in a frame since the last step ended. A press in a frame that runs
+    /// no step (above 60 frames per second) waits for the next step, and the next step only.
+    bool WentDownForStep(Key key) const { return Latched.at(static_cast<std::size_t>(key)); }
+
     /// How far the mouse moved for this frame, in tens of pixels, positive to the right and up.
     Vector2 MouseAxes() const { return MouseDistance; }
 
@@ -59,6 +63,7 @@ public:
 
     int Order() const override { return -100; }
     void BeginFrame() override;
+    void EndStep() override;
 
     List<std::string> PadNames; ///< of the connected pads
     int HapticTaps = 0;         ///< asked for since the run began
@@ -93,6 +98,8 @@ private:
     std::array<float, InputCount> PadValues{};
     std::array<State, InputCount> Named;
     std::array<State, KeyCount> Keys;
+    std::array<bool, KeyCount> Latched{}; ///< went down since the last step
+    bool HasLatched = false;
     Vector2 MouseDistance;
     std::vector<TouchChange> FrameTouches;
     bool HasEdges = false;

@@ -2,6 +2,8 @@
 
 #include "engine/input/InputChange.h"
 
+#include <iosfwd>
+
 namespace engine {
 
 /// What was pressed in which frame. As text, lines of `FRAME NAME=VALUE`; `#` starts a comment.
@@ -11,8 +13,15 @@ struct InputScript {
         InputChange Change;
     };
 
+    // A script is read no further than these bounds, since it may come from a pipe or a device that never ends.
+    static constexpr int MostLines = 1'000'000;
+    static constexpr std::size_t LongestLine = 1000; ///< in bytes, without the line's end
+
     /// Throws a `DataError` that names `fileName` and the line.
     static InputScript Parse(std::string_view text, std::string_view fileName);
+
+    /// The same for a stream, which is read only as far as the first fault.
+    static InputScript Read(std::istream& stream, std::string_view fileName);
 
     std::string ToText() const;
 

@@ -43,7 +43,7 @@ void RigidBody::SetUseGravity(bool useGravity) {
 
 void RigidBody::SetKinematic(bool kinematic) {
     if (std::exchange(Kinematic, kinematic) == kinematic) return;
-    if (kinematic) Linear = Angular = Vector3::Zero;
+    if (kinematic) Linear = Angular = State->Kick = Vector3::Zero;
     Reconfigure();
 }
 
@@ -62,7 +62,8 @@ void RigidBody::FreezeRotation(Axes axes) {
 }
 
 void RigidBody::SetVelocity(Vector3 velocity) {
-    Linear = Checked(velocity);
+    // A kick given since the last step lands on top of whatever velocity is written before that step.
+    Linear = Checked(velocity) + State->Kick;
     if (velocity != Vector3::Zero) WakeUp();
 }
 
@@ -73,6 +74,15 @@ void RigidBody::SetAngularVelocity(Vector3 spin) {
 
 Vector3 RigidBody::WorldCenterOfMass() const { return State->CenterOfMass(); }
 
+std::optional<Vector3> RigidBody::CenterOfMass() const { return State->PlacedCenter; }
+
+void RigidBody::SetCenterOfMass(std::optional<Vector3> localCenter) {
+    if (localCenter) Checked(*localCenter);
+    if (State->PlacedCenter == localCenter) return;
+    State->PlacedCenter = localCenter;
+    State->NoteMassChanged();
+}
+
 Vector3 RigidBody::PointVelocity(Vector3 worldPoint) const {
     return Linear + Cross(Angular, worldPoint - WorldCenterOfMass());
 }
@@ -80,8 +90,12 @@ Vector3 RigidBody::PointVelocity(Vector3 worldPoint) const {
 void RigidBody::AddForce(Vector3 force, ForceMode mode) {
     if (Kinematic || Checked(force) == Vector3::Zero) return;
     const Vector3 change = HeedsMass(mode) ? force / OwnMass : force;
-    if (ActsAtOnce(mode)) Linear += change;
-    else State->PendingPush += change * StepLength;
+    if (ActsAtOnce(mode)) {
+        Linear += change;
+        State->Kick += change;
+    } else {
+        State->PendingPush += change * StepLength;
+    }
     WakeUp();
 }
 

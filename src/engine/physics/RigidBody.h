@@ -11,8 +11,8 @@ class Body;
 enum class ForceMode {
     Force,         ///< acts through the next step, less on a heavy body
     Acceleration,  ///< acts through the next step, whatever the mass
-    Impulse,       ///< acts at once, less on a heavy body
-    VelocityChange ///< acts at once, whatever the mass
+    Impulse,       ///< acts at once, less on a heavy body, and outlasts a velocity written before the next step
+    VelocityChange ///< acts at once, whatever the mass, and outlasts a velocity written before the next step
 };
 
 /// A choice among the world's axes. In data: `true`, `false`, or letters such as "XZ".
@@ -63,6 +63,10 @@ public:
     void SetAngularVelocity(Vector3 spin);
     Vector3 PointVelocity(Vector3 worldPoint) const;
     Vector3 WorldCenterOfMass() const;
+
+    /// In the object's own turned but unscaled space. Until set, the colliders' middle; reset with `std::nullopt`.
+    std::optional<Vector3> CenterOfMass() const;
+    void SetCenterOfMass(std::optional<Vector3> localCenter);
 
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode = ForceMode::Force);

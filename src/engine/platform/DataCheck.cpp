@@ -23,14 +23,20 @@ const Data& Parsed(const std::string& file) {
     return document->Root();
 }
 
-void CheckObjects(const Data& data, bool isScene) {
+/// Set for the length of one `CheckData`.
+const SceneCheck* GameCheck = nullptr;
+
+void CheckObjects(const Data& data, bool isScene, std::string_view scene = {}) {
     ObjectBuilder builder(World::Current().Graph());
     if (isScene) builder.AddScene(data);
     else builder.AddOne(data, nullptr);
     builder.CreateComponents();
     builder.Reveal();
     for (SceneObject* root : builder.Roots()) CheckAnimations(*root, isScene);
+    if (isScene && GameCheck && *GameCheck) (*GameCheck)(scene, builder.Roots());
 }
+
+std::string SceneName(const std::string& file) { return std::filesystem::path(file).stem().string(); }
 
 template <class T> void CheckAsset(const std::string& file) { AssetKind<T>::FromData(Parsed(file)); }
 void CheckPicture(const std::string& file) { Image::Load(*Resources::Current().FindFile(file)); }
@@ -41,7 +47,7 @@ void CheckXml(const std::string& file) {
 /// A second extension marks JSON that is no template, such as a recipe for the baker.
 void CheckOtherJson(const std::string& file) {
     const bool isTemplate = file.starts_with("resources/") && !std::filesystem::path(file).stem().has_extension();
-    if (isTemplate || file.starts_with("scenes/")) CheckObjects(Parsed(file), !isTemplate);
+    if (isTemplate || file.starts_with("scenes/")) CheckObjects(Parsed(file), !isTemplate, SceneName(file));
     else Parsed(file);
 }
 
@@ -69,7 +75,8 @@ constexpr FileKind FileKinds[]{AssetFiles<AnimationClip>,
 
 } // namespace
 
-int CheckData(World& world) {
+int CheckData(World& world, const SceneCheck& checkScene) {
+    GameCheck = &checkScene;
     int checked = 0;
     for (const std::string& file : world.Assets.ListFiles("", "")) {
         const auto kind = std::ranges::find_if(FileKinds, [&](auto& known) { return file.ends_with(known.Ending); });
@@ -83,11 +90,19 @@ int CheckData(World& world) {
         }
         world.Graph().FreeDestroyed();
     }
+    GameCheck = nullptr;
     return checked;
 }
 
-void CheckSceneFile(World& world, const std::string& file) {
-    CheckObjects(world.Assets.OpenDocument(file).Root(), /*isScene=*/true);
+void CheckSceneFile(World& world, const std::string& file, const SceneCheck& checkScene) {
+    GameCheck = &checkScene;
+    try {
+        CheckObjects(world.Assets.OpenDocument(file).Root(), /*isScene=*/true, SceneName(file));
+    } catch (...) {
+        GameCheck = nullptr;
+        throw;
+    }
+    GameCheck = nullptr;
 }
 
 } // namespace engine

@@ -35,7 +35,7 @@ WorldOptions WorldOptionsFor(const GameProfile& game, const LaunchOptions& optio
 InputScript ReadInputScript(const std::string& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream || std::filesystem::is_directory(file)) throw DataError(Format("{}: cannot be read", file));
-    return InputScript::Parse(std::string(std::istreambuf_iterator(stream), {}), file);
+    return InputScript::Read(stream, file);
 }
 
 /// Whoever reads the trace may be watching the run as it goes.

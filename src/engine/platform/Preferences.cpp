@@ -34,9 +34,17 @@ Preferences::Preferences() {
         Read();
     } catch (const DataError& damage) {
         Stored.clear();
-        std::error_code ignored;
-        fs::rename(File, WithSuffix(File, ".damaged"), ignored);
-        LogWarning("The preferences are damaged and have been set aside; the defaults apply. {}", damage.what());
+        const fs::path aside = WithSuffix(File, ".damaged");
+        std::error_code failure;
+        fs::rename(File, aside, failure);
+        if (!failure) {
+            LogWarning("The preferences are damaged and have been set aside as {}; the defaults apply. {}",
+                       aside.string(), damage.what());
+        } else {
+            LogWarning("The preferences are damaged, and the defaults apply. They could not be set aside, so {} is "
+                       "left as it was: {}. {}",
+                       File.string(), failure.message(), damage.what());
+        }
     }
 }
 

@@ -29,9 +29,12 @@ Trace::Trace(const std::vector<std::string>& items) {
 
 Trace::Item Trace::Parse(std::string_view label) {
     const auto refuse = [&](std::string_view why) { return DataError(Format("--trace {}: {}", label, why)); };
-    const std::size_t dot = label.find('.');
-    if (dot == label.npos) throw refuse("expected Class.Member");
-    const Item item{std::string(label), ClassInfo::Find(label.substr(0, dot)), label.substr(dot + 1)};
+    const std::size_t colon = label.find(':');
+    const std::string_view object = colon == label.npos ? std::string_view() : label.substr(0, colon);
+    const std::string_view entry = colon == label.npos ? label : label.substr(colon + 1);
+    const std::size_t dot = entry.find('.');
+    if (dot == entry.npos || (colon != label.npos && object.empty())) throw refuse("expected Class.Member or Name:Class.Member");
+    const Item item{std::string(label), std::string(object), ClassInfo::Find(entry.substr(0, dot)), entry.substr(dot + 1)};
     if (!item.Class) throw refuse("there is no such class");
     if (!CanHave(*item.Class, item.Member)) throw refuse("the class has no such member");
     return item;
@@ -46,10 +49,16 @@ std::string Trace::Line() const {
     Encode(out, Scenes().ActiveScene());
     for (const Item& item : Items) {
         out.Key(item.Label);
-        const auto components = ComponentsOfClass(*item.Class);
+        const Component* source = nullptr;
+        for (const auto& component : ComponentsOfClass(*item.Class)) {
+            if (item.Object.empty() || component->Object().GetName() == item.Object) {
+                source = component;
+                break;
+            }
+        }
         const JsonWriter before = out;
         try {
-            components.empty() ? out.Null() : WriteMember(out, *components.front(), item.Member);
+            source ? WriteMember(out, *source, item.Member) : out.Null();
         } catch (const Error&) {
             // A getter that follows a reference to nothing has no value; watching must not change the run.
             out = before;

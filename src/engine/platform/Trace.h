@@ -8,7 +8,8 @@ namespace engine {
 class Trace {
 public:
     /// An item is "Class.Member": a registered field of the class or of a subclass, or `position`, `rotation` or
-    /// `velocity`. Throws a `DataError` for one that could never have a value.
+    /// `velocity`, read from the first active component of that class. "Name:Class.Member" reads it from the first
+    /// active object of that name that has one. Throws a `DataError` for one that could never have a value.
     explicit Trace(const std::vector<std::string>& items);
 
     bool IsEmpty() const { return Items.empty(); }
@@ -19,6 +20,7 @@ public:
 private:
     struct Item {
         std::string Label;
+        std::string Object; ///< empty for any
         const ClassInfo* Class = nullptr;
         Name Member;
     };

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/input/Devices.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 namespace engine {
@@ -26,6 +27,17 @@ SDL_Window* OpenWindow(const std::string& title, PixelSize size) {
 bool IsFullScreenKey(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || !(event.key.keysym.mod & KMOD_ALT)) return false;
     return event.key.keysym.scancode == SDL_SCANCODE_RETURN || event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+}
+
+/// The size of the current EGL surface; none when the context is not EGL's.
+std::optional<PixelSize> EglSurfaceSize() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return std::nullopt;
+    PixelSize size;
+    const bool known = eglQuerySurface(display, surface, EGL_WIDTH, &size.Width) &&
+                       eglQuerySurface(display, surface, EGL_HEIGHT, &size.Height);
+    return known ? std::optional(size) : std::nullopt;
 }
 
 } // namespace
@@ -66,14 +78,23 @@ bool Window::PollEvents(Devices& devices) {
 PixelSize Window::Size() const {
     PixelSize size;
     SDL_GL_GetDrawableSize(Handle.get(), &size.Width, &size.Height);
+    if (const auto surface = EglSurfaceSize()) size = *surface;
     return {Max(size.Width, 1), Max(size.Height, 1)};
 }
 
 void Window::Present() { SDL_GL_SwapWindow(Handle.get()); }
 
 void Window::ToggleFullScreen() {
-    const bool isFull = SDL_GetWindowFlags(Handle.get()) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(Handle.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window = Handle.get();
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
+        SDL_GetWindowSize(window, &Windowed.Width, &Windowed.Height);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // Without a window manager nothing gives the window its old size back.
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, Windowed.Width, Windowed.Height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 } // namespace engine

@@ -22,10 +22,15 @@ public:
     /// Hands what the player did to `devices`. False once the window is asked to close.
     bool PollEvents(Devices& devices);
 
+    /// The size of the surface that is drawn on. A driver that cannot resize its surface keeps it, whatever size it
+    /// gives the window.
     PixelSize Size() const;
 
     /// Shows what has been drawn.
     void Present();
+
+    /// Fills the screen, or goes back to the size that the window had before.
+    void ToggleFullScreen();
 
 private:
     /// Keeps SDL's video running for as long as it lives.
@@ -34,11 +39,10 @@ private:
         ~Display();
     };
 
-    void ToggleFullScreen();
-
     Display Video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> Handle;
     GlContext Context;
+    PixelSize Windowed; ///< in points, while the window fills the screen
 };
 
 } // namespace engine

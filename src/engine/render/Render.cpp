@@ -22,7 +22,8 @@ struct FrameState {
 /// Tells the renderers that the camera sees, and that want to know, that it is about to draw them.
 void NotifyRenderers(const Camera& camera, PixelSize size) {
     FrameState& state = Service<FrameState>();
-    if (std::ssize(state.Listeners) < state.Nested) state.Listeners.resize(static_cast<std::size_t>(state.Nested));
+    // Every depth's list at once: a hook that draws another camera must not move the list that it is called from.
+    if (state.Listeners.empty()) state.Listeners.resize(DeepestNesting);
     std::vector<Ref<Component>>& listeners = state.Listeners[static_cast<std::size_t>(state.Nested - 1)];
     listeners.clear();
     std::optional<View> view;

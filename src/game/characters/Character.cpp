@@ -1,6 +1,8 @@
 #include "game/characters/Character.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "game/core/input/GameInput.h"
 
 namespace game {
@@ -10,7 +12,8 @@ const StateSet CommonStates{"Brake",      "Air",       "SlowFall", "Grinding", "
                             "WideSpring", "JumpPanel", "DashRing", "Balancer"};
 const StateSet CommonSnapped{"Ground", "Brake", "Death", "FallDeath", "DrownDeath", "Talk"};
 
-constexpr float MostSway = 20; ///< degrees
+constexpr float MostSway = 20;  ///< degrees
+constexpr float GlideSway = 30; ///< degrees, whatever the speed
 
 } // namespace
 
@@ -26,6 +29,18 @@ void Character::Register(ClassTable<Character>& table) {
     table.Method("StateEdgeDangerStart", &Character::StateEdgeDangerStart);
     table.Method("StateJumpStart", &Character::StateJumpStart);
     table.Method("StateAirStart", &Character::StateAirStart);
+    table.Field("GlideSources", &Character::GlideSources);
+    table.Field("ClimbSource", &Character::ClimbSource);
+    table.ReadOnly("GlideSpeed", &Character::GlideSpeed);
+    table.ReadOnly("GlideYGrav", &Character::GlideYGrav);
+    table.ReadOnly("LeftStickX", &Character::LeftStickX);
+    table.ReadOnly("LeftStickY", &Character::LeftStickY);
+    table.ReadOnly("FrontNormal", &Character::FrontNormal);
+    table.Method("StateGlideStart", &Character::StateGlideStart);
+    table.Method("StateGlideEnd", &Character::StateGlideEnd);
+    table.Method("StateClimbStart", &Character::StateClimbStart);
+    table.Method("StateClimbEnd", &Character::StateClimbEnd);
+    table.Method("StateClimbUpStart", &Character::StateClimbUpStart);
 }
 
 void Character::OnCreated() {
@@ -44,6 +59,7 @@ void Character::PhysicsTick() {
     PlayerBase::PhysicsTick();
     UpdateMesh();
     UpdateTarget();
+    if (Traits.Glide) FrontNormal = FrontalHit.Normal;
     SnapToGround();
     StepPowers();
     if (IsStageRunning()) ApplyControls();
@@ -57,6 +73,12 @@ void Character::FrameTick() {
     UpdatePowers();
     if (AcceptsInput()) ReadInput(Controls());
     else OnInputBlocked();
+    if (Traits.Glide) UpdateGlideSound();
+}
+
+void Character::UpdateAnimations() {
+    CharacterBase::UpdateAnimations();
+    if (Traits.Glide) Animator->SetFloat("Climb Y", LeftStickY);
 }
 
 void Character::ApplyControls() {
@@ -95,6 +117,7 @@ bool Character::CanSway() const { return PlayerState == "Ground" || Traits.Swayi
 
 float Character::SwayAngle() const {
     const bool isRunning = CanSway() && !LockControls && CurSpeed > 0 && !WalkSwitch;
+    if (PlayerState == "Glide") return isRunning ? -Dot(Normalized(TargetDirection), Right()) * GlideSway : 0;
     return isRunning || PlayerState == "Balancer" ? LeanToward(TargetDirection, MostSway) : 0;
 }
 

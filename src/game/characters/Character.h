@@ -2,6 +2,7 @@
 
 #include "game/characters/CharacterBase.h"
 #include "game/characters/CharacterTraits.h"
+#include "game/characters/moves/ChargeSound.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ public:
     void OnCreated() override;
     void PhysicsTick() override;
     void FrameTick() override;
+    void UpdateAnimations() override;
     static void Register(ClassTable<Character>& table);
 
     // ---- On the ground: CharacterGround.cpp
@@ -41,6 +43,29 @@ public:
     virtual void StateJump();
     void StateAirStart();
     void StateAir();
+
+    // ---- Glide and climb, for those whose states name them: moves/GlideClimb.cpp
+
+    ChargeSound GlideSources;  ///< the start, and the wind's loop
+    Ref<AudioSource> ClimbSource;
+    Vector3 FrontNormal;       ///< of the last frontal hit, copied each step
+    float GlideSpeed = 0;
+    float GlideYGrav = 0;      ///< the sink rate that the glide eases toward
+    float GlideSpeedInc = 0;   ///< the glide's present cap
+    float LeftStickX = 0, LeftStickY = 0; ///< climbing velocity across and up the wall
+    float ClimbUpTime = 0;
+
+    void StateGlideStart();
+    void StateGlide();
+    void StateGlideEnd();
+    virtual void StateClimbStart();
+    void StateClimb();
+    virtual void StateClimbEnd();
+    void StateClimbUpStart();
+    void StateClimbUp();
+
+    /// Takes hold of a wall met ahead, unless `cannotAttach`.
+    void CanClimb(bool cannotAttach);
 
     // ---- Hurt and death: CharacterHurt.cpp
 
@@ -86,9 +111,29 @@ protected:
     virtual bool CanSway() const;
     float SwayAngle() const override;
 
+    // ---- Hooks of the glide and the climb
+
+    /// As a glide begins.
+    virtual void OnGlideBegun() {}
+
+    /// Where a glide goes when A is let go.
+    virtual void OnGlideReleased() { Enter(STATE(*this, StateAir)); }
+
+    /// Whatever the character does on the wall besides climbing, each step. True holds it still.
+    virtual bool StepOnWall() { return false; }
+
     // ---- For states and button maps
 
     static constexpr float NormalJumpLift = 24;
+
+    /// Starts a glide on a press of A, no sooner than a moment after the last one began.
+    void ReadGlideInput(const GameInput& input);
+
+    /// Jumps off the wall, turned away from it when the stick is pulled down.
+    void ReadWallJumpInput(const GameInput& input);
+
+    bool IsClimbUpReady() const;
+    void UpdateGlideSound();
 
     bool HasState(Name stateName) const final;
     StateStep AirState() final { return STATE(*this, StateAir); }
@@ -122,6 +167,12 @@ private:
     float BrakeTime = 0; ///< when the brake came to rest
     float HurtTime = 0;
     float EdgeDangerTime = 0;
+
+    const GlideTuning& Glider() const;
+    float GlideLockTime = -Infinity;
+    bool CanGlide = true; ///< the first glide since the ground needs no spacing
+    float ClimbUpWait = 0; ///< when the climb began
+    float ClimbUpSpd = 0;
 };
 
 } // namespace game

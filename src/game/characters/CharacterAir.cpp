@@ -49,6 +49,7 @@ void Character::StateJump() {
     HoldJump(JumpLiftTime, JumpLift());
     if (spins && BounceOffEnemy()) JumpAnimation = Launching;
     FinishJumpStep();
+    if (Traits.Glide) CanClimb(AirMotionVelocity.y > 0);
 }
 
 void Character::AnimateLeap() {

@@ -88,6 +88,9 @@ protected:
     /// Hides every renderer, upgrades included.
     virtual bool IsBodyHidden() const { return false; }
 
+    /// Whether a hit makes the body blink.
+    virtual bool CanBlink() const { return true; }
+
     /// Whether this entry of `PlayerRenderers` belongs to the present look.
     virtual bool IsRendererDue(int /*index*/) const { return true; }
 

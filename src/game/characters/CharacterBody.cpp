@@ -29,7 +29,7 @@ void CharacterBase::UpdateRenderers() {
         BlinkTimer += BlinkRate * StepLength;
         if (BlinkTimer >= 1) BlinkTimer = 0;
     }
-    const bool shows = (!IsImmune() || BlinkTimer <= 0.5f) && !IsBodyHidden();
+    const bool shows = (!IsImmune() || BlinkTimer <= 0.5f || !CanBlink()) && !IsBodyHidden();
     for (int index = 0; index < PlayerRenderers.Count(); ++index) {
         PlayerRenderers[index]->SetEnabled(shows && IsRendererDue(index));
     }

@@ -24,6 +24,17 @@ struct CharacterTuning {
     float c_grind_speed_max = 0;
 };
 
+/// The numbers behind the glide and the climb, for the characters whose states name them.
+struct GlideTuning {
+    float c_flight_acc = 0;       ///< units per second squared
+    float c_flight_speed_min = 0; ///< units per second
+    float c_flight_speed_max = 0;
+    float c_climb_speed = 0;
+    float ClimbShare = 1;   ///< of `c_climb_speed`, the fastest climb
+    float SpeedBoost = 1;   ///< the cap creeps toward this many top speeds while the stick holds top speed
+    bool SinkEases = false; ///< the sink rate grows from nothing, rather than the fall being braked at once
+};
+
 /// State names, as `GetState` reports them.
 using StateSet = List<Name>;
 
@@ -49,6 +60,8 @@ struct CharacterTraits {
     StateSet StrongAttacks{}; ///< attack level 1
     StateSet Invulnerable{};
     StateSet Deathless{};
+
+    const GlideTuning* Glide = nullptr; ///< for those with "Glide" or "Climb"
 
     int IdleCount = 1; ///< the number of the last idle gesture
     JumpStyle Jump = JumpStyle::Spin;

@@ -128,7 +128,7 @@ void CameraEffects::FrameTick() {
     if (gameState != GameManager::State::Paused) {
         SetTimeScale(MoveTowards(TimeScale(), IsOnSlowdown ? SlowTimeScale : 1, UnscaledDeltaTime() * SlowdownRate));
     }
-    const bool isLead = Camera && Camera->PlayerBase && Camera->PlayerBase->GetPrefab("varko_new");
+    const bool isLead = Camera && Camera->PlayerBase && Camera->PlayerBase->Is(PlayerBase::Prefab::varko_new);
     if (!isLead || gameState == GameManager::State::Result) IsOnSlowdown = false;
     if (ChromAberLayer) {
         ChromAberLayer->ChromaticAberration = Lerp(ChromAberLayer->ChromaticAberration, IsOnSlowdown ? 1.0f : 0.0f,

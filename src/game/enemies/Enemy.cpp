@@ -1,14 +1,26 @@
 #include "game/enemies/Enemy.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/core/curves/BezierCurve.h"
 #include "game/effects/SpawnEffect.h"
+#include "game/enemies/shots/Missile.h"
+#include "game/objects/helpers/ReturnTriggerMessage.h"
+#include "game/enemies/shots/TimedBomb.h"
 #include "game/player/PlayerBase.h"
 
 namespace game {
 namespace {
 
 constexpr float GaugeSize = 1.25f;
+
+// Flying ahead of the player.
+constexpr float LeastTopSpeed = 80;
+constexpr float MostTopSpeed = 100;
+constexpr float LeastLead = 25; ///< units ahead of the player at which it waits
+constexpr float MostLead = 35;
+constexpr float TakeOffRate = 0.7f; ///< the share of its speed that it gains each second
 
 } // namespace
 
@@ -17,6 +29,7 @@ ENGINE_REGISTER(Enemy);
 void Enemy::Register(ClassTable<Enemy>& table) {
     table.Base<EnemyBase>();
     table.Field("Audio", &Enemy::Audio);
+    table.Field("ParalysisPoint", &Enemy::ParalysisPoint);
     table.ReadOnly("EnemyState", &Enemy::EnemyState);
     table.Method("Transfer", &Enemy::Transfer);
     table.Method("Reset", &Enemy::Reset);
@@ -35,6 +48,10 @@ void Enemy::Register(ClassTable<Enemy>& table) {
 }
 
 void Enemy::OnStarted() {
+    // The weak points of a model report to the enemy that wears it.
+    for (const auto& relay : Object().GetComponentsInChildren<ReturnTriggerMessage>(Search::All)) {
+        if (!relay->ReturnTo) relay->ReturnTo = Object();
+    }
     MaxHealth = CurHealth = EnemyMaxHealth();
     if (!Traits.Hovers) PathSpline = FindPath(AppearPath);
     StartPosition = Position();
@@ -47,6 +64,8 @@ void Enemy::OnStarted() {
 
 void Enemy::Transfer() {
     if (!IsSetUp || Destroyed) return;
+    // A state that is running must end first, so that nothing that it put out stays behind.
+    if (StateMachine->Current().Step) Enter(STATE(*this, StateAsleep));
     Grounded = FoundState = false;
     Appear();
     ShowTeleport();
@@ -60,6 +79,7 @@ void Enemy::Reset() {
         Enter(STATE(*this, StateAsleep));
         DropBelongings();
         Restore();
+        OnReset();
         Object().SetPose(AppearPosition, StartRotation);
         Mesh->SetLocalRotation(Quaternion::Identity);
     }
@@ -113,6 +133,11 @@ void Enemy::OnFlash() {
 
 void Enemy::ShowParalysis() {
     Destroy(ParalysisEffect);
+    if (ParalysisPoint) {
+        ParalysisEffect = SpawnEffect(ParalysisEffectPrefab, ParalysisPoint->Position(), Quaternion::Identity,
+                                      *ParalysisPoint);
+        return;
+    }
     const Vector3 place = Position() + Vector3::Up * Traits.ParalysisHeight;
     ParalysisEffect = SpawnEffect(ParalysisEffectPrefab, place, Quaternion::Identity, Object());
 }
@@ -136,6 +161,47 @@ bool Enemy::FollowPath(float speed) {
     SplineTime += speed / PathSpline->Length() * StepLength;
     Object().SetPose(PathSpline->GetPosition(SplineTime), LookRotation(PathSpline->GetTangent(SplineTime)));
     return SplineTime >= 1;
+}
+
+bool Enemy::FlyAheadOfTarget(float startTime, float& speed, bool& ahead) {
+    const Vector3 lead = Position() - Target->Position();
+    ahead = Dot(Forward(), lead) > 0;
+    const float topSpeed = Random().Range(LeastTopSpeed, MostTopSpeed);
+    const float easing = Length(lead) / Random().Range(LeastLead, MostLead);
+    speed = Lerp(topSpeed, 0, ahead ? easing : 0);
+    return FollowPath(Clamp01(Since(startTime) * TakeOffRate) * speed);
+}
+
+bool Enemy::LostTarget() {
+    if (Target) return false;
+    StandBy();
+    return true;
+}
+
+SceneObject& Enemy::Shoot(const Asset<Template>& shot, const SceneObject& muzzle, Vector3 point, float spread) {
+    Vector3 direction = Normalized(point - muzzle.Position());
+    for (float* axis : {&direction.x, &direction.y, &direction.z}) *axis += Random().Range(-spread, spread);
+    SceneObject& fired = *Instantiate(shot, muzzle.Position(), LookRotation(direction));
+    IgnoreCollisions(fired, Object());
+    return fired;
+}
+
+SceneObject& Enemy::LaunchMissile(const Asset<Template>& missile, const SceneObject& muzzle, Quaternion facing,
+                                  bool homes) {
+    SceneObject& fired = *Instantiate(missile, muzzle.Position(), facing);
+    const auto flight = fired.GetComponent<Missile>();
+    flight->Player = Target;
+    if (homes) flight->Owner = Object();
+    IgnoreCollisions(fired, Object());
+    return fired;
+}
+
+SceneObject& Enemy::LaunchBomb(const Asset<Template>& bomb, const SceneObject& launcher, float least, float most) {
+    SceneObject& thrown = *Instantiate(bomb, launcher.Position(), Quaternion::Identity);
+    thrown.GetComponent<TimedBomb>()->Player = Target;
+    IgnoreCollisions(thrown, Object());
+    thrown.GetComponent<RigidBody>()->AddForce(launcher.Forward() * Random().Range(least, most), ForceMode::Impulse);
+    return thrown;
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/enemies/EnemyBase.h"
+#include "game/enemies/EnemyParts.h"
 #include "game/enemies/EnemyTraits.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class BezierCurve;
 class Enemy : public EnemyBase {
 public:
     Ref<AudioSource> Audio;
+    Ref<SceneObject> ParalysisPoint; ///< where the stun effect hangs; without one, above its feet
     Name EnemyState = "TransferFall"; ///< each state writes its name here as its step begins
 
     // ---- Waking, sleeping and taking hits: Enemy.cpp
@@ -99,6 +101,12 @@ protected:
     /// better put away at that state's end, which a reset runs too.
     virtual void DropBelongings() {}
 
+    /// What else a reset puts back, after the stun is over and before it sleeps.
+    virtual void OnReset() {}
+
+    /// At the end of each turn of its search. A roamer may go for a walk.
+    virtual void AfterSearchTurn();
+
     // ---- For the classes' own states
 
     void Enter(const game::StateMachine::PlayerState& state) { StateMachine->ChangeState(state); }
@@ -110,7 +118,9 @@ protected:
     void PlaySound(const Asset<AudioClip>& clip, float volumeScale = 1) const;
     void ShowTeleport() const;
     void ShowParalysis();
-    bool SeesPlayer() { return GetTarget(Mesh->Forward(), Traits.SquaredSightRange); }
+    bool SeesPlayer() {
+        return GetTarget(Traits.FacesBackward ? -Mesh->Forward() : Mesh->Forward(), Traits.SquaredSightRange);
+    }
 
     /// Moves `TargetPosition` to the middle of the target, if there is one.
     void TrackPlayer();
@@ -126,6 +136,32 @@ protected:
 
     /// Moves on along `PathSpline` by one step at that speed. True at its end.
     bool FollowPath(float speed);
+
+    /// One step of flying along `PathSpline` ahead of the target: at full speed while behind it, slowing to a stop
+    /// some way ahead. `ahead` tells where it is, and `speed` keeps its pace. True at the path's end.
+    bool FlyAheadOfTarget(float startTime, float& speed, bool& ahead);
+
+    /// Stands by when the target has gone, as every attack must. True then.
+    bool LostTarget();
+
+    /// A shot from the muzzle toward `point`, each axis of its direction scattered by up to `spread`.
+    SceneObject& Shoot(const Asset<Template>& shot, const SceneObject& muzzle, Vector3 point, float spread = 0);
+
+    /// A missile at the target. One that `homes` steers after it for as long as this enemy lives.
+    SceneObject& LaunchMissile(const Asset<Template>& missile, const SceneObject& muzzle, Quaternion facing,
+                               bool homes);
+
+    /// A bomb for the target, thrown out along the launcher's forward with a random impulse.
+    SceneObject& LaunchBomb(const Asset<Template>& bomb, const SceneObject& launcher, float least, float most);
+
+    /// The active members of a squad class, this one included.
+    template <class Member> static List<Ref<Member>> ActiveSquad() {
+        List<Ref<Member>> found;
+        for (const auto& member : FindComponents<Member>()) {
+            if (member->Object().IsActive() && !member->Destroyed) found.push_back(member);
+        }
+        return found;
+    }
 
     const EnemyTraits& Traits;
     Vector3 StartPosition;

@@ -82,7 +82,7 @@ void EnemyBase::SetChainProperties(int context) {
 
 void EnemyBase::OnImpact(const HitInfo& hit, bool explosion, bool withChain) {
     if (const auto player = HitterOf(hit)) {
-        if (withChain && !player->GetPrefab("quellis")) DestroyHomingTargets();
+        if (withChain && !player->Is(PlayerBase::Prefab::quellis)) DestroyHomingTargets();
         player->AddScore(Score);
     }
     DestroySlaves(hit);

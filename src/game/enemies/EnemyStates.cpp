@@ -29,7 +29,7 @@ void Enemy::TrackPlayer() {
 }
 
 bool Enemy::TurnToTarget(float degrees) {
-    Mesh->SetLocalRotation(FaceTarget(TargetPosition, Mesh->LocalRotation(), false, degrees));
+    Mesh->SetLocalRotation(FaceTarget(TargetPosition, Mesh->LocalRotation(), Traits.FacesBackward, degrees));
     return Mesh->LocalRotation() * Vector3::Forward == ToTargetDir;
 }
 
@@ -43,6 +43,7 @@ void Enemy::Appear() {
     _Rigidbody->SetVelocity(Traits.Hovers ? Vector3::Zero : GentleFall);
     Object().SetPose(PathSpline ? PathSpline->GetPosition(SplineTime) : AppearPosition, StartRotation);
     if (IsFixed) return BeginStandingBy();
+    EnemyState = "TransferFall";
     StateTransferFallStart();
     StateMachine->Initialize(STATE(*this, StateTransferFall));
 }
@@ -73,6 +74,7 @@ void Enemy::Glide() {
 }
 
 void Enemy::BeginStandingBy() {
+    EnemyState = Traits.RestState;
     StateStandStart();
     StateMachine->Initialize(STATE(*this, StateStand));
 }
@@ -109,6 +111,10 @@ void Enemy::StateSearch() {
     if (!TurnToTarget(Traits.TurnSpeed)) return;
     StateSearchStart();
     Animate(Traits.Animations.SearchOn);
+    AfterSearchTurn();
+}
+
+void Enemy::AfterSearchTurn() {
     if (Roams() && TossCoin()) Enter(STATE(*this, StateRoam));
 }
 
@@ -159,7 +165,7 @@ void Enemy::StateFollowPlayerStart() {
 void Enemy::StateFollowPlayer() {
     EnemyState = "FollowPlayer";
     TrackPlayer();
-    TurnToTarget(Traits.TurnSpeed);
+    TurnToTarget(Traits.FollowTurnSpeed);
     Walk(Traits.WalkSpeed);
     if (!Target || GetDistance() > GiveUpDistance) {
         Target = nullptr;

@@ -25,6 +25,7 @@ struct EnemyAnimations {
 /// units per second, and turns are degrees per step.
 struct EnemyTraits {
     bool Hovers = false;      ///< glides down to its place; any other falls there
+    bool FacesBackward = false; ///< its model looks along the back of `Mesh`
     Name RestState = "Stand"; ///< what `EnemyState` calls standing by
     EnemyAnimations Animations{};
 
@@ -43,6 +44,7 @@ struct EnemyTraits {
     float RoamTime = 3;
     float FollowTime = 2;         ///< the longest that it follows the player before it attacks
     float FollowDistance = 5.25f; ///< within which it attacks at once
+    float FollowTurnSpeed = 1;
 
     float KnockBackTime = 1.9665f;
     float StunTime = 7.5f;

@@ -5,6 +5,7 @@
 #include "game/core/input/GameInput.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/camera/PlayerCamera.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,33 @@ void Gimmick::UnhangRider(Ref<SceneObject> grip) const {
     player.UnparentPlayer(grip);
     player.ReleaseBody();
     player.Mesh->SetLocalPosition(Vector3::Up * PlayerBase::StandingHeight);
+}
+
+void Gimmick::Seat(Ref<SceneObject> seat) {
+    SeatedIn = seat;
+    // At once, not at the ride's next step: until then the old world pose, read as a local one, would stand the rider
+    // as far again from the seat as the seat is from the origin.
+    Rider().Object().SetParent(seat, Keep::LocalPose);
+    Rider().Object().SetLocalPosition(Vector3::Zero);
+    Rider().Object().SetLocalRotation({});
+}
+
+void Gimmick::Unseat() {
+    if (!PM || !SeatedIn) return;
+    PlayerBase& player = Rider();
+    player.UnparentPlayer(std::exchange(SeatedIn, nullptr));
+    player.ReleaseBody();
+    player.Mesh->SetLocalPosition(Vector3::Up * PlayerBase::StandingHeight);
+    player.Mesh->SetLocalRotation({});
+}
+
+bool Gimmick::LetGoOfLostRider() {
+    if (!PM || !SeatedIn || IsRiding()) return false;
+    Unseat();
+    const Ref<PlayerCamera> camera = Rider().Camera;
+    if (camera && camera->CameraState == PlayerCamera::State::ObjectEvent)
+        camera->ChangeState(PlayerCamera::State::Normal);
+    return true;
 }
 
 } // namespace game

@@ -40,11 +40,22 @@ protected:
     /// Puts a rider who hung from `grip` back into the simulation, and their model back in its place.
     void UnhangRider(Ref<SceneObject> grip) const;
 
+    /// Makes the rider a child of `seat`, in the seat's own pose, until `Unseat`.
+    void Seat(Ref<SceneObject> seat);
+
+    /// Puts a seated rider back into the simulation, unparented, with their model back in its place.
+    void Unseat();
+
+    /// Lets go of a seated rider whom a hit, a death or another object has taken away, and frees the camera of any
+    /// view of this object. True when there was one to let go.
+    bool LetGoOfLostRider();
+
     /// Seconds since the last `TakeOver`.
     float RideTime() const { return Since(TakenAt); }
 
 private:
     float TakenAt = 0;
+    Ref<SceneObject> SeatedIn;
 };
 
 } // namespace game

@@ -18,6 +18,8 @@ class RigidBody;
 
 namespace game {
 
+struct GaugeRules;
+
 class BezierCurve;
 class CameraEffects;
 class PathSystem;
@@ -107,7 +109,9 @@ public:
     /// Hooks a freshly spawned character up to the stage's camera, HUD and managers.
     void SetPlayer(int id, Name player);
 
+    /// For data and scripts, which know the template only by name; code asks `Is`.
     bool GetPrefab(std::string_view name) const { return EnumName(PlayerPrefab) == name; }
+    bool Is(Prefab prefab) const { return PlayerPrefab == prefab; }
 
     /// The lead character while one of its gems makes it small.
     bool IsShrunk() const { return PlayerPrefab == Prefab::varko_new && !IsVisible; }
@@ -140,6 +144,12 @@ public:
 
     /// Opens or closes the HUD's action gauge.
     virtual void SetUIGauge() {}
+
+    /// How the HUD runs the gauge that this character opens, or none for a character without a module.
+    virtual const GaugeRules* OwnGauge() const { return nullptr; }
+
+    /// What the HUD points out on screen for this character, if anything.
+    virtual Ref<SceneObject> MarkedObject() const { return {}; }
 
     /// The name that the running state reports, such as "Ground".
     virtual Name GetState() const { return "null"; }

@@ -14,8 +14,10 @@ class PlayerBase;
 class PlayerEvents;
 class Princess;
 class SnowBoard;
+class Umbrek;
 class VarkoFast;
 class VarkoNew;
+class Veska;
 
 /// The hub on a character's root object, through which everything else finds its parts.
 class PlayerManager : public Component {
@@ -26,6 +28,8 @@ public:
     Ref<Princess> princess;
     Ref<SnowBoard> snow_board;
     Ref<MetalVarko> metal_varko;
+    Ref<Umbrek> umbrek;
+    Ref<Veska> veska;
 
     // Found on this object or below it.
     Ref<game::PlayerEvents> PlayerEvents;

@@ -5,6 +5,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/helpers/TextManager.h"
 #include "game/core/input/GameInput.h"
+#include "game/core/loading/LoadScene.h"
 #include "game/core/options/Settings.h"
 #include "game/core/stage/StageManager.h"
 #include "game/core/touch/ActionPanel.h"
@@ -82,6 +83,7 @@ void UI::FrameTick() {
     Counters->Update(*this);
     OpenPauseMenuOnRequest();
     RunGauge();
+    if (MsgBoxObject && !MsgBoxObject->IsActiveSelf() && !LoadScene::IsShowing()) MsgBoxObject->SetActive(true);
     if (StageManager && StageManager->Player == StageManager::PlayerName::Umbrek) Vehicle->Update(*this);
 }
 
@@ -133,6 +135,8 @@ float UI::StartMessageBox(Ref<PlayerBase> player, std::string_view text, std::st
     box.SetText(text);
     box.Clip = voice;
     box.MsgTime = timer;
+    // Asleep, the box starts neither its clock nor its sound.
+    if (LoadScene::IsShowing()) MsgBoxObject->SetActive(false);
     return timer;
 }
 

@@ -44,6 +44,7 @@ public:
     List<float> GemDisplay = List<float>(GemIdCount); ///< maturity by gem id, 0..MaxActionGauge
     List<int> ActiveGemLevel = List<int>(GemIdCount); ///< 0 to 2, by gem id
     float MaturityDisplay = 0;                        ///< what the maturity bar shows
+    float ChaosMaturityDisplay = 0;                   ///< the maturity that ripens chaos boost levels
     int GemLevel = 0;                                 ///< of the selected gem
     bool UseGauge = false;
     Name GaugeModule; ///< picks the rules of drain and refill; empty while the gauge is closed

@@ -8,6 +8,37 @@ namespace {
 using testing::HasSubstr;
 using InputTest = WorldTest;
 
+/// Counts, in physics steps, the presses of L that it sees.
+class StepKeyReader : public Component {
+public:
+    void PhysicsTick() override {
+        Latched += Inputs().WentDownForStep(Key::L);
+        Framed += Inputs().WentDown(Key::L);
+    }
+    static void Register(ClassTable<StepKeyReader>&) {}
+    int Latched = 0, Framed = 0;
+};
+ENGINE_REGISTER(StepKeyReader);
+
+TEST_F(InputTest, APhysicsStepSeesEachKeyPressOnceWhateverTheFrameRate) {
+    for (const int rate : {30, 60, 120}) {
+        FramesPerSecond = rate;
+        Relaunch();
+        const auto reader = CreateObject("Reader")->AddComponent<StepKeyReader>();
+        for (int press = 0; press < 8; ++press) {
+            Inputs().Set(Key::L, true);
+            RunFrames(1);
+            Inputs().Set(Key::L, false);
+            RunFrames(2);
+        }
+        EXPECT_EQ(reader->Latched, 8) << rate;
+        // Read by the frame, a press in a frame without a step is lost.
+        if (rate == 120) {
+            EXPECT_LT(reader->Framed, 8);
+        }
+    }
+}
+
 TEST_F(InputTest, AScriptedValueHoldsUntilChangedAndItsEdgesLastOneFrame) {
     Inputs().Play(InputScript::Parse("# a jump\n3 Button A=0\n\n1 Button A=1  # out of order\r\n", "jump.txt"));
     std::string seen;

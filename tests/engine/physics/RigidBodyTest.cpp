@@ -74,6 +74,25 @@ TEST_F(RigidBodyTest, ForcesHeedTheirModes) {
     }
 }
 
+TEST_F(RigidBodyTest, AKickLandsOnTopOfAVelocityWrittenBeforeTheNextStep) {
+    const auto crate = AddCrate({});
+    crate->SetUseGravity(false);
+    crate->AddForce({0, 0, 4}, ForceMode::Impulse);
+    crate->SetVelocity({2, 0, 0});
+    EXPECT_THAT(crate->Velocity(), IsNear({2, 0, 4}));
+
+    // Once stepped, the kick has landed, and a new velocity stands alone.
+    RunFrames(1);
+    crate->SetVelocity({2, 0, 0});
+    EXPECT_THAT(crate->Velocity(), IsNear({2, 0, 0}));
+
+    crate->AddForce({0, 0, 4}, ForceMode::VelocityChange);
+    crate->SetKinematic(true);
+    crate->SetKinematic(false);
+    crate->SetVelocity({});
+    EXPECT_EQ(crate->Velocity(), Vector3::Zero);
+}
+
 TEST_F(RigidBodyTest, AnExplosionFadesWithDistance) {
     const auto near = AddCrate({3, 0, 0}), far = AddCrate({0, 0, 11});
     for (const auto& crate : {near, far}) crate->AddExplosionForce(8, {}, 10, 0, ForceMode::Impulse);

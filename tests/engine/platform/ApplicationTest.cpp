@@ -46,9 +46,12 @@ TEST_F(ApplicationTest, BadArgumentsAndDataAreNamedAndEndWithStatusTwo) {
         {"--trace RigidBody", "--trace RigidBody"},
         {"--trace Nobody.position", "--trace Nobody.position"},
         {"--trace RigidBody.Colour", "--trace RigidBody.Colour"},
+        {"--trace :RigidBody.Mass", "--trace :RigidBody.Mass"},
         {"--scene Nowhere", "Nowhere"},
         {"--input missing.txt", "missing.txt"},
         {"--input " + File("moves.txt", "0 Start=1\n5 Jump=1"), "moves.txt:2"},
+        {"--input /dev/zero", "/dev/zero:1: the line is longer than 1000 bytes"},
+        {"--input " + File("blank.txt", std::string(1'000'001, '\n')), "blank.txt: has more than 1000000 lines"},
         {SceneWith(R"({"components": [{"type": "RigidBody", "Mass": "heavy"}]})"), "objects[0].components[0].Mass"}};
     for (const auto& [arguments, named] : cases) {
         const auto run = RunProgram("--headless --frames 1 " + arguments);
@@ -79,6 +82,11 @@ TEST_F(ApplicationTest, TheTraceHasALineForEachFrameAndTheRateSetsTheSteps) {
     const auto run = RunProgram(scene + " --headless --frames 2 --trace Collider.position,RigidBody.Mass,Canvas.Size");
     const auto line = R"(,"scene":"scene","Collider.position":[1,2,3],"RigidBody.Mass":2,"Canvas.Size":null})";
     EXPECT_EQ(run.Output, Format("{{\"frame\":0{0}\n{{\"frame\":1{0}\n", line));
+
+    const std::string two = SceneWith(R"({"name": "A", "components": [{"type": "RigidBody", "Mass": 2}]},
+        {"name": "B", "components": [{"type": "RigidBody", "Mass": 3}]})");
+    EXPECT_THAT(RunProgram(two + " --headless --frames 1 --trace B:RigidBody.Mass,RigidBody.Mass,C:RigidBody.Mass").Output,
+                HasSubstr(R"("B:RigidBody.Mass":3,"RigidBody.Mass":2,"C:RigidBody.Mass":null)"));
 
     for (const auto& [rate, steps] : {std::pair{30, 200}, {60, 100}, {120, 50}}) {
         EXPECT_THAT(RunProgram(Format("{} --headless --frames 100 --stats --fps {}", scene, rate)).Log,

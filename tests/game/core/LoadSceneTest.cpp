@@ -3,6 +3,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/input/GameInput.h"
 #include "game/core/options/Settings.h"
+#include "game/ui/hud/MessageBox.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {
@@ -68,6 +69,49 @@ TEST_F(LoadSceneTest, ALoadThatStallsIsForcedAfterTenSeconds) {
     RunSeconds(9.8f);
     EXPECT_EQ(Scenes().ActiveScene(), "RetailLoadingScreen");
     ExpectArrival(screen, "hqz_a_vk");
+}
+
+/// What can be read over the stage: the loading screen's notes while they show, and the HUD's boxes once the
+/// loading screen's cover no longer hides them.
+int ReadableMessages() {
+    const auto alphaOf = [](std::string_view name) {
+        const auto found = FindObject(name);
+        return found ? found->GetComponent<CanvasGroup>()->Alpha : 0.0f;
+    };
+    int count = alphaOf("Loading Screen/Notes") > 0.05f ? 1 : 0;
+    if (alphaOf("Loading Screen/Cover") < 0.95f) {
+        for (const auto& box : FindComponents<MessageBox>()) count += box->Object().IsActive() ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(LoadSceneTest, OverAStageThePlayerReadsOneMessageAtATime) {
+    // The ocean's second section opens with a hint; the proving ground with none.
+    for (const auto& [scene, hasHint] : {std::pair<std::string_view, bool>{"hqz_b_vk", true}, {"test_a_vk", false}}) {
+        GameManager::Instance()->SetLoadingTo(scene, false);
+        RunFrames(1);
+        int most = 0;
+        bool sawNotes = false;
+        float arrival = -1, notesGone = -1;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                most = Max(most, ReadableMessages());
+                const auto notes = FindObject("Loading Screen/Notes");
+                sawNotes |= notes != nullptr;
+                if (arrival < 0 && Scenes().ActiveScene() == scene) arrival = Now();
+                if (notesGone < 0 && arrival >= 0 && (!notes || notes->GetComponent<CanvasGroup>()->Alpha == 0)) {
+                    notesGone = Now();
+                }
+                return arrival >= 0 && !FindComponent<LoadScene>();
+            },
+            4))
+            << scene;
+        EXPECT_TRUE(sawNotes) << scene;
+        EXPECT_LE(most, 1) << scene;
+        EXPECT_LT(notesGone - arrival, 1) << scene << ": the mission line leaves with the screen's cover";
+        RunFrames(2);
+        EXPECT_EQ(ReadableMessages(), hasHint ? 1 : 0) << scene << ": the hint shows once the screen has gone";
+    }
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 namespace game {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 using SaveFileTest = WorldTest;
 
@@ -42,12 +44,28 @@ TEST_F(SaveFileTest, StartsFromTheFileAndReturnsToItAfterAGameOver) {
     EXPECT_FALSE(game->GetStoryData().HasFlag("credits_played"));
 }
 
-TEST_F(SaveFileTest, ABrokenFileCountsAsMissing) {
-    UserFolder.Write("GameData.bin", SaveFileSample{.GemCount = 99}.Bytes());
-    auto story = GameManager::Instance()->GetStoryData();
-    EXPECT_EQ(story.Lives, 5);
-    EXPECT_THAT(*story.ObtainedGems, ElementsAre(0));
-    EXPECT_FALSE(story.HasFlag("hqz_vk"));
+TEST_F(SaveFileTest, ABrokenFileCountsAsMissingWithAWarningThatNamesIt) {
+    RandomGenerator dice(14);
+    std::string noise(3000, ' ');
+    for (char& byte : noise) byte = static_cast<char>(dice.Range(0, 256));
+    for (const std::string& bytes : {SaveFileSample{.GemCount = 99}.Bytes(), noise}) {
+        const auto file = UserFolder.Write("GameData.bin", bytes);
+        Relaunch();
+        auto story = GameManager::Instance()->GetStoryData();
+        EXPECT_EQ(story.Lives, 5);
+        EXPECT_THAT(*story.ObtainedGems, ElementsAre(0));
+        EXPECT_FALSE(story.HasFlag("hqz_vk"));
+        EXPECT_THAT(std::exchange(Logged.Warnings, {}),
+                    ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("was not understood"))));
+    }
+    // No file, or an empty one, is a story never saved.
+    for (const bool isEmpty : {true, false}) {
+        if (isEmpty) UserFolder.Write("GameData.bin", "");
+        else std::filesystem::remove(UserFolder.Path / "GameData.bin");
+        Relaunch();
+        EXPECT_EQ(GameManager::Instance()->GetLifeCount(), 5);
+        EXPECT_THAT(Logged.Warnings, testing::IsEmpty());
+    }
 }
 
 TEST_F(SaveFileTest, DropsGemsThatDoNotExist) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyRagdoll.h"
 #include "tests/game/characters/LeadTest.h"
@@ -14,9 +16,21 @@ public:
         const auto placed =
             Spawn(Format(R"({{"template": "DefaultPrefabs/Enemies/{}", "position": [{}, {}, {}],
             "rotation": [0, 180, 0], "components": [{{"type": "{}", {}}}]}})",
-                         kind, feet.x, feet.y, feet.z, kind.ends_with("Fly") ? "eGunnerFly" : "eGunner", fields));
+                         kind, feet.x, feet.y, feet.z, ClassOfKind(kind), fields));
         RunFrames(2);
         return placed->GetComponent<Enemy>();
+    }
+
+    /// The class of a kind's template.
+    static std::string_view ClassOfKind(std::string_view kind) {
+        static const std::map<std::string_view, std::string_view> robots{
+            {"eFlyer", "eFlyer"},       {"eBluster", "eFlyer"},   {"eCannonFly", "eCannonFly"},
+            {"eCannon", "eCannon"},     {"eWalker", "eCannon"},   {"eLiner", "eLiner"},
+            {"eChaser", "eLiner"},      {"eRounder", "eRounder"}, {"eCommander", "eRounder"},
+            {"eSearcher", "eSearcher"}, {"eHunter", "eSearcher"}, {"eGuardian", "eGuardian"},
+            {"eKeeper", "eGuardian"}};
+        if (const auto found = robots.find(kind); found != robots.end()) return found->second;
+        return kind.ends_with("Fly") ? "eGunnerFly" : "eGunner";
     }
 
     [[nodiscard]] bool RunUntilItIs(const Ref<Enemy>& enemy, Name state, float seconds = 10) {

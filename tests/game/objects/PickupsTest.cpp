@@ -52,8 +52,9 @@ TEST_F(PickupsTest, AHomingAttackReboundsFromABoxInTheAir) {
     EXPECT_FALSE(FindObject("Box"));
 }
 
-TEST_F(PickupsTest, ADropperThrowsOneEvenFan) {
-    Place("DropItems", Ahead.WithY(3), R"("DropRate": 8)");
+TEST_F(PickupsTest, ADropperThrowsOneEvenFanUpAndOut) {
+    const Vector3 dropper = Ahead.WithY(0.5f); // where it stands on the floor
+    Place("DropItems", dropper, R"("DropRate": 8)");
     Hit("It");
     Hit("It");
     const auto rings = FindComponents<LostRing>();
@@ -61,6 +62,13 @@ TEST_F(PickupsTest, ADropperThrowsOneEvenFan) {
     const Vector3 first = rings[0]->_Rigidbody->Velocity().WithY(0);
     EXPECT_NEAR(Length(first), 3, 0.01f);
     EXPECT_NEAR(Angle(first, rings[1]->_Rigidbody->Velocity().WithY(0)), 45, 0.1f);
+
+    RunSeconds(0.2f);
+    for (const auto ring : rings) {
+        const Vector3 way = ring->Position() - dropper;
+        EXPECT_GT(way.y, 0.5f);
+        EXPECT_NEAR(Length(way.WithY(0)), 0.6f, 0.1f);
+    }
 }
 
 TEST_F(PickupsTest, ADriveCatchesARunningPlayer) {

@@ -2,16 +2,26 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/canvas/DrawFrame.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "game/ui/hud/Combo.h"
 #include "game/ui/hud/Icon.h"
 #include "game/ui/hud/ItemDisplay.h"
 #include "game/ui/hud/ItemDisplayManager.h"
 #include "game/ui/hud/ScreenMarker.h"
+#include "tests/support/DrawTest.h"
 #include "tests/support/Dummy.h"
 
 namespace game {
 namespace {
+
+/// The pixel of the window at the middle of a rectangle of a screen's canvas, counted from the bottom left.
+Vector2 PixelAtMiddle(const CanvasRect& rect) {
+    const Vector2 middle = rect.LocalArea().Center() * rect.Object().WorldScale().x;
+    const float drawnToWindow = Service<Screen>().Window.AsVector().x / Service<Screen>().Size().AsVector().x;
+    return Vector2{rect.Object().Position().x + middle.x, rect.Object().Position().y + middle.y} * drawnToWindow;
+}
 
 TEST_F(HudTest, CountersShowWhatTheyHaveRoomFor) {
     Play();
@@ -34,6 +44,40 @@ TEST_F(HudTest, CountersShowWhatTheyHaveRoomFor) {
                          Digits("Clock")),
                   shown);
     }
+}
+
+TEST_F(HudTest, NoSceneryShowsThroughThePanelsOfEitherStyle) {
+    RequireGlContext();
+    constexpr PixelSize screen{640, 360};
+    const PixelSize window = std::exchange(Service<Screen>().Window, screen);
+    for (const int style : {0, 1}) {
+        Settings::Options().DisplayType = style;
+        Play();
+        RunFrames(2);
+        Camera& camera = *FindComponent<Camera>();
+        camera.CullingMask = LayerMask();
+        camera.Clear = ClearMode::Color;
+        std::vector<Ref<CanvasRect>> panels;
+        for (const std::string_view name : {"Panels/Rings", "Panels/Lives", "Panels/Time", "Panels/Score"}) {
+            const auto panel = FindObject(name);
+            for (int child = 0; child < panel->ChildCount(); ++child) panel->Child(child).SetActive(false);
+            panels.push_back(panel->GetComponent<CanvasRect>());
+        }
+        std::vector<Image> pictures;
+        for (const Color behind : {Color::White, Color::Black}) {
+            camera.Background = behind;
+            RenderTexture picture(screen, TargetFormat::Color);
+            DrawFrame(picture);
+            pictures.push_back(picture.ReadPixels());
+        }
+        for (const auto& panel : panels) {
+            const Vector2 middle = PixelAtMiddle(*panel);
+            const int x = RoundToInt(middle.x), y = RoundToInt(middle.y);
+            EXPECT_THAT(pictures[0].At(x, y), IsColor(pictures[1].At(x, y), 0.004f))
+                << panel->Object().GetName().Text() << " of style " << style << " at " << x << ", " << y;
+        }
+    }
+    Service<Screen>().Window = window;
 }
 
 TEST_F(HudTest, TheRingAlarmLastsUntilARingIsHeld) {

@@ -1,8 +1,13 @@
 #include "game/ui/screens/PauseMenu.h"
 
+#include "engine/input/Input.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/stage/StageManager.h"
 #include "tests/game/ui/HudTest.h"
+
+#include <regex>
+#include <set>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -94,6 +99,45 @@ TEST_F(PauseMenuTest, ALaterSectionOffersItselfOrTheWholeStage) {
         RunSeconds(0.6f);
         EXPECT_EQ(Scenes().ActiveScene(), scene);
         EXPECT_EQ(GameManager::Instance()->GetLifeCount(), 4 - row);
+    }
+}
+
+/// The keys that the legend names: the words outside its coloured descriptions, split at commas. "WASD" names four.
+std::set<std::string> KeysInLegend(std::string_view legend) {
+    std::set<std::string> keys;
+    const std::regex label("(^|</color>)([^<]+)<color");
+    for (auto match = std::cregex_iterator(legend.data(), legend.data() + legend.size(), label);
+         match != std::cregex_iterator(); ++match) {
+        std::stringstream words((*match)[2].str());
+        for (std::string word; std::getline(words, word, ',');) {
+            word = word.substr(word.find_first_not_of(' '));
+            word = word.substr(0, word.find_last_not_of(' ') + 1);
+            const bool isLetterRow = word.size() > 1 && std::ranges::all_of(word, [](char c) { return std::isupper(c); });
+            if (isLetterRow) {
+                for (const char letter : word) keys.insert(std::string(1, letter));
+            } else {
+                keys.insert(word);
+            }
+        }
+    }
+    return keys;
+}
+
+TEST_F(PauseMenuTest, TheKeyboardLegendNamesEveryKeyThatPlayTakes) {
+    Inputs().Set(Key::Escape, true);
+    RunFrames(1);
+    Inputs().Set(Key::Escape, false);
+    RunSeconds(0.3f);
+    const std::set<std::string> legend = KeysInLegend(FindObject("Legend")->GetComponent<CanvasText>()->Text);
+    ASSERT_TRUE(legend.contains("Space"));
+    const std::pair<std::string_view, float> controls[] = {
+        {"Left Stick X", -1}, {"Left Stick X", 1}, {"Left Stick Y", -1}, {"Left Stick Y", 1}, {"Right Stick X", -1},
+        {"Right Stick X", 1}, {"Right Stick Y", -1}, {"Right Stick Y", 1}, {"D-Pad X", -1}, {"D-Pad X", 1},
+        {"Button A", 1},      {"Button B", 1},      {"Button X", 1},      {"Button Y", 1},  {"Right Trigger", 1},
+        {"Left Bumper", 1},   {"Right Bumper", 1}};
+    for (const auto& [control, value] : controls) {
+        const std::string key(KeyName(Inputs().KeyFor(control, value)));
+        EXPECT_TRUE(legend.contains(key)) << "the key for " << control << ", " << key;
     }
 }
 

@@ -113,8 +113,11 @@ void Body::UpdateMass() {
         centers += center * share;
         spread += (ownSpread + Scale(center, center)) * share;
     }
-    LocalCenter = volume > 0 ? centers / volume : Vector3::Zero;
-    UnitInertia = volume > 0 ? Moments(spread / volume - Scale(LocalCenter, LocalCenter)) : Vector3::One;
+    const Vector3 middle = volume > 0 ? centers / volume : Vector3::Zero;
+    LocalCenter = PlacedCenter.value_or(middle);
+    // Spread about the centre of mass: E[x x] - 2 c E[x] + c c.
+    const Vector3 about = spread / Max(volume, 1e-9f) - Scale(LocalCenter, middle) * 2 + Scale(LocalCenter, LocalCenter);
+    UnitInertia = volume > 0 ? Moments(about) : Vector3::One;
 }
 
 Vector3 Body::CenterOfMass() {
@@ -148,7 +151,7 @@ void Body::WakeUp() {
 
 void Body::Sleep() {
     Awake = false;
-    if (IsDynamic()) Owner.Linear = Owner.Angular = PendingPush = PendingSpin = Vector3::Zero;
+    if (IsDynamic()) Owner.Linear = Owner.Angular = PendingPush = PendingSpin = Kick = Vector3::Zero;
 }
 
 void Body::NoteMoved() {
@@ -172,7 +175,7 @@ void Body::Prepare() {
     Depth = 0;
     if (IsDynamic()) ApplyForces();
     else AimAtTarget();
-    PendingPush = PendingSpin = Vector3::Zero;
+    PendingPush = PendingSpin = Kick = Vector3::Zero;
     ApproachVelocity = Owner.Linear;
     LoadSolver();
 }

@@ -33,6 +33,7 @@ public:
     void Regather();
 
     Vector3 CenterOfMass();
+    void NoteMassChanged() { MassIsStale = true; }
 
     /// The nearest point of its solid colliders; without any, its centre of mass.
     Vector3 ClosestPoint(Vector3 point);
@@ -74,7 +75,9 @@ public:
     RigidBody& Owner;
     btRigidBody Solved;
     Vector3 LocalCenter;              ///< of mass, in the object's turned but unscaled space
+    std::optional<Vector3> PlacedCenter; ///< set by hand, in place of the colliders' middle
     Vector3 PendingPush, PendingSpin; ///< velocity that forces will add in the next step
+    Vector3 Kick;                     ///< of the impulses since the last step, which outlive a written velocity
     std::optional<Pose> Target;       ///< of a kinematic move
     std::vector<Leg> Path;            ///< since volumes were last checked; kept by continuous bodies only
 

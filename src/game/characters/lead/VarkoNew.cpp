@@ -59,6 +59,8 @@ void VarkoNew::StartPlayer(bool talkStart) {
 
 void VarkoNew::SetUIGauge() { HUD->OpenGauge(GaugeModule, c_gauge_max, c_gauge_heal, c_gauge_heal_delay); }
 
+Ref<SceneObject> VarkoNew::MarkedObject() const { return ThrewGem ? SkyGemObject : Ref<SceneObject>(); }
+
 void VarkoNew::SetMachineState(Name stateName) {
     if (stateName == "StateSpinDashUncurl") RollOn();
     else DashCharacter::SetMachineState(stateName);

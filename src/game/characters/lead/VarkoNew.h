@@ -38,6 +38,8 @@ public:
 
     void StartPlayer(bool talkStart) override;
     void SetUIGauge() override;
+    const GaugeRules* OwnGauge() const override;
+    Ref<SceneObject> MarkedObject() const override;
     void SetMachineState(Name stateName) override;
     void UpdateAnimations() override;
     int AttackLevel() const override;

@@ -15,6 +15,7 @@ public:
     MetalVarko();
 
     void SetUIGauge() override;
+    const GaugeRules* OwnGauge() const override;
     void StateBoostStart();
     void StateBoost();
 

@@ -14,8 +14,7 @@ constexpr float WaterSlideSway = 8; ///< degrees
 ENGINE_REGISTER(DashCharacter);
 
 void DashCharacter::Register(ClassTable<DashCharacter>& table) {
-    table.Base<Character>();
-    table.Field("JumpDashKickback", &DashCharacter::JumpDashKickback);
+    table.Base<HomingCharacter>();
     table.Field("SpinDashShoot", &DashCharacter::SpinDashShoot);
     table.Field("SlideSound", &DashCharacter::SlideSound);
     table.Field("SpinDashSources", &DashCharacter::SpinDashSources);
@@ -23,17 +22,10 @@ void DashCharacter::Register(ClassTable<DashCharacter>& table) {
     table.Field("Jump123Sources", &DashCharacter::Jump123Sources);
     table.ReadOnly("SpinDashState", [](const DashCharacter& self) { return static_cast<int>(self.SpinDashState); });
     table.ReadOnly("SpindashSpd", &DashCharacter::SpindashSpd);
-    table.ReadOnly("JumpDashSpeed", &DashCharacter::JumpDashSpeed);
-    table.ReadOnly("HomingTime", &DashCharacter::HomingTime);
     table.ReadOnly("SlideSpeed", &DashCharacter::SlideSpeed);
     table.ReadOnly("WSpeed", &DashCharacter::WSpeed);
     table.ReadOnly("WSTime", &DashCharacter::WSTime);
     table.ReadOnly("WSPositionShift", &DashCharacter::WSPositionShift);
-    table.Method("StateJumpDashStart", &DashCharacter::StateJumpDashStart);
-    table.Method("StateJumpDashEnd", &DashCharacter::StateJumpDashEnd);
-    table.Method("StateHomingStart", &DashCharacter::StateHomingStart);
-    table.Method("StateHomingEnd", &DashCharacter::StateHomingEnd);
-    table.Method("StateAfterHomingStart", &DashCharacter::StateAfterHomingStart);
     table.Method("StateLightDashStart", &DashCharacter::StateLightDashStart);
     table.Method("StateLightDashEnd", &DashCharacter::StateLightDashEnd);
     table.Method("StateSpinDashStart", &DashCharacter::StateSpinDashStart);
@@ -48,21 +40,17 @@ void DashCharacter::Register(ClassTable<DashCharacter>& table) {
 }
 
 void DashCharacter::FrameTick() {
-    Character::FrameTick();
+    HomingCharacter::FrameTick();
     if (WaterRunSource) FadeVolume(*WaterRunSource, PlayerState == "WaterSlide" ? 1 : 0, WaterSoundRate);
     if (const auto loop = Jump123Sources.OrNone(1)) UpdateFlightLoop(*loop);
 }
 
-int DashCharacter::AttackLevel() const { return IsRollingSpinDash() ? 1 : Character::AttackLevel(); }
+int DashCharacter::AttackLevel() const { return IsRollingSpinDash() ? 1 : HomingCharacter::AttackLevel(); }
 
-void DashCharacter::UpdateTarget() {
-    if (PlayerState != "Homing") HomingTarget = FindHomingTarget(false);
-}
-
-bool DashCharacter::CanSway() const { return IsRollingSpinDash() || Character::CanSway(); }
+bool DashCharacter::CanSway() const { return IsRollingSpinDash() || HomingCharacter::CanSway(); }
 
 float DashCharacter::SwayAngle() const {
-    return PlayerState == "WaterSlide" ? LeanToward(StickDirection(), WaterSlideSway) : Character::SwayAngle();
+    return PlayerState == "WaterSlide" ? LeanToward(StickDirection(), WaterSlideSway) : HomingCharacter::SwayAngle();
 }
 
 bool DashCharacter::IsBodyHidden() const { return IsChargingSpinDash() && Settings::Options().SpinEffect == 1; }

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/RigidBody.h"
-#include "game/characters/moves/DashCharacter.h"
+#include "game/characters/moves/HomingCharacter.h"
 #include "game/core/input/GameInput.h"
 #include "game/core/options/Settings.h"
 #include "game/player/effects/PlayerVoice.h"
@@ -25,36 +26,61 @@ constexpr float HeldRebound = 0.45f;  ///< seconds
 
 } // namespace
 
-bool DashCharacter::OnJumpDash() {
+ENGINE_REGISTER(HomingCharacter);
+
+void HomingCharacter::Register(ClassTable<HomingCharacter>& table) {
+    table.Base<Character>();
+    table.Field("JumpDashKickback", &HomingCharacter::JumpDashKickback);
+    table.ReadOnly("JumpDashSpeed", &HomingCharacter::JumpDashSpeed);
+    table.ReadOnly("HomingTime", &HomingCharacter::HomingTime);
+    table.Method("StateJumpDashStart", &HomingCharacter::StateJumpDashStart);
+    table.Method("StateJumpDashEnd", &HomingCharacter::StateJumpDashEnd);
+    table.Method("StateHomingStart", &HomingCharacter::StateHomingStart);
+    table.Method("StateHomingEnd", &HomingCharacter::StateHomingEnd);
+    table.Method("StateAfterHomingStart", &HomingCharacter::StateAfterHomingStart);
+}
+
+void HomingCharacter::UpdateTarget() {
+    if (PlayerState != "Homing") HomingTarget = FindHomingTarget(false);
+}
+
+Vector3 HomingCharacter::HomingAim() const { return HomingTarget->Position() + Vector3::Up * Dash.HomingAimHeight; }
+
+float HomingCharacter::JumpDashBrake() const { return DashBrakeShare * Dash.c_homing_brake; }
+
+float HomingCharacter::JumpDashTime() const {
+    return Settings::Options().JumpdashType == Straight ? Dash.c_homing_time : Dash.c_homing_e3_time;
+}
+
+bool HomingCharacter::OnJumpDash() {
     const bool homes = static_cast<bool>(HomingTarget);
     Enter(homes ? STATE(*this, StateHoming) : STATE(*this, StateJumpDash));
     return homes;
 }
 
-bool DashCharacter::StrikeFromAir(Vector3 force) {
+bool HomingCharacter::StrikeFromAir(Vector3 force) {
     return AttackSphere(Position(), Dash.c_collision_homing, force, Dash.c_homing_damage);
 }
 
-void DashCharacter::StateJumpDashStart() {
+void HomingCharacter::StateJumpDashStart() {
     PlayerState = "JumpDash";
     MaxRayLenght = NormalRayLength;
-    const int kind = Settings::Options().JumpdashType;
-    JumpDashLength = kind == Straight ? Dash.c_homing_time : Dash.c_homing_e3_time;
+    JumpDashLength = JumpDashTime();
     JumpDashStartTime = Now();
     JumpDashSpeed = Dash.c_homing_spd;
-    if (kind == Curved) {
+    if (Settings::Options().JumpdashType == Curved) {
         AirMotionVelocity = Velocity().WithY(0);
         SetVelocity(AirMotionVelocity);
     }
 }
 
-void DashCharacter::StateJumpDash() {
+void HomingCharacter::StateJumpDash() {
     PlayerState = "JumpDash";
     AnimateAirAttack();
     PoseMesh();
     TurnUpright();
 
-    JumpDashSpeed -= DashBrakeShare * Dash.c_homing_brake * StepLength;
+    JumpDashSpeed -= JumpDashBrake() * StepLength;
     CurSpeed = JumpDashSpeed;
     CarryForward();
     if (Settings::Options().JumpdashType == Straight) AirMotionVelocity.y = LevelFlight;
@@ -66,10 +92,10 @@ void DashCharacter::StateJumpDash() {
     LandOnWalkableGround();
 }
 
-void DashCharacter::StateHomingStart() {
+void HomingCharacter::StateHomingStart() {
     PlayerState = "Homing";
     MaxRayLenght = 0;
-    const Vector3 toTarget = HomingTarget->Position() - Position();
+    const Vector3 toTarget = HomingAim() - Position();
     HAStartTime = Now();
     HomingTime = Lerp(ShortestFlight, LongestFlight, Square(Length(toTarget) / LongestFlightDistance));
     DirectionToTarget = Normalized(toTarget);
@@ -79,7 +105,7 @@ void DashCharacter::StateHomingStart() {
     HATag = HomingTarget->Tag();
 }
 
-void DashCharacter::StateHoming() {
+void HomingCharacter::StateHoming() {
     PlayerState = "Homing";
     AnimateAirAttack();
     LockControls = true;
@@ -90,18 +116,18 @@ void DashCharacter::StateHoming() {
     SetVelocity(Vector3::Zero);
     if (!Face(HomingDirection)) Face(HAForward);
     PoseMesh();
-    _Rigidbody->MovePosition(Lerp(HAStartPos, HomingTarget->Position(), Square(Clamp01(progress))));
+    _Rigidbody->MovePosition(Lerp(HAStartPos, HomingAim(), HomingProgress(progress)));
 
     if (StrikeFromAir(DirectionToTarget * Dash.c_homing_power)) OnAirStrikeHit();
     if (progress > GiveUpAfter || FrontalCollision) Enter(STATE(*this, StateAir));
 }
 
-void DashCharacter::StateHomingEnd() {
+void HomingCharacter::StateHomingEnd() {
     MaxRayLenght = NormalRayLength;
     HomingDirection = Vector3::Zero;
 }
 
-void DashCharacter::StateAfterHomingStart() {
+void HomingCharacter::StateAfterHomingStart() {
     PlayerState = "AfterHoming";
     MaxRayLenght = NormalRayLength;
     PlaySound(JumpDashKickback);
@@ -113,9 +139,9 @@ void DashCharacter::StateAfterHomingStart() {
     AirMotionVelocity = Velocity();
 }
 
-void DashCharacter::AnimateRebound() { Animator->SetTrigger("On After Homing"); }
+void HomingCharacter::AnimateRebound() { Animator->SetTrigger("On After Homing"); }
 
-void DashCharacter::StateAfterHoming() {
+void HomingCharacter::StateAfterHoming() {
     PlayerState = "AfterHoming";
     HasLookedAgain = World::Current().Time.Frame() > HitFrame;
     AnimateRebound();
@@ -130,16 +156,16 @@ void DashCharacter::StateAfterHoming() {
     LandOnWalkableGround();
 }
 
-void DashCharacter::ReadAirAttackInput(const GameInput& input, bool isLaunched) {
+void HomingCharacter::ReadAirAttackInput(const GameInput& input, bool isLaunched) {
     const bool isReleased = isLaunched && !LockControls;
     if (!isReleased && !PlayerState.IsAnyOf("Jump", "Air", "AfterHoming")) return;
 
     if (PlayerState == "AfterHoming") ReadReboundInput(input);
     else if (input.AButton.Pressed && (isReleased || (PlayerState == "Jump" && ReleasedKey))) OnJumpDash();
-    ReadLightDashInput(input);
+    ReadMoreAirInput(input);
 }
 
-void DashCharacter::ReadReboundInput(const GameInput& input) {
+void HomingCharacter::ReadReboundInput(const GameInput& input) {
     if (!input.AButton.Holding) HAPressed = false;
     // Until then the target is the one just destroyed, and homing on that would drop the player.
     if (input.AButton.Pressed && HasLookedAgain) OnJumpDash();

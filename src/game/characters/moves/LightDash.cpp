@@ -10,7 +10,7 @@ constexpr float ExitSpeedDivisor = 1.75f;
 } // namespace
 
 void DashCharacter::ReadLightDashInput(const GameInput& input) {
-    if (input.YButton.Pressed && Line.Plan(*this, Reach)) Enter(STATE(*this, StateLightDash));
+    if (input.YButton.Pressed && Line.Plan(*this, Reach, Dash.LightDashRunsOut)) Enter(STATE(*this, StateLightDash));
 }
 
 void DashCharacter::StateLightDashStart() {

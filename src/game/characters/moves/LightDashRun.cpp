@@ -17,7 +17,7 @@ constexpr float SpeedUpRate = 10; ///< full speeds gained per second
 
 } // namespace
 
-bool LightDashRun::Plan(PlayerBase& player, float reach) {
+bool LightDashRun::Plan(PlayerBase& player, float reach, bool runsOut) {
     if (!player.CanLightDash(reach)) return false;
 
     // The nearest ring need not be the one that allowed the dash, and so may lie on no curve.
@@ -29,6 +29,7 @@ bool LightDashRun::Plan(PlayerBase& player, float reach) {
     const Vector3 tangent = curve->GetTangent(first.SplineTime);
     *this = {};
     Curve = curve;
+    RunsOut = runsOut;
     CurveLength = curve->Length();
     GroundDash = first.GroundLightDash;
     Direction = Sign(Dot(tangent, player.Forward()));
@@ -79,8 +80,9 @@ void LightDashRun::LimitToLastRing(const PlayerBase& player, Vector3 heading) {
     if (!player.LastLightDashRing(heading, index)) return;
     const auto last = player.LightDashRings[index]->GetComponent<Ring>();
     if (!last) return;
-    float& limit = Direction > 0 ? MaxTime : MinTime;
-    limit = Clamp01(last->SplineTime + Direction * RunOut / CurveLength);
+    const float past = last->SplineTime + Direction * RunOut / CurveLength;
+    if (Direction > 0) MaxTime = RunsOut ? Max(past, 1.0f) : Min(past, 1.0f);
+    else MinTime = Max(past, 0.0f);
 }
 
 void LightDashRun::Place(PlayerBase& player, Vector3 position, Vector3 heading) const {

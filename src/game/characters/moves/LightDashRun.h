@@ -18,7 +18,8 @@ public:
     };
 
     /// Picks the line of the nearest ring ahead. False, and nothing changes, without a ring on a curve in reach.
-    bool Plan(PlayerBase& player, float reach);
+    /// With `runsOut`, a dash along the curve goes on to its end, past the last ring.
+    bool Plan(PlayerBase& player, float reach, bool runsOut = false);
     void Start(PlayerBase& player);
 
     /// Holds the player and moves it on by one step.
@@ -36,6 +37,7 @@ private:
     float Direction = 1; ///< 1 along the curve, -1 against it
     bool GroundDash = false;
     bool IsOnCurve = false;
+    bool RunsOut = false;
     Vector3 StartDirection, TargetDirection; ///< of the approach
     Vector3 StartPosition, TargetPosition;
     float StartTime = 0;

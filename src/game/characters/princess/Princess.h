@@ -23,6 +23,7 @@ public:
     Princess();
 
     void SetUIGauge() override;
+    const GaugeRules* OwnGauge() const override;
     bool OnJumpDash() override;
     void StateHomingEnd() override;
     void StateAfterHomingStart() override;

@@ -115,7 +115,6 @@ void LoadScene::FrameTick() {
 
 void LoadScene::FinishLoad() const {
     Animator->SetTrigger("Is Loaded");
-    Animator->SetTrigger("Text Loaded");
 }
 
 } // namespace game

@@ -11,6 +11,9 @@ namespace game {
 /// on into it so that its closing animation can play.
 class LoadScene : public Component {
 public:
+    /// A loading screen still covers some of the stage, whose messages should wait for it.
+    static bool IsShowing() { return static_cast<bool>(FindComponent<LoadScene>()); }
+
     /// A title card; a plain screen; or a picture with the mission and a tip.
     ENGINE_NESTED_ENUM(Type, Stage, Menu, Retail)
     using Sprites = List<Asset<Sprite>>;
@@ -18,7 +21,7 @@ public:
     Type LoadType = Type::Stage;
     Ref<SceneObject> StageNames; ///< holds an inactive "<stage code>_name" for each stage
     Ref<CanvasText> StageMission;
-    Ref<engine::Animator> Animator; ///< triggers "Is Loaded" and "Text Loaded"
+    Ref<engine::Animator> Animator; ///< trigger "Is Loaded" closes the screen
     Sprites Images;                 ///< a picture belongs to each stage whose code is in its name
     List<Ref<CanvasImage>> ImagesHolders;
 

@@ -6,14 +6,19 @@
 namespace game {
 namespace {
 
+/// None when there is no story, or none that can be read. Only the second is worth a word: no file, or an empty one,
+/// is a story that was never saved.
 std::optional<GameData::StoryData> LoadSaveFile(const std::filesystem::path& file) {
-    // Only a regular file has a size, which also keeps devices and pipes from being read without end.
     std::error_code problem;
-    const auto size = std::filesystem::file_size(file, problem);
-    if (problem || size > nrbf::MaxStreamBytes) return std::nullopt;
+    if (file.empty() || !std::filesystem::exists(file, problem)) return std::nullopt;
 
-    const auto bytes = ReadFile(file);
-    return bytes ? ParseSaveFile(*bytes) : std::nullopt;
+    // Only a regular file has a size, which also keeps devices and pipes from being read without end.
+    const auto size = std::filesystem::file_size(file, problem);
+    if (!problem && size == 0) return std::nullopt;
+    const auto bytes = !problem && size <= nrbf::MaxStreamBytes ? ReadFile(file) : std::nullopt;
+    auto story = bytes ? ParseSaveFile(*bytes) : std::nullopt;
+    if (!story) LogWarning("The save file {} was not understood, so the game goes on as if there were none", file.string());
+    return story;
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 namespace game {
 
 StageCodes StageCodes::Of(std::string_view scene) {
+    // A scene of two parts, such as a character's own proving ground "test_um", has no section.
+    const std::string_view character = Helper::NamePart(scene, 2);
     return {.Stage = std::string(Helper::NamePart(scene, 0)),
-            .Character = std::string(Helper::NamePart(scene, 2)),
+            .Character = std::string(character.empty() ? Helper::NamePart(scene, 1) : character),
             .IsTest = scene.find("test") != scene.npos};
 }
 

@@ -156,11 +156,7 @@ bool Gunner::TakeShot(int shots, float interval) {
 }
 
 SceneObject& Gunner::Fire(const Asset<Template>& shot, const SceneObject& muzzle, float spread) {
-    Vector3 direction = Normalized(TargetPosition - muzzle.Position());
-    for (float* axis : {&direction.x, &direction.y, &direction.z}) *axis += Random().Range(-spread, spread);
-    SceneObject& fired = *Instantiate(shot, muzzle.Position(), LookRotation(direction));
-    IgnoreCollisions(fired, Object());
-    return fired;
+    return Shoot(shot, muzzle, TargetPosition, spread);
 }
 
 void Gunner::FireMissile(const SceneObject& muzzle) {

@@ -21,11 +21,6 @@ const GunnerTraits Flier{.Common = {.Hovers = true,
 // In a chase. Turns are degrees per step.
 constexpr float ChaseTurnSpeed = 4;
 constexpr float BurstTurnSpeed = 2;
-constexpr float LeastTopSpeed = 80;
-constexpr float MostTopSpeed = 100;
-constexpr float LeastLead = 25; ///< units ahead of the player at which it waits
-constexpr float MostLead = 35;
-constexpr float TakeOffRate = 0.7f; ///< the share of its speed that it gains each second
 
 } // namespace
 
@@ -68,12 +63,7 @@ void eGunnerFly::PhysicsTick() {
 }
 
 void eGunnerFly::FlyAhead() {
-    const Vector3 lead = Position() - Target->Position();
-    CatchedPlayer = Dot(Forward(), lead) > 0;
-    const float topSpeed = Random().Range(LeastTopSpeed, MostTopSpeed);
-    const float easing = Length(lead) / Random().Range(LeastLead, MostLead);
-    FlySpeed = Lerp(topSpeed, 0, CatchedPlayer ? easing : 0);
-    if (!FollowPath(Clamp01(Since(StartTime) * TakeOffRate) * FlySpeed)) return;
+    if (!FlyAheadOfTarget(StartTime, FlySpeed, CatchedPlayer)) return;
 
     SpawnEffect(TeleportEffectPrefab, Position(), StartRotation);
     Remove();

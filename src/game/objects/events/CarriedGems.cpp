@@ -10,7 +10,7 @@ ENGINE_REGISTER(CarriedGems);
 
 void CarriedGems::Store(PlayerBase& player) {
     const auto manager = GameManager::Instance();
-    if (!player.GetPrefab("varko_new")) {
+    if (!player.Is(PlayerBase::Prefab::varko_new)) {
         manager->StorePlayerAttribute = false;
         return;
     }

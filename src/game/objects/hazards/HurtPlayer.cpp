@@ -24,7 +24,7 @@ void HurtPlayer::OnContactStay(const Contact& contact) {
 
 void HurtPlayer::Hurt(const Collider& other) const {
     const auto player = GetPlayer(other);
-    if (player && (!OnlyMachSpeed || player->GetPrefab("varko_fast"))) player->OnHurtEnter(static_cast<int>(hurtType));
+    if (player && (!OnlyMachSpeed || player->Is(PlayerBase::Prefab::varko_fast))) player->OnHurtEnter(static_cast<int>(hurtType));
 }
 
 } // namespace game

@@ -18,7 +18,7 @@ constexpr float SurfaceReach = 0.5f;   ///< above and below the panel
 constexpr float LaneLeeway = 0.5f;     ///< how far from the middle a runner may stay
 
 bool ArrivesRolling(const PlayerBase& player) {
-    if (!player.GetPrefab("varko_new") && !player.GetPrefab("umbrek") && !player.GetPrefab("metal_varko")) return false;
+    if (!player.Is(PlayerBase::Prefab::varko_new) && !player.Is(PlayerBase::Prefab::umbrek) && !player.Is(PlayerBase::Prefab::metal_varko)) return false;
     return player.GetState() == "SpinDash" ||
            (player.GetState() == "DashPanel" && player.PlayerManager->FXBase->DashPadRoll);
 }
@@ -85,7 +85,7 @@ void DashPanel1::StateDashPanel() {
 
     player.LockControls = true;
     player.MaxRayLenght = DashRayLength;
-    if (!player.GetPrefab("varko_fast")) player.CurSpeed = rolls ? RollingSpeed() : BoostedSpeed(player);
+    if (!player.Is(PlayerBase::Prefab::varko_fast)) player.CurSpeed = rolls ? RollingSpeed() : BoostedSpeed(player);
     player.SetVelocity(ProjectOnPlane(player.Forward(), player.RaycastHit.Normal) * player.CurSpeed);
     player.TargetDirection = Vector3::Zero;
     player.AlignToGround();

@@ -70,7 +70,7 @@ void JumpPanel::StateJumpPanelStart() {
     PlayerBase& player = Rider();
     player.SetState("JumpPanel");
     StartFrom(Position() + player.Up() * PlayerBase::StandingHeight, Direction(Object()), Flight::LeaningPitch);
-    if (!player.GetPrefab("varko_fast")) return;
+    if (!player.Is(PlayerBase::Prefab::varko_fast)) return;
     Arc.StartLaunchVelocity = Helper::MakePlanar(Arc.LaunchVelocity);
     Arc.MeshLaunchRot = Arc.Aimed(Flight::HeadFirstPitch);
 }
@@ -86,12 +86,12 @@ bool JumpPanel::Rolls() const { return LaunchAnimMode == jumppanel_b || LaunchAn
 
 bool JumpPanel::IsFree() const {
     if (LaunchAnimMode == jumppanel_b) return !UseTimerToExit;
-    if (LaunchAnimMode == jumppanel_c) return Arc.Climb() < 0 && !Rider().GetPrefab("varko_fast") && !AlwaysLocked;
+    if (LaunchAnimMode == jumppanel_c) return Arc.Climb() < 0 && !Rider().Is(PlayerBase::Prefab::varko_fast) && !AlwaysLocked;
     return UseTimerToRelease;
 }
 
 Quaternion JumpPanel::RisingPose() const {
-    return Arc.Aimed(Rider().GetPrefab("varko_fast") ? 0 : Flight::HeadFirstPitch);
+    return Arc.Aimed(Rider().Is(PlayerBase::Prefab::varko_fast) ? 0 : Flight::HeadFirstPitch);
 }
 
 void JumpPanel::FlyStraight() {

@@ -18,7 +18,7 @@ public:
 
     void OnVolumeEnter(Collider& other) override {
         const auto player = GetLivingPlayer(other);
-        if (!player || !player->GetPrefab("varko_new") || !FirstJumpPos) return;
+        if (!player || !player->Is(PlayerBase::Prefab::varko_new) || !FirstJumpPos) return;
         player->SetPosition(FirstJumpPos->Position() + FirstJumpPos->Up() * PlayerBase::StandingHeight);
         for (const Ref<Animator>& scenery : Animations) {
             if (scenery) scenery->SetTrigger("Play Animation");

@@ -44,7 +44,7 @@ void AimedLauncher::Register(ClassTable<AimedLauncher>& table) {
 void AimedLauncher::StartFrom(Vector3 position, Vector3 direction, float pitch) {
     PlayerBase& player = Rider();
     player.SetPosition(position);
-    player.MaxRayLenght = player.GetPrefab("varko_fast") ? PlayerBase::FastRayLength : PlayerBase::NormalRayLength;
+    player.MaxRayLenght = player.Is(PlayerBase::Prefab::varko_fast) ? PlayerBase::FastRayLength : PlayerBase::NormalRayLength;
     Arc.Start(player, direction * Speed, pitch);
 }
 

@@ -9,7 +9,7 @@ namespace {
 /// The living player behind the collider, if it is one of those who can run on water.
 Ref<PlayerBase> GetWaterRunner(const Collider& other) {
     const auto player = ObjectBase::GetLivingPlayer(other);
-    return player && (player->GetPrefab("varko_new") || player->GetPrefab("metal_varko")) ? player : nullptr;
+    return player && (player->Is(PlayerBase::Prefab::varko_new) || player->Is(PlayerBase::Prefab::metal_varko)) ? player : nullptr;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/Engine.h"
 
@@ -22,6 +23,8 @@ public:
             angle += 360 / static_cast<float>(rate);
             const auto item = LoadObject(ItemType);
             if (!item) return;
+            // They start inside the dropper, which would hold them back or throw them down.
+            IgnoreCollisions(*item, Object());
             const Vector3 outward = AngleAxis(angle, Vector3::Up) * Vector3::Forward * SpreadSpeed;
             item->GetComponent<RigidBody>()->SetVelocity(outward.WithY(Random().Range(LeastToss, MostToss)));
         }

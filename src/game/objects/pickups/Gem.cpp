@@ -53,7 +53,7 @@ void Gem::OnVolumeEnter(Collider& other) {
     const auto player = GetLivingPlayer(other);
     if (!player || Collected) return;
     Collected = true;
-    if (player->GetPrefab("varko_new")) {
+    if (player->Is(PlayerBase::Prefab::varko_new)) {
         SetGemBool(*player->PlayerManager);
         Explain(*player);
     }

@@ -83,7 +83,7 @@ void ItemBox::Give(PlayerBase& player) const {
     case Type::SpeedUp: player.GrantPowerUp("SpeedUp"); break;
     case Type::Shield: player.GrantPowerUp("Shield"); break;
     case Type::Invincible:
-        if (!player.GetPrefab("varko_new") || !player.IsInSuperForm()) player.GrantPowerUp("Invincible");
+        if (!player.Is(PlayerBase::Prefab::varko_new) || !player.IsInSuperForm()) player.GrantPowerUp("Invincible");
         break;
     }
     player.AddScore(ItemScore);

@@ -35,7 +35,7 @@ HitInfo BlastAsHit(const HitInfo& blast, Vector3 place) {
 
 Ref<PlayerBase> FindRammer(SceneObject& other) {
     const auto player = ObjectBase::GetPlayer(other);
-    return player && player->GetPrefab("varko_fast") && player->CurSpeed >= RamSpeed ? player : nullptr;
+    return player && player->Is(PlayerBase::Prefab::varko_fast) && player->CurSpeed >= RamSpeed ? player : nullptr;
 }
 
 HitInfo RamHit(PlayerBase& rammer) { return {rammer.Object(), rammer.Forward() * rammer.CurSpeed, 1}; }

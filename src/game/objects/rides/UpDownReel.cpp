@@ -51,7 +51,7 @@ void UpDownReel::OnStarted() {
 
 void UpDownReel::OnVolumeEnter(Collider& other) {
     const auto player = GetLivingPlayer(other);
-    if (!player || player->GetPrefab("ironel") || player->GetPrefab("veska")) return;
+    if (!player || player->Is(PlayerBase::Prefab::ironel) || player->Is(PlayerBase::Prefab::veska)) return;
     if (player->StateMachine->Current().MethodName == "StateUpReel") return;
     TakeOver(*player, STATE(*this, StateUpReel));
     HomingTarget->SetTag("Untagged");

@@ -34,7 +34,7 @@ constexpr int Crouching = 0, Curled = 1, Stretched = 2; ///< values of "ChainJum
 constexpr float WhooshVolume = 1.5f;
 constexpr float WhooshFadeRate = 1; ///< per second
 
-bool IsFast(const PlayerBase& player) { return player.GetPrefab("varko_fast"); }
+bool IsFast(const PlayerBase& player) { return player.Is(PlayerBase::Prefab::varko_fast); }
 
 } // namespace
 

@@ -66,7 +66,7 @@ void Pole::PlayPoleAudio() { PlayOn(*PoleSource, ClipPool.OrNone(TurnSound)); }
 
 void Pole::OnVolumeEnter(engine::Collider& other) {
     const auto player = Arrival(other);
-    if (player && player->GetPrefab("varko_new")) TakeOver(*player, STATE(*this, StatePole));
+    if (player && player->Is(PlayerBase::Prefab::varko_new)) TakeOver(*player, STATE(*this, StatePole));
 }
 
 void Pole::FrameTick() {

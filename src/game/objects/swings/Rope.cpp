@@ -80,7 +80,7 @@ void Rope::UpdateMesh() {
 
 void Rope::OnVolumeEnter(engine::Collider& other) {
     const auto player = Arrival(other);
-    if (!player || !player->GetPrefab("varko_new")) return;
+    if (!player || !player->Is(PlayerBase::Prefab::varko_new)) return;
     const bool isPassingUp = Charging && player->GetState() == "Rope" && player->Velocity().y > 0;
     if (isPassingUp || (IsRiding() && !IsThrown)) return;
     TakeOver(*player, STATE(*this, StateRope));

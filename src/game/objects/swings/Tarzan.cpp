@@ -144,7 +144,7 @@ void Tarzan::UpdateWindow() {
 
 void Tarzan::OnVolumeEnter(engine::Collider& other) {
     const auto player = Arrival(other);
-    if (!player || !player->GetPrefab("princess") || IsSwinging || RotFactor != 0) return;
+    if (!player || !player->Is(PlayerBase::Prefab::princess) || IsSwinging || RotFactor != 0) return;
     if (player->_Rigidbody->IsKinematic()) return; // she hangs on another
     TakeOver(*player, STATE(*this, StateTarzan));
 }

@@ -18,7 +18,7 @@ void OnTrigger::Register(ClassTable<OnTrigger>& table) {
 
 void OnTrigger::OnVolumeEnter(Collider& other) {
     const auto player = GetLivingPlayer(other);
-    if (!player || !(player->GetPrefab("varko_new") || player->GetPrefab("metal_varko"))) return;
+    if (!player || !(player->Is(PlayerBase::Prefab::varko_new) || player->Is(PlayerBase::Prefab::metal_varko))) return;
     if (ObjectEnable) {
         ObjectEnable->SetActive(true);
         Invoke("DisableAfterTime", time);

@@ -17,13 +17,14 @@ bool SendToEach(const Overlaps& targets, Name message, const Argument& argument)
     return !targets.IsEmpty();
 }
 
-bool ScatterFrom(const SceneObject& source, const Overlaps& targets, Ref<SceneObject> hitter, float force, int damage) {
+bool ScatterFrom(const SceneObject& source, const Overlaps& targets, Ref<SceneObject> hitter, float force, int damage,
+                 Name message) {
     for (const Ref<Collider>& target : targets) {
         if (!target) continue;
         Vector3 away = Helper::MakePlanar(target->Position() - source.Position());
         if (away == Vector3::Zero) away = Helper::MakePlanar(source.Forward());
         const Vector3 push = Normalized(away + Vector3::Up * Helper::RandomWithin(ScatterLift));
-        target->Object().Send("OnHit", HitInfo{hitter, push * force, damage});
+        target->Object().Send(message, HitInfo{hitter, push * force, damage});
     }
     return !targets.IsEmpty();
 }

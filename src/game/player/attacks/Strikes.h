@@ -10,8 +10,10 @@ namespace game {
 /// Sends the message to each collider's object, and says whether there was any collider.
 bool SendToEach(const Overlaps& targets, Name message, const Argument& argument);
 
-/// Sends "OnHit" to each, with a push of strength `force` that points away from `source` and a little upward.
-bool ScatterFrom(const SceneObject& source, const Overlaps& targets, Ref<SceneObject> hitter, float force, int damage);
+/// Sends "OnHit", or `message`, to each, with a push of strength `force` that points away from `source` and a
+/// little upward.
+bool ScatterFrom(const SceneObject& source, const Overlaps& targets, Ref<SceneObject> hitter, float force, int damage,
+                 Name message = "OnHit");
 
 bool IsInSight(Vector3 from, const SceneObject& target);
 

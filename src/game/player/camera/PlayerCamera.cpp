@@ -44,6 +44,11 @@ constexpr float BoardDistanceShare = 0.625f;
 
 constexpr int AfterPlayer = 100; ///< the tick priority
 
+// The farthest that a following or fading camera may fall behind: a share of the follow distance, and a margin. A
+// fade that starts from a standing view would otherwise be left far behind a fast runner.
+constexpr float ReachShare = 2;
+constexpr float ReachMargin = 3;
+
 /// The share of the usual allowance by which the camera may lag below a player in that state.
 float LagBelow(Name playerState) {
     if (playerState == "Orca") return 0;
@@ -128,6 +133,7 @@ void PlayerCamera::PhysicsTick() {
     StateMachine->UpdateStateMachine();
     ReadSticks();
     IsOnEvent = CameraState == State::Talk || CameraState == State::FirstPerson || CameraState == State::Cinematic;
+    KeepWithinReach();
     KeepOutOfWalls();
 }
 
@@ -147,9 +153,18 @@ void PlayerCamera::CutToFollow() {
     MoveBehindPlayer();
 }
 
+void PlayerCamera::KeepWithinReach() {
+    const bool follows = CameraState == State::Normal || CameraState == State::EventFadeIn ||
+                         CameraState == State::EventCFadeIn || CameraState == State::EventFadeOut ||
+                         CameraState == State::EventCFadeOut || CameraState == State::EventDFadeOut;
+    const Vector3 offset = Position() - Target->Position();
+    const float reach = ReachShare * CamDistance() + ReachMargin;
+    if (follows && SquaredLength(offset) > Square(reach)) SetPosition(Target->Position() + Normalized(offset) * reach);
+}
+
 float PlayerCamera::CamDistance() const { return MultDistance ? 2 * SetDistance : SetDistance; }
 
-bool PlayerCamera::FollowsFastCharacter() const { return PlayerBase->GetPrefab("varko_fast"); }
+bool PlayerCamera::FollowsFastCharacter() const { return PlayerBase->Is(PlayerBase::Prefab::varko_fast); }
 
 void PlayerCamera::MoveBehindPlayer() { SetPosition(Target->Position() - PlayerBase->Forward() * Distance); }
 
@@ -175,7 +190,7 @@ void PlayerCamera::UpdateDistance() {
         const bool isRushing = PlayerBase->CurSpeed > RushSpeed;
         goal = goal * (isRushing ? RushDistanceShare : 1) + CloseDistance;
         rate = isRushing ? SlowEaseRate : EaseRate;
-    } else if (PlayerBase->GetPrefab("snow_board")) {
+    } else if (PlayerBase->Is(PlayerBase::Prefab::snow_board)) {
         goal =
             goal * (PlayerBase->IsGrounded() && CameraState == State::Normal ? BoardDistanceShare : 1) + CloseDistance;
         rate = SlowEaseRate;

@@ -114,6 +114,7 @@ private:
 
     // Set-up and drivers
     game::StateMachine::PlayerState StepOf(State state);
+    void KeepWithinReach();
     void UpdateCameraForward();
     void UpdateDistance();
     void UpdateAltitude();
@@ -132,6 +133,7 @@ private:
     void MeasureDistance();
     Vector3 HeightCorrection();
     void KeepOutOfWalls();
+    void KeepAboveFloor();
     bool Probe(float length, RaycastHit& hit) const;
     void CameraCollision(float length);
     void CameraPush(float length);

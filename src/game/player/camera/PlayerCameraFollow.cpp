@@ -23,6 +23,7 @@ constexpr float AimDistance = 2;
 constexpr float AimAllowance = 0.75f; ///< units above or below the target
 
 constexpr float ProbeRadius = 0.25f;
+constexpr float FloorClearance = 1; ///< units; lower, a panel's markings on the floor pass through the near plane
 constexpr float LeanClearance = 2 * ProbeRadius;
 constexpr int MostSlides = 50;
 
@@ -103,6 +104,14 @@ void PlayerCamera::KeepOutOfWalls() {
     const float length = engine::Distance(Target->Position(), Position());
     if (slides) CameraCollision(length);
     if (slides || isPushed) CameraPush(length);
+    if (CameraState == State::Normal) KeepAboveFloor();
+}
+
+/// Lifts a following camera that skims the floor, as it may behind a crest.
+void PlayerCamera::KeepAboveFloor() {
+    RaycastHit floor;
+    if (!Raycast(Position(), Vector3::Down, floor, FloorClearance, layerMask, TriggerQuery::Ignore)) return;
+    Object().Translate(Vector3::Up * (FloorClearance - floor.Distance));
 }
 
 /// Casts a sphere from the target toward the camera.
@@ -143,8 +152,8 @@ void PlayerCamera::CameraPush(float length) {
 
 void PlayerCamera::StateTalkStart() {
     CameraState = State::Talk;
-    const bool isTall = PlayerBase->GetPrefab("ironel");
-    TalkCamHeight = isTall ? TallTalkHeight : PlayerBase->GetPrefab("pemmo") ? ShortTalkHeight : TalkHeight;
+    const bool isTall = PlayerBase->Is(PlayerBase::Prefab::ironel);
+    TalkCamHeight = isTall ? TallTalkHeight : PlayerBase->Is(PlayerBase::Prefab::pemmo) ? ShortTalkHeight : TalkHeight;
     TalkCamDist = isTall ? TallTalkDistance : TalkDistance;
 }
 

@@ -27,7 +27,7 @@ void JiggleBonesController::OnStarted() {
 }
 
 void JiggleBonesController::FrameTick() {
-    if (!PM || !(PM->Base->GetPrefab("varko_new") || PM->Base->GetPrefab("varko_fast"))) return;
+    if (!PM || !(PM->Base->Is(PlayerBase::Prefab::varko_new) || PM->Base->Is(PlayerBase::Prefab::varko_fast))) return;
     for (const Ref<BoneChain>& chain : BoneChains) chain->Stiffness = PM->Base->IsInSuperForm() ? SuperStiffness : 0;
 }
 

@@ -75,7 +75,7 @@ void GrindFX::UpdateMetalSounds(bool isActive) {
         loop->Pitch = Lerp(SlowestPitch, 1, Player->GrindSpeed / Player->GrindSpeedOrg);
     FadeSource(0, isActive ? MetalVolume : 0, AtOnce);
 
-    const bool isCrouching = Player->GetPrefab("snow_board") && Controls().AButton.Holding;
+    const bool isCrouching = Player->Is(PlayerBase::Prefab::snow_board) && Controls().AButton.Holding;
     const bool isBoosting = Player->GrindSpeed > Player->GrindSpeedOrg || isCrouching;
     FadeSource(1, isActive && isBoosting ? MetalVolume : 0, isActive ? DeltaTime() * BoostFadeRate : AtOnce);
 }

@@ -53,7 +53,7 @@ void PlayerEvents::PlayFootsteps() {
     if (!surface) return;
 
     const bool isWet = surface == Surface::Water;
-    const int index = isWet && player.GetPrefab("varko_fast") ? FastWaterStep : static_cast<int>(*surface);
+    const int index = isWet && player.Is(PlayerBase::Prefab::varko_fast) ? FastWaterStep : static_cast<int>(*surface);
     const auto effect = SpawnEffect(FootstepFX.OrNone(index), Position(), PM->Rotation());
     if (effect && !isWet) player.OnSurfaceEffect(*effect, false);
 }

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class PlayerBase;
 class UI;
 
 /// What the gauge shows beside its bar.
@@ -14,8 +15,9 @@ struct GaugeExtras {
     std::optional<int> Gem; ///< the id of the selected gem, in a module that has gems
 };
 
-/// How one character's action gauge drains, refills and looks. A character picks its module by name when it opens
-/// the gauge; a new character adds a row to the table in GaugeRules.cpp.
+/// How one character's action gauge drains, refills and looks. A character opens its module by name, and gives its
+/// rules through `PlayerBase::OwnGauge`; the HUD runs them while the open module is theirs. `MayRefill` is the common
+/// condition of a refill.
 struct GaugeRules {
     const char* Module = "";
 
@@ -26,8 +28,10 @@ struct GaugeRules {
     /// What an energy pickup gives besides gauge.
     void (*AddEnergy)(UI& hud, bool replenish) = [](UI&, bool) {};
 
-    /// A name without a module gets rules that do nothing.
-    static const GaugeRules& Of(Name module);
+    /// Those that the player gives for `module`, or rules that do nothing.
+    static const GaugeRules& Of(const PlayerBase* player, Name module);
+
+    static bool MayRefill(const PlayerBase& player);
 };
 
 } // namespace game

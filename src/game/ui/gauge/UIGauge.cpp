@@ -1,6 +1,6 @@
-#include "game/characters/lead/VarkoNew.h"
 #include "game/core/touch/ActionPanel.h"
 #include "game/player/CommonTuning.h"
+#include "game/player/PlayerBase.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/UI.h"
 #include "game/ui/gauge/GaugeDisplay.h"
@@ -48,7 +48,7 @@ void UI::ReplenishActionGauge(bool conditions) {
 
 void UI::AddChaosDriveEnergy(bool replenish) {
     ActionDisplay += replenish ? XJVLua::Common::c_gauge_up : EnergyPerPickup;
-    GaugeRules::Of(GaugeModule).AddEnergy(*this, replenish);
+    GaugeRules::Of(PM ? PM->Base.Get() : nullptr, GaugeModule).AddEnergy(*this, replenish);
 }
 
 void UI::RunGauge() {
@@ -56,7 +56,7 @@ void UI::RunGauge() {
     Gauge->Object().SetActive(isRunning);
     if (!isRunning) return Gems->Update(std::nullopt);
 
-    const GaugeRules& rules = GaugeRules::Of(GaugeModule);
+    const GaugeRules& rules = GaugeRules::Of(PM->Base.Get(), GaugeModule);
     const GaugeExtras extras = rules.Extras(*this);
     ActionDisplay = Clamp(ActionDisplay, 0.0f, MaxActionGauge);
     MaturityDisplay = Clamp(MaturityDisplay, 0.0f, MaxActionGauge);
@@ -67,7 +67,7 @@ void UI::RunGauge() {
 
 void UI::UpdateGemPanel(const GameData::StoryData& storyData) {
     if (storyData.ObtainedGems->Count() > 1) {
-        const int gem = PM->varko->GemSelector;
+        const int gem = GaugeRules::Of(PM ? PM->Base.Get() : nullptr, GaugeModule).Extras(*this).Gem.value_or(0);
         Gems->FillSlot(gem);
         Gems->Celebrate(gem);
     }

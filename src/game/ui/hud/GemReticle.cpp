@@ -1,7 +1,7 @@
 #include "game/ui/hud/GemReticle.h"
 
 #include "engine/render/Camera.h"
-#include "game/characters/lead/VarkoNew.h"
+#include "game/player/PlayerBase.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/camera/PlayerCamera.h"
 #include "game/ui/UI.h"
@@ -25,11 +25,11 @@ void GemReticle::Register(ClassTable<GemReticle>& table) {
 
 void GemReticle::FrameTick() {
     if (!HUD || !HUD->PM) return;
-    const Ref<VarkoNew> varko = HUD->PM->varko;
-    const bool isActive = varko && varko->SkyGemObject && varko->ThrewGem;
+    const Ref<PlayerBase> player = HUD->PM->Base;
+    const Ref<SceneObject> marked = player ? player->MarkedObject() : Ref<SceneObject>();
     OutOfScreen = false;
-    IndicatorObject->SetActive(isActive);
-    if (isActive) Follow(*varko->Camera->Camera, varko->SkyGemObject->Position());
+    IndicatorObject->SetActive(static_cast<bool>(marked));
+    if (marked) Follow(*player->Camera->Camera, marked->Position());
 }
 
 void GemReticle::Follow(const Camera& camera, Vector3 gem) {

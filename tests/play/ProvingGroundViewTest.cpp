@@ -1,0 +1,83 @@
+#include "engine/canvas/CanvasText.h"
+#include "engine/render/Camera.h"
+#include "game/objects/hazards/HurtPlayer.h"
+#include "tests/play/GameTest.h"
+
+// What a player sees of the proving ground.
+
+namespace game {
+namespace {
+
+/// A sign's face, in screen pixels, and how far it stands.
+struct SignFace {
+    std::string Text;
+    Vector2 Low, High;
+    float Distance = 0;
+
+    float Area() const { return (High.x - Low.x) * (High.y - Low.y); }
+    float Overlap(const SignFace& other) const {
+        const float width = Min(High.x, other.High.x) - Max(Low.x, other.Low.x);
+        const float height = Min(High.y, other.High.y) - Max(Low.y, other.Low.y);
+        return width > 0 && height > 0 ? width * height : 0;
+    }
+};
+
+/// The faces of the signs that are in view and within `reach`.
+std::vector<SignFace> SignsInView(const Camera& camera, float reach) {
+    std::vector<SignFace> faces;
+    for (const auto& text : FindComponents<CanvasText>()) {
+        const auto canvas = text->GetComponent<Canvas>();
+        if (!canvas || !canvas->WorldSpace) continue;
+        const SceneObject& label = text->Object();
+        const Vector2 half = canvas->Size() / 2 * label.WorldScale().x;
+        SignFace face{text->Text, {1e9f, 1e9f}, {-1e9f, -1e9f}};
+        bool isInView = true;
+        for (const Vector2 corner : {Vector2{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
+            const Vector3 point = label.Position() + label.Right() * corner.x * half.x + label.Up() * corner.y * half.y;
+            const Vector3 screen = camera.WorldToScreenPoint(point);
+            isInView &= screen.z > 0;
+            face.Low = {Min(face.Low.x, screen.x), Min(face.Low.y, screen.y)};
+            face.High = {Max(face.High.x, screen.x), Max(face.High.y, screen.y)};
+        }
+        face.Distance = Length(label.Position() - camera.Position());
+        const Vector2 size = camera.Size().AsVector();
+        isInView &= face.High.x > 0 && face.Low.x < size.x && face.High.y > 0 && face.Low.y < size.y;
+        if (isInView && face.Distance < reach) faces.push_back(face);
+    }
+    return faces;
+}
+
+class ProvingGroundViewTest : public GameTest {};
+
+TEST_F(ProvingGroundViewTest, AtTheStartOfTheSecondSectionNoSignHidesAnother) {
+    Launch(Device::Pad, "test_b_vk");
+    ASSERT_TRUE(RunUntilStage("test_b_vk"));
+    RunSeconds(1);
+    const std::vector<SignFace> faces = SignsInView(*FindComponent<Camera>(), 60);
+    ASSERT_GE(faces.size(), 8u);
+    for (const SignFace& far : faces) {
+        for (const SignFace& near : faces) {
+            if (near.Distance >= far.Distance) continue;
+            EXPECT_LT(far.Overlap(near), far.Area() / 4) << '"' << near.Text << "\" hides \"" << far.Text << '"';
+        }
+    }
+}
+
+TEST_F(ProvingGroundViewTest, WalkingBackFromTheStartLeadsTheCameraIntoNoHazard) {
+    Launch(Device::Pad, "test_a_vk");
+    ASSERT_TRUE(RunUntilStage("test_a_vk"));
+    Stick(0, -1);
+    float nearest = 1e9f;
+    const bool walkedOff = RunUntil([&] {
+        const Vector3 lens = FindComponent<Camera>()->Position();
+        for (const auto& hazard : FindComponents<HurtPlayer>()) {
+            nearest = Min(nearest, Length(hazard->Position() - lens));
+        }
+        return Player().IsDead || Player().Position().z < -30;
+    }, 6);
+    EXPECT_TRUE(walkedOff);
+    EXPECT_GT(nearest, 5) << "a hazard came that near the camera";
+}
+
+} // namespace
+} // namespace game
