@@ -196,5 +196,76 @@ TEST_P(QuellisTest, APsychicShotFliesToATarget) {
     ASSERT_TRUE(RunUntil([&] { return !target->Hits.empty(); }, 2)) << "a target not stunned is only flashed";
 }
 
+// ---- Riding a crate
+
+constexpr const char* CrateToRide = R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "name": "Ride", "position": [0, 0, 3]}])";
+
+class QuellisRideTest : public QuellisTest {
+public:
+    PhysicsObj& Crate() const { return *Crates()[0]; }
+
+    /// Stands him on the crate and lifts it with the trigger held.
+    void Ride() {
+        Release(Trigger);
+        PlayWith(CrateToRide);
+        Teleport({0, 1.3f, 3});
+        RunSeconds(0.2f);
+        Hold(Trigger);
+        RunFrames(1);
+        ASSERT_EQ(State(), "Upheave");
+        RunSeconds(1);
+        ASSERT_TRUE(Crate().IsUpheave);
+        ASSERT_EQ(Player().Object().Parent(), &Crate().Object());
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, QuellisRideTest, EveryFrameRate);
+
+TEST_P(QuellisRideTest, LiftsTheCrateHeStandsOnAndLetsGoOfItWithTheTrigger) {
+    Ride();
+    EXPECT_GT(Crate().Position().y, 1) << "it climbs";
+    EXPECT_EQ(Player().AttackLevel(), 1);
+    Release(Trigger);
+    RunSeconds(0.05f);
+    EXPECT_FALSE(Crate().IsUpheave);
+    EXPECT_FALSE(Player().Object().Parent());
+    EXPECT_TRUE(RunUntilState("Ground", 2));
+}
+
+TEST_P(QuellisRideTest, LeavingTheRideByAFallOrByDeathLetsGoOfTheCrate) {
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies ? "death" : "fall");
+        Ride();
+        if (dies) Player().OnDeathEnter(0);
+        else Teleport({20, 6, 3});
+        RunSeconds(0.1f);
+        EXPECT_NE(State(), "Upheave");
+        EXPECT_FALSE(Crate().IsUpheave) << "it falls again";
+        EXPECT_FALSE(Player().Object().Parent());
+    }
+}
+
+TEST_P(QuellisRideTest, ACrateDestroyedUnderHimSetsHimDown) {
+    Ride();
+    Destroy(Crate().Object());
+    RunFrames(3);
+    ASSERT_TRUE(FindComponent<Quellis>()) << "the rider lives on";
+    EXPECT_FALSE(Player().Object().Parent());
+    EXPECT_TRUE(RunUntilState("Ground", 3));
+}
+
+TEST_P(QuellisRideTest, TheSmashHurlsTheCrateBeforeLettingGoAndSpringsOff) {
+    Ride();
+    const float height = Feet().y;
+    Press(X);
+    ASSERT_EQ(State(), "UpheaveSmash");
+    EXPECT_TRUE(Crate().PsychoThrown);
+    EXPECT_FALSE(Crate().IsUpheave);
+    RunSeconds(0.2f);
+    EXPECT_GT(Feet().y, height) << "he springs up";
+    RunFrames(2);
+    EXPECT_TRUE(Ql().PickedObjects.empty()) << "the thrown crate's entry is cleared";
+    EXPECT_TRUE(RunUntilState("Ground", 3));
+}
+
 } // namespace
 } // namespace game

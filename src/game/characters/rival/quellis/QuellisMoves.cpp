@@ -107,7 +107,7 @@ void Quellis::StateUpheave() {
     } else if (Since(UpheaveTime) > LetGoLength) {
         Enter(STATE(*this, StateGround));
     }
-    if (!IsGrounded() && !IsRiding) Enter(STATE(*this, StateAir));
+    if (!IsGrounded()) Enter(STATE(*this, StateAir));
     PoseMesh();
     AlignToGround();
 }
