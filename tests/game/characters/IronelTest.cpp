@@ -3,6 +3,7 @@
 #include "game/characters/rival/shots/HomingShots.h"
 #include "game/enemies/Enemy.h"
 #include "game/player/Harm.h"
+#include "game/ui/hud/LockOnMarks.h"
 #include "tests/game/characters/ControllerTest.h"
 
 // Ironel, the robot: marking and the volley, the ground shot, the launcher, the hover and its gauge.
@@ -63,6 +64,10 @@ TEST_P(IronelTest, HoldingBMarksAtMostEightAndTheVolleyFliesToEach) {
     ASSERT_TRUE(Il().LockOnTargets);
     ASSERT_EQ(Il().LaserTargets.size(), 8u);
     EXPECT_TRUE(Il().IronelEffects->LaserFX.IsEmitting()) << "the targeting beam shows";
+    const auto marks = FindComponent<LockOnMarks>();
+    ASSERT_TRUE(marks);
+    EXPECT_EQ(std::ranges::count_if(marks->Marks, [](const auto& mark) { return mark->IsActiveSelf(); }), 8)
+        << "the HUD squares each";
 
     Release(B);
     ASSERT_TRUE(RunUntilState("LockOnShot", 0.1f));

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "game/characters/rival/ironel/IronelEffects.h"
 #include "game/characters/rival/ironel/IronelTuning.h"
 #include "game/characters/rival/shots/HomingShots.h"
@@ -40,6 +41,7 @@ constexpr float EmptyGauge = 0.1f;  ///< below this, a hover ends
 constexpr float JetSpeed = 19;      ///< above this, the jets burn on the ground
 constexpr float ReversalDot = -0.35f;
 constexpr float MuzzleSide = 0.75f, LaserSide = 0.5f;
+constexpr float FootstepVolume = 0.5f;
 
 } // namespace
 
@@ -92,6 +94,14 @@ void Ironel::SetUIGauge() { HUD->OpenGauge(GaugeModule, c_gauge_max, c_gauge_hea
 void Ironel::UpdateAnimations() {
     Character::UpdateAnimations();
     Animator->SetFloat("Launcher Side", LauncherSide);
+}
+
+void Ironel::OnSurfaceEffect(SceneObject& effect, bool isLanding) {
+    const auto source = effect.GetComponent<AudioSource>();
+    if (!source) return;
+    source->SetClip(isLanding ? LandSound : WalkSound);
+    source->Volume = isLanding ? 1.0f : FootstepVolume;
+    source->Play();
 }
 
 void Ironel::StateAirEnd() { Animator->SetTrigger("Additive Idle"); }

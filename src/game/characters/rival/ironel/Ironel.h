@@ -36,6 +36,8 @@ public:
     void UpdateAnimations() override;
     void StateHurtStart() override;
     void StateAirEnd();
+    List<Ref<SceneObject>> LockOnMarks() const override { return LaserTargets; }
+    void OnSurfaceEffect(SceneObject& effect, bool isLanding) override;
 
     void StateHoverStart();
     void StateHover();
