@@ -44,6 +44,21 @@ TEST_F(TornadoTest, APlayerItReachesIsCaughtOnceAndLosesOneLife) {
     EXPECT_EQ(GameManager::Instance()->GetLifeCount(), lives - 1);
 }
 
+TEST_F(TornadoTest, RingsBurnAwayNearItButOnlyTheCatchKills) {
+    PlaceTornado({9, 0, 0}, 0);
+    Player().AddRing(3);
+    int least = 3;
+    for (int frame = 0; frame < 150; ++frame) { // kept in the band, 9 ahead of it
+        Teleport({Tornado().Position().x - 9, 0, 0});
+        RunFrames(1);
+        least = std::min(least, Attempt().rings);
+    }
+    EXPECT_EQ(least, 0);
+    EXPECT_FALSE(Player().IsDead);
+    EXPECT_FALSE(Tornado().Caught);
+    EXPECT_NEAR(Tornado()._Rigidbody->Velocity().x, -TornadoChase::BurnSlowdown * Player().TopSpeed, 0.01f);
+}
+
 TEST_F(TornadoTest, ThrowsGoBesideOrAtThePlayerAndTheTrailerFliesAhead) {
     Setting.Start = {0, 0, 12};
     PlaceTornado({60, 0, 0}, 1000);
