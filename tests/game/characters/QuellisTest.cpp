@@ -137,6 +137,19 @@ TEST_P(QuellisTest, EverythingHeldIsLetGoWhenHeDiesOrLeaves) {
     }
 }
 
+TEST_P(QuellisTest, EverythingHeldIsLetGoAtTheGoal) {
+    PlayWith(R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [0, 0, 4]},
+                 {"template": "Stages/Test/Goal", "position": [0, 0, 14]}])");
+    Sweep();
+    ASSERT_EQ(Held(), 1);
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntilState("Result", 4));
+    Stick(0, 0);
+    RunFrames(2);
+    EXPECT_TRUE(Ql().PickedObjects.empty());
+    EXPECT_FALSE(Crates()[0]->IsPsychokinesis);
+}
+
 TEST_P(QuellisTest, ASmashWithEmptyHandsPushesLooseCratesAndStrikesWhatHasNoBody) {
     PlayWith(R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [0, 0, 1]}])");
     const auto bodiless = Dummy::Place({0.5f, 1, 1.5f}, "BreakableObj");
