@@ -1,6 +1,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/characters/rival/quellis/Quellis.h"
 #include "game/characters/rival/shots/HomingShots.h"
+#include "game/enemies/EnemyBase.h"
 #include "game/enemies/shots/Missile.h"
 #include "game/objects/props/PhysicsObj.h"
 #include "game/player/Harm.h"
@@ -136,6 +137,19 @@ TEST_P(QuellisTest, EverythingHeldIsLetGoWhenHeDiesOrLeaves) {
     }
 }
 
+TEST_P(QuellisTest, EverythingHeldIsLetGoAtTheGoal) {
+    PlayWith(R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [0, 0, 4]},
+                 {"template": "Stages/Test/Goal", "position": [0, 0, 14]}])");
+    Sweep();
+    ASSERT_EQ(Held(), 1);
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntilState("Result", 4));
+    Stick(0, 0);
+    RunFrames(2);
+    EXPECT_TRUE(Ql().PickedObjects.empty());
+    EXPECT_FALSE(Crates()[0]->IsPsychokinesis);
+}
+
 TEST_P(QuellisTest, ASmashWithEmptyHandsPushesLooseCratesAndStrikesWhatHasNoBody) {
     PlayWith(R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [0, 0, 1]}])");
     const auto bodiless = Dummy::Place({0.5f, 1, 1.5f}, "BreakableObj");
@@ -194,6 +208,41 @@ TEST_P(QuellisTest, APsychicShotFliesToATarget) {
     RunSeconds(0.3f);
     EXPECT_NEAR(Gauge(), 80, 0.5f);
     ASSERT_TRUE(RunUntil([&] { return !target->Hits.empty(); }, 2)) << "a target not stunned is only flashed";
+}
+
+TEST_P(QuellisTest, CatchesAnEnemyOnlyWhileItIsStunnedAndThrowsIt) {
+    PlayWith(R"([{"template": "DefaultPrefabs/Enemies/eGunner", "position": [0, 0, 4], "rotation": [0, 180, 0],
+                  "components": [{"type": "eGunner", "IsFixed": true}]}])");
+    const auto gunner = FindComponent<EnemyBase>();
+    ASSERT_TRUE(gunner);
+    Sweep();
+    EXPECT_EQ(Held(), 0) << "awake";
+    gunner->Object().Send("OnFlash");
+    ASSERT_TRUE(gunner->Stuned);
+    RunSeconds(0.6f);
+    Sweep();
+    ASSERT_EQ(Held(), 1);
+    Press(X);
+    RunSeconds(0.1f);
+    EXPECT_EQ(Held(), 0);
+    if (gunner) {
+        EXPECT_TRUE(gunner->PsychoThrown);
+    }
+}
+
+TEST_P(QuellisTest, APsychoShockFromAHeightThrowsCratesAwayWhereHeLands) {
+    PlayWith(R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [3, 0, 0]}])");
+    Teleport({0, 6, 0});
+    RunSeconds(0.1f);
+    Hold(X);
+    RunSeconds(0.35f);
+    ASSERT_EQ(State(), "PsychoShock");
+    EXPECT_NEAR(Velocity().y, -20, 0.5f);
+    Release(X);
+    ASSERT_TRUE(RunUntil([&] { return Ql().ShockRelease; }, 2));
+    RunSeconds(0.3f);
+    EXPECT_GT(Crates()[0]->Position().x, 4) << "away from him";
+    EXPECT_TRUE(RunUntilState("Ground", 1.5f));
 }
 
 // ---- Riding a crate
