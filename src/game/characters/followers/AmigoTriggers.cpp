@@ -63,7 +63,7 @@ Ref<AmigoAIBase> AmigoCollision::SpawnFollower(PlayerBase& player) {
     Vector3 position = player.Position();
     Quaternion rotation = player.Rotation();
     for (const auto& companion : standing) {
-        position = companion->Position() - TargetLift;
+        position = companion->Position();
         rotation = companion->Rotation();
     }
 
