@@ -171,6 +171,29 @@ TEST_P(CompanionsTest, AreasMakeARunningFollowerWaitFollowAndVanish) {
     EXPECT_EQ(Standing().size(), 1u) << "the companion that still stands is untouched";
 }
 
+TEST_P(CompanionsTest, AFloorThatCarriesThePlayerCarriesTheFollowerToo) {
+    // The player starts inside the trigger, beside the companion, on a raft.
+    const Vector3 spot{1, 0, -1};
+    Play("[" + Marker("veska", 1, spot) + "," + FollowerTrigger(0, spot, true) + R"(,
+        {"name": "Raft", "layer": "PlayerCollision", "position": [0, -0.5, 0], "components": [
+            {"type": "BoxCollider", "Size": [9, 1, 9]}, {"type": "RigidBody", "IsKinematic": true},
+            {"type": "PlayerParenter", "UseCollision": true}]}])",
+         {.HasFloor = false});
+    ASSERT_TRUE(RunUntil([&] { return !Followers().empty(); }, 1));
+    const AmigoAI& follower = *Followers()[0];
+    RunSeconds(0.5f);
+    const auto raft = The<RigidBody>("Raft");
+    const float start = follower.Position().x;
+    for (int frame = 0; frame < 60; ++frame) {
+        raft->MovePosition(raft->Position() + Vector3::Right * 0.05f);
+        RunFrames(1);
+    }
+    EXPECT_EQ(follower.Object().Parent().Get(), &raft->Object());
+    ASSERT_GT(raft->Position().x, 1);
+    EXPECT_NEAR(follower.Position().x - start, raft->Position().x, 0.1f);
+    EXPECT_EQ(follower.CurSpeed, 0) << "it was carried, and did not run";
+}
+
 TEST_P(CompanionsTest, ACompanionJoinsTheRunAtTheStartOfEachStage) {
     for (const char* scene : {"hqz_a_vk", "kzm_a_vk", "rqf_b_vk"}) {
         SCOPED_TRACE(scene);
