@@ -16,14 +16,14 @@ constexpr int DeepestNesting = 8;
 struct FrameState {
     std::vector<Ref<Camera>> Cameras; ///< in the order in which they draw
     int Nested = 0;
-    std::vector<std::vector<Ref<Component>>> Listeners; ///< by nesting, so that a frame allocates nothing
+    /// By nesting, so that a frame allocates nothing. There is a list for every depth from the start: a camera
+    /// that a listener draws would otherwise grow this while the outer list is being walked, and move it.
+    std::vector<std::vector<Ref<Component>>> Listeners = std::vector<std::vector<Ref<Component>>>(DeepestNesting);
 };
 
 /// Tells the renderers that the camera sees, and that want to know, that it is about to draw them.
 void NotifyRenderers(const Camera& camera, PixelSize size) {
     FrameState& state = Service<FrameState>();
-    // Every depth's list at once: a hook that draws another camera must not move the list that it is called from.
-    if (state.Listeners.empty()) state.Listeners.resize(DeepestNesting);
     std::vector<Ref<Component>>& listeners = state.Listeners[static_cast<std::size_t>(state.Nested - 1)];
     listeners.clear();
     std::optional<View> view;

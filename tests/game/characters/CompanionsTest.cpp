@@ -1,6 +1,7 @@
 #include "game/characters/followers/AmigoAI.h"
 #include "game/characters/followers/AmigoSwitch.h"
 #include "game/characters/followers/AmigoTriggers.h"
+#include "engine/platform/Preferences.h"
 #include "tests/game/characters/ControllerTest.h"
 
 // The companions that stand in a stage, the switches that hand control to them, and the followers that run after
@@ -36,12 +37,10 @@ public:
         return running;
     }
 
-    /// Walks the player onto the companion at `feet`, and lets the talk that follows end.
+    /// Puts the player onto the companion at `feet`, and lets the talk that follows end.
     void Touch(Vector3 feet) {
-        Teleport(feet + Vector3{0, 0, -2});
-        Stick(0, 0.5f);
-        ASSERT_TRUE(RunUntilState("Talk", 3));
-        Stick(0, 0);
+        Teleport(feet);
+        ASSERT_TRUE(RunUntilState("Talk", 1));
         ASSERT_TRUE(RunUntilState("Ground", 5));
     }
 };
@@ -65,6 +64,7 @@ TEST_P(CompanionsTest, TheProvingGroundsRowHandsControlToEachCharacterAndBack) {
         EXPECT_NE(&Player(), before);
         EXPECT_EQ(FindComponents<PlayerBase>().size(), 1u) << "the old character is gone";
         EXPECT_NEAR(Player().Position().x, step.X, 0.6f) << "spawned at the companion's spot";
+        EXPECT_LT(Player().Forward().z, -0.9f) << "facing its way";
         EXPECT_EQ(Player().HUD->GaugeModule, Name(step.Gauge));
         // It plays: a jump leaves the ground.
         Hold(A);
@@ -169,6 +169,50 @@ TEST_P(CompanionsTest, AreasMakeARunningFollowerWaitFollowAndVanish) {
     RunFrames(2);
     EXPECT_TRUE(Followers().empty()) << "the follower ran into the Delete area";
     EXPECT_EQ(Standing().size(), 1u) << "the companion that still stands is untouched";
+}
+
+TEST_P(CompanionsTest, AFloorThatCarriesThePlayerCarriesTheFollowerToo) {
+    // The player starts inside the trigger, beside the companion, on a raft.
+    const Vector3 spot{1, 0, -1};
+    Play("[" + Marker("veska", 1, spot) + "," + FollowerTrigger(0, spot, true) + R"(,
+        {"name": "Raft", "layer": "PlayerCollision", "position": [0, -0.5, 0], "components": [
+            {"type": "BoxCollider", "Size": [9, 1, 9]}, {"type": "RigidBody", "IsKinematic": true},
+            {"type": "PlayerParenter", "UseCollision": true}]}])",
+         {.HasFloor = false});
+    ASSERT_TRUE(RunUntil([&] { return !Followers().empty(); }, 1));
+    const AmigoAI& follower = *Followers()[0];
+    RunSeconds(0.5f);
+    const auto raft = The<RigidBody>("Raft");
+    const float start = follower.Position().x;
+    for (int frame = 0; frame < 60; ++frame) {
+        raft->MovePosition(raft->Position() + Vector3::Right * 0.05f);
+        RunFrames(1);
+    }
+    EXPECT_EQ(follower.Object().Parent().Get(), &raft->Object());
+    ASSERT_GT(raft->Position().x, 1);
+    EXPECT_NEAR(follower.Position().x - start, raft->Position().x, 0.1f);
+    EXPECT_EQ(follower.CurSpeed, 0) << "it was carried, and did not run";
+}
+
+TEST_P(CompanionsTest, ACompanionJoinsTheRunAtTheStartOfEachStage) {
+    for (const char* scene : {"hqz_a_vk", "kzm_a_vk", "rqf_b_vk"}) {
+        SCOPED_TRACE(scene);
+        Service<Preferences>().SetDefault("TouchUI", 0); // the pad steers
+        Scenes().LoadNow(scene);
+        RunSeconds(0.1f);
+        ASSERT_EQ(Standing().size(), 1u);
+        Stick(0, 1);
+        RunSeconds(1.5f);
+        ASSERT_FALSE(Followers().empty());
+        // Along the causeways, the dunes and the outpost's first straight, round their bends.
+        RunSeconds(4);
+        Stick(0, 0);
+        RunSeconds(1.5f);
+        ASSERT_EQ(Followers().size(), 1u);
+        const AmigoAI& follower = *Followers()[0];
+        EXPECT_EQ(follower.AmigoState, AmigoAI::State::Ground);
+        EXPECT_LT(Distance(follower.Position(), follower.AmigoPoint()), 3);
+    }
 }
 
 } // namespace

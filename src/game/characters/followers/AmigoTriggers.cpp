@@ -63,7 +63,7 @@ Ref<AmigoAIBase> AmigoCollision::SpawnFollower(PlayerBase& player) {
     Vector3 position = player.Position();
     Quaternion rotation = player.Rotation();
     for (const auto& companion : standing) {
-        position = companion->Position() - TargetLift;
+        position = companion->Position();
         rotation = companion->Rotation();
     }
 
@@ -84,6 +84,7 @@ Ref<AmigoAIBase> AmigoCollision::SpawnFollower(PlayerBase& player) {
     ++player.AmigoIndex;
     if (const auto box = made->GetComponent<BoxCollider>()) box->SetEnabled(false);
     follower->SwitchTransform = made;
+    follower->Object().SetParent(nullptr); // stands on its own, for platforms to carry
     follower->CapsuleCollider->SetEnabled(true);
     if (follower->PushCollider) follower->PushCollider->SetActive(true);
     follower->_Rigidbody->SetKinematic(false);
