@@ -27,8 +27,7 @@ Asset<Texture> Shown(const std::shared_ptr<RenderTexture>& texture) { return std
 
 /// A camera that draws only its depth, from a clear far plane.
 void MakeDepthCamera(Camera& camera, const std::shared_ptr<RenderTexture>& target) {
-    static const auto depthOnly = std::make_shared<Material>(DepthShader);
-    camera.Replacement = depthOnly;
+    camera.Replacement = std::make_shared<Material>(DepthShader);
     camera.ReplacementTag = {};
     camera.Clear = ClearMode::Color;
     camera.Background = Color::White;
