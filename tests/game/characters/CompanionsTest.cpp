@@ -171,6 +171,25 @@ TEST_P(CompanionsTest, AreasMakeARunningFollowerWaitFollowAndVanish) {
     EXPECT_EQ(Standing().size(), 1u) << "the companion that still stands is untouched";
 }
 
+TEST_P(CompanionsTest, AtTheGoalTheFollowerStandsAtItsPointAndCheersOnce) {
+    const Vector3 spot{2, 0, 4};
+    Play("[" + Marker("umbrek", 1, spot) + "," + FollowerTrigger(2, spot, true) + R"(,
+        {"template": "@GoalRing", "name": "ring", "position": [30, 0, 40]},
+        {"template": "@GoalRingTrigger", "position": [0, 0, 40], "row": {"count": 2}, "components": [{"type": "GoalRingTrigger", "Goal": "ring"}]},
+        {"template": "@PlayerGoal", "position": [5, 0, 80], "components": [{"type": "PlayerGoal", "Cam_Pos": [5, 1, 76], "Cam_Tgt": [5, 1, 80]}]}])");
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntilState("Result"));
+    ASSERT_EQ(Followers().size(), 1u);
+    const AmigoAI& follower = *Followers()[0];
+    RunSeconds(0.2f);
+    EXPECT_EQ(follower.AmigoState, AmigoAI::State::Result);
+    EXPECT_LT(Distance(follower.Position(), follower.AmigoPoint()), 0.01f);
+    EXPECT_FALSE(follower.PlayedVictoryVoice);
+    RunSeconds(0.7f);
+    EXPECT_TRUE(follower.PlayedVictoryVoice) << "after 0.75 s, as the first follower";
+    EXPECT_TRUE(follower.Params->VictoryVoice) << "its own voice, from its model's names";
+}
+
 TEST_P(CompanionsTest, AFloorThatCarriesThePlayerCarriesTheFollowerToo) {
     // The player starts inside the trigger, beside the companion, on a raft.
     const Vector3 spot{1, 0, -1};
