@@ -16,13 +16,14 @@ constexpr int DeepestNesting = 8;
 struct FrameState {
     std::vector<Ref<Camera>> Cameras; ///< in the order in which they draw
     int Nested = 0;
-    std::vector<std::vector<Ref<Component>>> Listeners; ///< by nesting, so that a frame allocates nothing
+    /// By nesting, so that a frame allocates nothing. A camera that a listener draws notifies into the next list, and
+    /// moves none of them, since the outer one is still being walked.
+    std::array<std::vector<Ref<Component>>, DeepestNesting> Listeners;
 };
 
 /// Tells the renderers that the camera sees, and that want to know, that it is about to draw them.
 void NotifyRenderers(const Camera& camera, PixelSize size) {
     FrameState& state = Service<FrameState>();
-    if (std::ssize(state.Listeners) < state.Nested) state.Listeners.resize(static_cast<std::size_t>(state.Nested));
     std::vector<Ref<Component>>& listeners = state.Listeners[static_cast<std::size_t>(state.Nested - 1)];
     listeners.clear();
     std::optional<View> view;
