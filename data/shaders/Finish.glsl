@@ -1,4 +1,4 @@
-// The last pass over the scene, with the keywords FXAA, BLOOM, GRADING, OCCLUSION, SHAFTS, CHROMATIC and FLARE.
+// The last pass over the scene, with the keywords FXAA, SMAA, BLOOM, GRADING, OCCLUSION, SHAFTS, CHROMATIC and FLARE.
 #include "include/FullScreen.glsl"
 #include "include/Depth.glsl"
 
@@ -31,6 +31,9 @@ vec3 SceneColor() {
     vec3 along = 0.5 * mix(west + east, south + north, sideways / (total + 1e-4));
     return mix(center, along, min(total * 6.0, 0.66));
 }
+#elif defined(SMAA)
+#include "include/SmaaBlend.glsl"
+vec3 SceneColor() { return SmaaColor(); }
 #else
 vec3 SceneColor() { return Texel(ivec2(gl_FragCoord.xy)); }
 #endif

@@ -1,5 +1,6 @@
-// Ambient occlusion from the scene's depth: the share of nearby points around each pixel that stand in front of its
-// surface. QUALITY is 1 to 3, which sets the samples.
+// Ambient occlusion from the scene's depth. Around each pixel, pairs of points opposite one another are compared
+// with it: on a flat surface the inverse of the distance changes evenly across the picture, so a pair whose mean
+// stands nearer than the pixel marks a crease or a corner. QUALITY is 1 to 3, which sets the pairs.
 #include "include/FullScreen.glsl"
 #include "include/Depth.glsl"
 
@@ -8,11 +9,11 @@ uniform float _Radius; // = 0.6
 uniform float _Strength; // = 1
 
 #if QUALITY >= 3
-const int Samples = 12;
+const int Pairs = 6;
 #elif QUALITY == 2
-const int Samples = 8;
+const int Pairs = 4;
 #else
-const int Samples = 4;
+const int Pairs = 2;
 #endif
 
 void main() {
@@ -21,24 +22,23 @@ void main() {
         Result = vec4(1.0);
         return;
     }
-    vec3 point = ViewPoint(Uv);
-    vec3 normal = normalize(cross(dFdx(point), dFdy(point)));
-    if (normal.z > 0.0) normal = -normal;
+    float distance = ViewDistance(raw);
+    float inverse = 1.0 / distance;
 
-    // A different turn of the spiral at each pixel, which the upscale smooths.
+    // A different turn at each pixel, which the upscale smooths.
     float turn = 6.2832 * fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584))));
-    float reach = _Radius / (point.z * 2.0 * _DepthParams.w);
+    float reach = min(_Radius / (distance * 2.0 * _DepthParams.w), 0.06);
+    vec2 aspect = vec2(_DepthParams.w / _DepthParams.z, 1.0);
     float hidden = 0.0;
-    for (int i = 0; i < Samples; ++i) {
-        float along = (float(i) + 0.5) / float(Samples);
-        float angle = turn + float(i) * 2.3998;
-        vec2 offset = vec2(cos(angle), sin(angle)) * reach * along;
-        vec3 toSample = ViewPoint(Uv + offset * vec2(_DepthParams.w / _DepthParams.z, 1.0)) - point;
-        float squared = dot(toSample, toSample);
-        float inRange = step(squared, 4.0 * _Radius * _Radius);
-        hidden += inRange * max(dot(toSample, normal) - 0.01 * point.z, 0.0) / (squared + 0.01);
+    for (int i = 0; i < Pairs; ++i) {
+        float angle = turn + float(i) * 3.1416 / float(Pairs);
+        vec2 offset = vec2(cos(angle), sin(angle)) * aspect * reach * (0.35 + 0.65 * float(i + 1) / float(Pairs));
+        float a = ViewDistance(RawDepth(Uv + offset)), b = ViewDistance(RawDepth(Uv - offset));
+        float crease = (0.5 * (1.0 / a + 1.0 / b) - inverse) * distance;
+        float near = step(abs(a - distance), _Radius * 2.0) * step(abs(b - distance), _Radius * 2.0);
+        hidden += near * clamp(crease * 8.0, 0.0, 1.0);
     }
-    float open = max(1.0 - 2.0 * _Strength * hidden / float(Samples), 0.0);
-    Result = vec4(vec3(open * open), 1.0);
+    float open = 1.0 - _Strength * 0.8 * hidden / float(Pairs);
+    Result = vec4(vec3(open), 1.0);
 }
 #endif

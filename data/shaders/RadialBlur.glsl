@@ -8,7 +8,7 @@ uniform float _Radius; // = 0
 
 void main() {
     vec2 toCenter = vec2(0.5) - Uv;
-    float reach = max(length(toCenter) - _Radius, 0.0) * _EffectAmount * 0.06;
+    float reach = max(length(toCenter) - _Radius, 0.0) * _EffectAmount * 0.02;
     vec2 stride = normalize(toCenter + 1e-6) * reach / max(_Samples, 1.0);
     vec4 sum = vec4(0.0);
     float count = 0.0;

@@ -1,5 +1,6 @@
-// Light scattered in the air toward the eye: each pixel marches toward the sun across the picture and gathers the sky
-// that it finds unhidden, lit by the phase of the scattering. Drawn small and spread over the scene.
+// Light scattered in the air toward the eye: each pixel marches toward the sun across the picture to find how much of
+// the way the sun is unhidden, and takes light by the phase of the scattering and by how much air lies before it.
+// Drawn small and spread over the scene.
 #include "include/FullScreen.glsl"
 #include "include/Depth.glsl"
 
@@ -36,7 +37,8 @@ void main() {
         gathered += step(0.9999, RawDepth(at));
         at += stride;
     }
-    float light = gathered / _SampleCount * _Scatter.x * phase * _SunUv.z;
+    float air = 1.0 - exp2(-ViewDistance(RawDepth(Uv)) * 0.005);
+    float light = gathered / _SampleCount * _Scatter.x * phase * air * _SunUv.z;
 #ifdef NOISE
     light *= max(ValueNoise(Uv * 40.0 * _Noise.x + _Noise.zw * _Clock) * _Scatter.w * 0.01 + _Noise.y, 0.0);
 #endif

@@ -45,7 +45,8 @@ public:
     void RideTheRodeoOrca() {
         constexpr Vector3 orca{221, 0, 650.7f};
         Auto.RunUntilState(Pilot::PlaceOf("OrcaSpring"), "Spring");
-        Auto.Leg("onto the orca", [&] { return Auto.SteerToward(orca), State() == "Orca"; }, 4);
+        Auto.Leg(
+            "onto the orca", [&] { return Auto.SteerToward(orca), State() == "Orca"; }, 4);
         Auto.Await("DashRing").Land({336, 5, 650.7f});
     }
 

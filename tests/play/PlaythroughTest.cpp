@@ -22,6 +22,7 @@ constexpr float DefaultPictureInterval = 2; ///< seconds
 // A player is lost to view beyond this: about 40 pixels tall at 720 lines, at the narrowest field of view.
 constexpr float FarthestFollow = 20;
 constexpr float SteepestFollow = -55; ///< degrees below the horizon
+constexpr float CutDistance = 10;     ///< a jump of the target in one frame that the camera may take a step to follow
 constexpr float UprightShare = 0.9f;  ///< of the player's up along the world's
 constexpr float PanelClearance = 0.95f; ///< from the middle of a dash panel to the lens, which would cut through it
 
@@ -113,8 +114,13 @@ void PlaythroughTest::WatchCamera() {
     if (player.GetState() == "Result") return;
 
     const SceneObject& lens = camera->Camera->Object();
-    const Vector3 body = player.Position() + player.Up() * 0.5f;
+    // What the camera follows: the player, or whatever carries him.
+    const Vector3 body = camera->Target ? camera->Target->Position() : player.Position() + player.Up() * 0.5f;
     const float distance = Length(body - lens.Position());
+    // A teleport, as a ride's start may be, leaves the camera behind until its next step.
+    const bool wasCut = Length(body - LastTarget) > CutDistance;
+    LastTarget = body;
+    if (wasCut) return;
     const std::string where = Format("at {:.1f} s, ({:.0f}, {:.1f}, {:.0f}), {} with the camera {}", Attempt().time,
                                      body.x, body.y, body.z, player.GetState().Text(), EnumName(camera->CameraState));
     if (distance > FarthestView.first) FarthestView = {distance, where};

@@ -45,6 +45,7 @@ private:
 
     std::string ResultsLine; ///< the trace of the results' last frame
     int PicturesTaken = 0;
+    Vector3 LastTarget;
     std::pair<float, std::string> FarthestView{0.0f, ""}, SteepestView{90.0f, ""}, NearestPanel{1e9f, ""};
     bool HasPictureOfResults = false;
 };

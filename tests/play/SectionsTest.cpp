@@ -1,3 +1,6 @@
+#include "engine/input/Input.h"
+#include "game/objects/props/PhysicsObj.h"
+#include "game/setpieces/vehicles/Vehicle.h"
 #include "game/setpieces/waterbase/Glass.h"
 #include "tests/play/PlaythroughTest.h"
 
@@ -10,7 +13,8 @@ TEST_F(SectionsTest, TheWaterWorksRunsFromTheStartToTheGoal) {
     ASSERT_TRUE(BeginIn("uxe_b_vk"));
     Pilot pilot(*this);
     pilot.RunTo({0, 0, 92}).RunTo({0, 0, 200}).RunTo({0, 0, 266}).RunUntilState({0, 0, 300}, "Ground");
-    pilot.RunTo({-2, 0, 340}).RunUntilState({0, 0, 440}, "Result");
+    pilot.RunTo({-2, 0, 340}).RunTo({0, 0, 520}).RunTo({0, 0, 576}).RunUntilState({0, 0, 610}, "Ground");
+    pilot.RunTo({0, 0, 700}).RunUntilState({0, 0, 770}, "Result");
     ASSERT_TRUE(pilot.Outcome());
     EXPECT_TRUE(FindComponent<Uxe_Glass>()); // the panels stand
     EXPECT_TRUE(TakeErrors().empty());
@@ -25,11 +29,45 @@ TEST_F(SectionsTest, TheWildsRunFromTheStartToTheGoal) {
     pilot.RunTo({0, 0, 26}).RunUntil({0, 0, 34}, inLotus);
     pilot.Await([&] { return Velocity().y > 5; }).Land({0, 10, 52}).RunTo({0, 10, 71});
     pilot.JumpTo({0, 10, 82}).JumpTo({0, 10, 90}).RunTo({0, 10, 100}).RunUntil({0, 10, 117}, [&] { return State() == "Hold"; });
-    pilot.Await([&] { return State() != "Hold"; }).Land({0, 0, 222}).RunUntilState({0, 0, 275}, "Result");
+    pilot.Await([&] { return State() != "Hold"; }).Land({0, 0, 222}).RunTo({0, 0, 280}).RunUntil({0, 0, 302}, inLotus);
+    pilot.Await([&] { return Velocity().y > 5; }).Land({0, 10, 322}).RunUntilState({0, 10, 372}, "Result");
     ASSERT_TRUE(pilot.Outcome());
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
     SaveAndReplay("zlw_a_vk", "zlw_a_vk");
+}
+
+TEST_F(SectionsTest, TheProvingGroundLeadsToEachSection) {
+    for (const auto& [portal, scene] : {std::pair{Vector3{-20, 0, 2}, "uxe_b_vk"}, {Vector3{-29, 0, 2}, "zlw_a_vk"}}) {
+        ASSERT_TRUE(BeginIn("test_a_vk"));
+        Teleport(portal - Vector3{0, 0, 6});
+        ASSERT_TRUE(Pilot(*this).RunTo(portal + Vector3{0, 0, 3}, 1).Outcome());
+        EXPECT_TRUE(RunUntilStage(scene)) << scene;
+    }
+}
+
+TEST_F(SectionsTest, TheRivalDrivesTheBuggyOverTheRampsAndThroughTheCrates) {
+    ASSERT_TRUE(BeginIn("test_um"));
+    const Ref<Vehicle> buggy = FindObject("buggy01")->GetComponent<Vehicle>();
+    std::vector<std::pair<Ref<PhysicsObj>, Vector3>> crates;
+    for (const auto& crate : FindComponents<PhysicsObj>()) {
+        if (crate->Position().x > 100) crates.emplace_back(crate, crate->Position());
+    }
+    ASSERT_FALSE(crates.empty());
+    Teleport(buggy->Position() + Vector3{-1.6f, -0.25f, 0});
+    RunFrames(3);
+    Inputs().Set(Key::L, true);
+    RunFrames(1);
+    Inputs().Set(Key::L, false);
+    ASSERT_TRUE(buggy->IsMounted);
+    Hold("Button A");
+    ASSERT_TRUE(RunUntil([&] { return buggy->Position().z > 170; }, 12));
+    Release("Button A");
+    EXPECT_GT(buggy->Up().y, 0.9f); // on its wheels after the deck
+    int moved = 0;
+    for (const auto& [crate, at] : crates) moved += !crate || Distance(crate->Position(), at) > 0.5f;
+    EXPECT_GT(moved, 2);
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 } // namespace

@@ -16,7 +16,8 @@ float Puffs(vec2 at) {
 
 void main() {
     vec2 aspect = vec2(TexelSize.z * TexelSize.y, 1.0);
-    float smoke = Puffs((Uv + _UVOffsetA.xy) * aspect * 3.0) * 0.5 + Puffs((Uv + _UVOffsetB.xy) * aspect * 5.0) * 0.3 +
+    float smoke = Puffs((Uv + _UVOffsetA.xy) * aspect * 3.0) * 0.5 +
+                  Puffs((Uv + _UVOffsetB.xy) * aspect * 5.0) * 0.3 +
                   Puffs((Uv + _UVOffsetC.xy) * aspect * 1.5) * 0.4;
     float edge = smoothstep(0.25, 0.75, length(Uv - 0.5) * 1.4);
     vec4 scene = texture(_MainTex, Uv);

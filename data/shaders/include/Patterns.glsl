@@ -97,12 +97,15 @@ vec2 Snow(vec2 at, vec2 pixel) {
 vec2 Grass(vec2 at, vec2 pixel) {
     vec4 noise = Noise(at * 0.03);
     float blur = max(pixel.x, pixel.y);
-    float patches = Saturate((noise.r + (noise.a - 0.5) * 0.25 - 0.52) / (0.03 + blur * 0.25) + 0.5);
+    float patches = Saturate((noise.r + (noise.a - 0.5) * 0.25 - 0.47) / (0.03 + blur * 0.25) + 0.5);
+    // Mottling some 1.5 across between the patches, so that a wide lawn shows how fast it passes.
+    float mottle = Noise(at * 0.09 + 0.5).g;
     vec2 cell = at * 1.6;
     float seed = Hash(floor(cell));
     vec2 spot = fract(cell) - 0.25 - 0.5 * fract(seed * vec2(7.0, 13.0));
     float tuft = Saturate((seed * 0.2 - 0.06 - abs(spot.x) - abs(spot.y)) / (blur * 2.0 + 0.01));
-    return vec2(mix(0.35, 0.7 * patches, Clarity(blur * 0.12)), 0.16 * tuft);
+    float broad = mix(0.4, 0.1 + 0.6 * patches, Clarity(blur * 0.04));
+    return vec2(Saturate(broad + (mottle - 0.5) * 0.9 * Clarity(blur * 0.15)), 0.16 * tuft);
 }
 
 vec2 Cracks(vec2 at, vec2 pixel) {

@@ -25,6 +25,9 @@ VARYING vec4 Tint;
 
 #ifdef VERTEX
 #include "include/Instance.glsl"
+#ifdef SNOW_DISPLACEMENT
+#include "include/SnowPress.glsl"
+#endif
 
 void PlaceVertex() {
     Position = PlacedPosition();
@@ -35,6 +38,9 @@ void PlaceVertex() {
 #endif
     Uv = VertexUv * _Uv.xy + _Uv.zw - _Scroll * Time;
     Tint = VertexTint * _TintColor;
+#ifdef SNOW_DISPLACEMENT
+    PressSnow();
+#endif
     gl_Position = ViewProjection * vec4(Position, 1.0);
 }
 #endif

@@ -43,7 +43,7 @@ private:
     int Used = 0;
 };
 
-/// Every layer but "Ignore Raycast".
+/// Every layer but "Ignore Raycast" and those that data/settings/physics.json lists as "unqueried".
 LayerMask DefaultQueryLayers();
 
 bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float length = Infinity,

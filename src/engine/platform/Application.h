@@ -17,7 +17,7 @@ struct GameProfile {
     std::string Title; ///< of the window and of the user folder
     std::string FirstScene;
     std::vector<PreferenceValue> DesktopDefaults; ///< where a desktop wants other preferences than a phone
-    SceneCheck CheckScene; ///< what `--check-data` further asks of each scene; optional
+    SceneCheck CheckScene;                        ///< what `--check-data` further asks of each scene; optional
 };
 
 /// Does what the command line says, and returns the exit status: 0; 1 when the run could not be made, or was limited

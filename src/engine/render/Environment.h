@@ -18,8 +18,8 @@ public:
     Color AmbientGround{0.64f, 0.54f, 0.58f}; ///< lights what faces down
     Color RimColor{0.30f, 0.29f, 0.26f};      ///< added along the edges of rounded things
 
-    float FogStart = 60; ///< units
-    float FogEnd = 480;  ///< units; brought nearer when the camera's far clip is, so that nothing pops in
+    float FogStart = 60;  ///< units
+    float FogEnd = 480;   ///< units; brought nearer when the camera's far clip is, so that nothing pops in
     float FogDensity = 0; ///< per unit past `FogStart`: thickens the fog as a haze that no distance clears
 
     static void Register(ClassTable<Environment>& table);

@@ -27,12 +27,12 @@ public:
 /// sun's object; without one a sun scatters with these defaults.
 class VolumetricLight : public Component {
 public:
-    int SampleCount = 64;         ///< steps along each ray
+    int SampleCount = 64;          ///< steps along each ray
     float ScatteringCoef = 0.135f; ///< how much light the air turns toward the eye
-    float ExtinctionCoef = 0;     ///< how much the air dims what is seen through it
+    float ExtinctionCoef = 0;      ///< how much the air dims what is seen through it
     float SkyboxExtinctionCoef = 0;
-    float MieG = 0.55f;           ///< -1 to 1: how much the light keeps going forward, around the sun
-    bool Noise = false;           ///< drifting patches of thicker air
+    float MieG = 0.55f; ///< -1 to 1: how much the light keeps going forward, around the sun
+    bool Noise = false; ///< drifting patches of thicker air
     float NoiseScale = 0, NoiseIntensity = 0, NoiseIntensityOffset = 0;
     Vector2 NoiseVelocity;
     float MaxRayLength = 5; ///< in tenths of the picture

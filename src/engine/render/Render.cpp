@@ -16,9 +16,9 @@ constexpr int DeepestNesting = 8;
 struct FrameState {
     std::vector<Ref<Camera>> Cameras; ///< in the order in which they draw
     int Nested = 0;
-    /// By nesting, so that a frame allocates nothing. A camera that a listener draws notifies into the next list, and
-    /// moves none of them, since the outer one is still being walked.
-    std::array<std::vector<Ref<Component>>, DeepestNesting> Listeners;
+    /// By nesting, so that a frame allocates nothing. There is a list for every depth from the start: a camera
+    /// that a listener draws would otherwise grow this while the outer list is being walked, and move it.
+    std::vector<std::vector<Ref<Component>>> Listeners = std::vector<std::vector<Ref<Component>>>(DeepestNesting);
 };
 
 /// Tells the renderers that the camera sees, and that want to know, that it is about to draw them.

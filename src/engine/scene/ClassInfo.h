@@ -31,7 +31,19 @@ public:
 };
 
 /// The hooks for which the engine keeps lists, so that a class without one costs nothing.
-enum class Hook { PhysicsTick, FrameTick, LateFrameTick, Contact, ContactStay, Volume, VolumeStay, Image, Gui, Change, WillRender };
+enum class Hook {
+    PhysicsTick,
+    FrameTick,
+    LateFrameTick,
+    Contact,
+    ContactStay,
+    Volume,
+    VolumeStay,
+    Image,
+    Gui,
+    Change,
+    WillRender
+};
 
 /// All that the engine knows of a registered class or record, inherited members included.
 class ClassInfo {

@@ -1,6 +1,7 @@
 #include "game/effects/AnimatedEffects.h"
 
 #include "engine/animation/BoneChain.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -10,7 +11,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/options/Settings.h"
@@ -21,12 +21,12 @@
 namespace game {
 namespace {
 
-constexpr float FlashFade = 10;        ///< per second, back from a flash
-constexpr float WeatherRate = 0.25f;   ///< of the change between sun and rain, per second
-constexpr float RainDelay = 1.5f;      ///< seconds from a switch to rain before it falls
-constexpr float WindInterval = 0.1f;   ///< seconds between gusts
-constexpr float WindFollow = 9;        ///< per second
-constexpr float AuraFollow = 10;       ///< per second
+constexpr float FlashFade = 10;      ///< per second, back from a flash
+constexpr float WeatherRate = 0.25f; ///< of the change between sun and rain, per second
+constexpr float RainDelay = 1.5f;    ///< seconds from a switch to rain before it falls
+constexpr float WindInterval = 0.1f; ///< seconds between gusts
+constexpr float WindFollow = 9;      ///< per second
+constexpr float AuraFollow = 10;     ///< per second
 constexpr float HurtFrom = 0.025f, HurtUntil = 0.1f;
 
 template <class T> const T* RandomEntry(const List<T>& list) {
@@ -140,7 +140,8 @@ void LightningFlash::FrameTick() {
             }
         }
         if (const float* interval = RandomEntry(ExecTimes)) LoopTime = *interval;
-        if (const Asset<AudioClip>* sound = RandomEntry(LightningSounds)) AudioManager::Instance()->PlayClip(*sound, 0.5f);
+        if (const Asset<AudioClip>* sound = RandomEntry(LightningSounds))
+            AudioManager::Instance()->PlayClip(*sound, 0.5f);
         if (LightningFX) LightningFX->Play();
     }
     if (!Renderer) return;
@@ -323,7 +324,8 @@ void UVAnimationUtils::OnStarted() {
 
 void UVAnimationUtils::ShowFrame() {
     if (Textures.empty()) return;
-    const Asset<engine::Texture>& frame = Textures[static_cast<std::size_t>(Clamp(ArrayPosition, 0, static_cast<int>(Textures.size()) - 1))];
+    const Asset<engine::Texture>& frame =
+        Textures[static_cast<std::size_t>(Clamp(ArrayPosition, 0, static_cast<int>(Textures.size()) - 1))];
     for (const Asset<engine::Material>& material : Materials) {
         if (material) material->SetTexture(TextureInputName, frame);
     }
@@ -397,9 +399,7 @@ void WobblePath::Register(ClassTable<WobblePath>& table) {
 
 void WobblePath::OnStarted() { offset = Object().LocalPosition(); }
 
-void WobblePath::FrameTick() {
-    Object().SetLocalPosition(offset + Up() * (Sin(Now() * speed) * amplitude));
-}
+void WobblePath::FrameTick() { Object().SetLocalPosition(offset + Up() * (Sin(Now() * speed) * amplitude)); }
 
 void AuraManager::Register(ClassTable<AuraManager>& table) {
     table.Field("_Rigidbody", &AuraManager::_Rigidbody);

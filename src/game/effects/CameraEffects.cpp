@@ -117,9 +117,10 @@ void CameraEffects::FrameTick() {
             IsUnderwater |= collider->Object().Tag() == water;
             IsHeat |= collider->Object().Tag() == heat;
         }
-        SetIntensity(UnderwaterEffect,
-                     MoveTowards(IntensityOf(UnderwaterEffect), IsUnderwater ? 1.0f : 0.0f, DeltaTime() * UnderwaterRate));
-        SetIntensity(HeatEffect, MoveTowards(IntensityOf(HeatEffect), IsHeat ? HeatStrength : 0.0f, DeltaTime() * HeatRate));
+        SetIntensity(UnderwaterEffect, MoveTowards(IntensityOf(UnderwaterEffect), IsUnderwater ? 1.0f : 0.0f,
+                                                   DeltaTime() * UnderwaterRate));
+        SetIntensity(HeatEffect,
+                     MoveTowards(IntensityOf(HeatEffect), IsHeat ? HeatStrength : 0.0f, DeltaTime() * HeatRate));
     }
     IsUnderwater = IsHeat = false;
 

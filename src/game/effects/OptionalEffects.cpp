@@ -2,8 +2,8 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Render.h"
-#include "engine/render/pipeline/Frustum.h"
 #include "engine/render/Texture.h"
+#include "engine/render/pipeline/Frustum.h"
 #include "game/core/options/Settings.h"
 
 namespace game {
@@ -60,17 +60,17 @@ bool PlanarReflection::CreateSurfaceObjects(const Camera& currentCamera, Ref<Cam
     if (!m_ReflectionTexture || m_OldReflectionTextureSize != m_TextureSize) {
         const PixelSize size = currentCamera.Size();
         const float share = static_cast<float>(Max(m_TextureSize, 1)) / 6;
-        m_ReflectionTexture = std::make_shared<RenderTexture>(
-            PixelSize{Max(RoundToInt(share * static_cast<float>(size.Width)), 1),
-                      Max(RoundToInt(share * static_cast<float>(size.Height)), 1)},
-            TargetFormat::ColorAndDepth, 16);
+        m_ReflectionTexture =
+            std::make_shared<RenderTexture>(PixelSize{Max(RoundToInt(share * static_cast<float>(size.Width)), 1),
+                                                      Max(RoundToInt(share * static_cast<float>(size.Height)), 1)},
+                                            TargetFormat::ColorAndDepth, 16);
         m_OldReflectionTextureSize = m_TextureSize;
         isNew = true;
     }
     Ref<Camera>& stored = m_ReflectionCameras[&currentCamera];
     if (!stored) {
-        const Ref<SceneObject> object = CreateObject(Format("Surface Refl Camera id{} for {}", CreationIndex(),
-                                                            currentCamera.CreationIndex()));
+        const Ref<SceneObject> object =
+            CreateObject(Format("Surface Refl Camera id{} for {}", CreationIndex(), currentCamera.CreationIndex()));
         stored = object->AddComponent<Camera>();
         stored->SetEnabled(false);
         stored->DrawShadows = false;
@@ -112,7 +112,8 @@ void PlanarReflection::Mirror(const Camera& camera, Camera& reflection, Vector3 
     // A surface that the reflection sees must not read the texture that is being drawn.
     for (const Asset<Material>& surface : surfaces) surface->SetTexture(ReflectionTexture, NoReflection());
     Render(reflection, *m_ReflectionTexture);
-    for (const Asset<Material>& surface : surfaces) surface->SetTexture(ReflectionTexture, {std::shared_ptr<engine::Texture>(m_ReflectionTexture)});
+    for (const Asset<Material>& surface : surfaces)
+        surface->SetTexture(ReflectionTexture, {std::shared_ptr<engine::Texture>(m_ReflectionTexture)});
     reflection.Object().SetPosition(camera.Position());
 }
 
@@ -158,7 +159,8 @@ void SurfaceReflection::OnWillRender(const Camera& camera) {
     ShowOn(surfaces, camera);
     const Vector3 normal = m_NormalsFromMesh && mesh ? m_calculatedNormal : Up();
     UpdateCameraModes(camera, *reflection);
-    Guarded(*this, "OnWillRender", [&] { Mirror(camera, *reflection, Position(), normal, m_finalClipPlaneOffset, surfaces); });
+    Guarded(*this, "OnWillRender",
+            [&] { Mirror(camera, *reflection, Position(), normal, m_finalClipPlaneOffset, surfaces); });
     s_InsideRendering = false;
 }
 
@@ -309,8 +311,12 @@ void GlowComposite::OnEnabled() { _compositeMat.emplace("Hidden/GlowComposite");
 void GlowComposite::OnImageRendered(RenderTexture& source, RenderTexture& destination) {
     if (!_compositeMat) _compositeMat.emplace("Hidden/GlowComposite");
     const bool hasPrePass = GlowPrePass::PrePass && FindComponent<GlowPrePass>();
-    _compositeMat->SetTexture("_GlowPrePassTex", hasPrePass ? Asset<Texture>{std::shared_ptr<Texture>(GlowPrePass::PrePass)} : NoReflection());
-    _compositeMat->SetTexture("_GlowBlurredTex", hasPrePass ? Asset<Texture>{std::shared_ptr<Texture>(GlowPrePass::Blurred)} : NoReflection());
+    _compositeMat->SetTexture("_GlowPrePassTex", hasPrePass
+                                                     ? Asset<Texture>{std::shared_ptr<Texture>(GlowPrePass::PrePass)}
+                                                     : NoReflection());
+    _compositeMat->SetTexture("_GlowBlurredTex", hasPrePass
+                                                     ? Asset<Texture>{std::shared_ptr<Texture>(GlowPrePass::Blurred)}
+                                                     : NoReflection());
     _compositeMat->SetFloat("_Intensity", Intensity);
     Blit(source, destination, *_compositeMat, 0);
 }

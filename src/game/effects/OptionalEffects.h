@@ -17,7 +17,7 @@ namespace game {
 /// that draws the world mirrored in a plane into that texture.
 class PlanarReflection : public Component {
 public:
-    int m_TextureSize = 2;          ///< sixths of the camera's size: the option `Reflections`
+    int m_TextureSize = 2;           ///< sixths of the camera's size: the option `Reflections`
     float m_clipPlaneOffset = 0.07f; ///< how far above the plane the mirror starts
     LayerMask m_ReflectLayers = LayerMask::All();
 

@@ -11,6 +11,10 @@ void ParticleGroup::Emit(bool on) const {
     for (const Ref<ParticleSystem>& system : Systems) system->Emitting = on;
 }
 
+bool ParticleGroup::IsEmitting() const {
+    return std::ranges::any_of(Systems, [](const Ref<ParticleSystem>& system) { return system && system->Emitting; });
+}
+
 void ParticleGroup::Play() const {
     for (const Ref<ParticleSystem>& system : Systems) system->Play();
 }

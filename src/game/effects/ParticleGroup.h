@@ -17,6 +17,8 @@ public:
 
     /// The emission switch; living particles finish.
     void Emit(bool on) const;
+    /// Whether any of them emits; false for a group that is left out.
+    bool IsEmitting() const;
     void Play() const;
     void Stop() const;
     void Restart() const;

@@ -2,10 +2,9 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Enabled.h"
-#include "game/player/PlayerBase.h"
 #include "engine/render/Environment.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
+#include "game/player/PlayerBase.h"
 
 #include <charconv>
 
@@ -210,7 +209,8 @@ bool SceneParameters::ReadParameters() {
     }
     bool ok = true;
     const auto check = [&](std::size_t step) {
-        if (!ok) LogError("value {} of the lighting text {} is not a number: \"{}\"", step + 1, SceneFile, values[step]);
+        if (!ok)
+            LogError("value {} of the lighting text {} is not a number: \"{}\"", step + 1, SceneFile, values[step]);
         return ok;
     };
     const Color ambient = StringToColor(values[0], ok);
@@ -398,7 +398,8 @@ void SceneParameters::FrameTick() {
                 Blend(MainLightComp->Color, animating ? MainAnim.At(now, OrigMainColor) : OrigMainColor, t);
         }
         if (SubLightComp) {
-            SubLightComp->Color = Blend(SubLightComp->Color, animating ? SubAnim.At(now, OrigSubColor) : OrigSubColor, t);
+            SubLightComp->Color =
+                Blend(SubLightComp->Color, animating ? SubAnim.At(now, OrigSubColor) : OrigSubColor, t);
         }
         SetAmbient(Blend(Ambient(), animating ? AmbAnim.At(now, OrigAmbColor) : OrigAmbColor, t));
     }

@@ -32,7 +32,7 @@ private:
 struct LightPreset {
     std::string PresetName;
     Color LightColor;
-    float Alpha = 0; ///< the light's intensity, or the multiplier of the ambient colour
+    float Alpha = 0;          ///< the light's intensity, or the multiplier of the ambient colour
     Vector3 Direction_3dsmax; ///< where the light stands, in the modelling tool's frame; zero keeps its direction
 
     static void Register(ClassTable<LightPreset>& table);
@@ -53,7 +53,7 @@ class SceneParameters : public Component {
 public:
     enum class Setting { Normal, FoggyNoise, Thick };
 
-    std::string SceneFile; ///< the lighting text that `ReadParameters` imports
+    std::string SceneFile;  ///< the lighting text that `ReadParameters` imports
     bool LensFlare = false; ///< the import gives the sun a flare
     float BloomThreshold = 0, BloomMaxThreshold = 0, BloomSpread = 0;
     bool UseShadows = true;
@@ -102,7 +102,8 @@ private:
     Ref<Light> MainLightComp, SubLightComp;
     std::optional<std::string> MainLight, SubLight, AmbientName;
     std::optional<std::string> AnimMainLight, AnimSubLight, AnimAmbient;
-    Color MainChangeColor{0, 0, 0, 0}, SubChangeColor{0, 0, 0, 0}, AmbChangeColor{0, 0, 0, 0}; ///< black until a preset is named
+    Color MainChangeColor{0, 0, 0, 0}, SubChangeColor{0, 0, 0, 0},
+        AmbChangeColor{0, 0, 0, 0}; ///< black until a preset is named
     float MainChangeInt = 0, SubChangeInt = 0;
     Vector3 MainChangeDir, SubChangeDir;
     Animation MainAnim, SubAnim, AmbAnim;

@@ -50,7 +50,11 @@ void Gimmick::UnhangRider(Ref<SceneObject> grip) const {
 
 void Gimmick::Seat(Ref<SceneObject> seat) {
     SeatedIn = seat;
+    // At once, not at the ride's next step: until then the old world pose, read as a local one, would stand the rider
+    // as far again from the seat as the seat is from the origin.
     Rider().Object().SetParent(seat, Keep::LocalPose);
+    Rider().Object().SetLocalPosition(Vector3::Zero);
+    Rider().Object().SetLocalRotation({});
 }
 
 void Gimmick::Unseat() {
@@ -66,7 +70,8 @@ bool Gimmick::LetGoOfLostRider() {
     if (!PM || !SeatedIn || IsRiding()) return false;
     Unseat();
     const Ref<PlayerCamera> camera = Rider().Camera;
-    if (camera && camera->CameraState == PlayerCamera::State::ObjectEvent) camera->ChangeState(PlayerCamera::State::Normal);
+    if (camera && camera->CameraState == PlayerCamera::State::ObjectEvent)
+        camera->ChangeState(PlayerCamera::State::Normal);
     return true;
 }
 

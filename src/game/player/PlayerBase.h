@@ -151,6 +151,12 @@ public:
     /// What the HUD points out on screen for this character, if anything.
     virtual Ref<SceneObject> MarkedObject() const { return {}; }
 
+    /// Whether the homing reticle follows the target in any state, as for one who holds something to throw at it.
+    virtual bool AimsWhatItHolds() const { return false; }
+
+    /// The targets that the HUD marks with a square each, if any.
+    virtual List<Ref<SceneObject>> LockOnMarks() const { return {}; }
+
     /// The name that the running state reports, such as "Ground".
     virtual Name GetState() const { return "null"; }
 

@@ -9,10 +9,12 @@ class RigidBody;
 namespace game {
 
 class EffectsBase;
+class Ironel;
 class MetalVarko;
 class PlayerBase;
 class PlayerEvents;
 class Princess;
+class Quellis;
 class SnowBoard;
 class Umbrek;
 class VarkoFast;
@@ -30,6 +32,8 @@ public:
     Ref<MetalVarko> metal_varko;
     Ref<Umbrek> umbrek;
     Ref<Veska> veska;
+    Ref<Quellis> quellis;
+    Ref<Ironel> ironel;
 
     // Found on this object or below it.
     Ref<game::PlayerEvents> PlayerEvents;

@@ -16,6 +16,7 @@
 #include "game/ui/gauge/GemPanel.h"
 #include "game/ui/gauge/VehiclePanel.h"
 #include "game/ui/hud/GemReticle.h"
+#include "game/ui/hud/LockOnMarks.h"
 #include "game/ui/hud/HomingReticle.h"
 #include "game/ui/hud/HudCounters.h"
 #include "game/ui/hud/ItemDisplayManager.h"
@@ -41,6 +42,7 @@ void UI::Register(ClassTable<UI>& table) {
     table.Field("ComboBonusPrefab", &UI::ComboBonusPrefab);
     table.Field("HomingReticleObject", &UI::HomingReticleObject);
     table.Field("GemReticleObject", &UI::GemReticleObject);
+    table.Field("LockOnMarksObject", &UI::LockOnMarksObject);
     table.Field("HudAnimator", &UI::HudAnimator);
     table.Field("FadeOutAnimator", &UI::FadeOutAnimator);
     table.Field("RingAnimator", &UI::RingAnimator);
@@ -94,6 +96,9 @@ void UI::PlaceReticles() {
         Place(HomingReticleObject)->GetComponent<HomingReticle>()->HUD = *this;
     }
     if (GemReticleObject) Place(GemReticleObject)->GetComponent<GemReticle>()->HUD = *this;
+    if (LockOnMarksObject && PM && PM->Base->Is(PlayerBase::Prefab::ironel)) {
+        Place(LockOnMarksObject)->GetComponent<LockOnMarks>()->HUD = *this;
+    }
 }
 
 void UI::OpenPauseMenuOnRequest() {

@@ -116,6 +116,7 @@ private:
     List<Asset<Template>> MessageBoxPrefabs; ///< by the TextBoxType option
     Asset<Template> CheckpointPrefab, ResultsScreenPrefab, CrosshairPrefab;
     Asset<Template> HomingReticleObject, GemReticleObject;
+    Asset<Template> LockOnMarksObject; ///< for the character that marks targets
     Ref<Animator> HudAnimator, FadeOutAnimator;
     Ref<HudCounters> Counters;
     Ref<GemPanel> Gems;

@@ -160,6 +160,24 @@ TEST_F(DrawingTest, PatternsBlurWithTheTextureLimitAndWithoutAnisotropicFilterin
     EXPECT_GT(Abs(nearTheStripesEdge() - sharp), 0.2f);
 }
 
+TEST_F(DrawingTest, TheOceansLawnShowsItsPatchesNearAndFar) {
+    Spawn(R"({"position": [0, 0, 150], "rotation": [90, 0, 0], "scale": [300, 300, 1], "components": [
+        {"type": "MeshRenderer", "Mesh": {"shape": "quad"}, "Material": "Stages/Ocean/Materials/Grass"}]})");
+    Eye->Object().SetPosition({0, 3, 0});
+    Eye->Object().SetRotation(Euler(8, 0, 0));
+    const Image picture = Picture();
+    // Rows that show the lawn from about 8, 25 and 60 units away.
+    for (const int row : {10, 40, 50}) {
+        float lightest = 0, darkest = 1;
+        for (int x = 0; x < DrawTest::ScreenSize.Width; ++x) {
+            const Color seen = picture.At(x, row);
+            lightest = Max(lightest, seen.g);
+            darkest = Min(darkest, seen.g);
+        }
+        EXPECT_GT(lightest - darkest, 0.12f) << "row " << row;
+    }
+}
+
 TEST_F(DrawingTest, ABrokenImageOrShaderIsLoggedOnceAndTheRestIsDrawn) {
     ExtraData.Write("resources/Torn.png", "not a picture");
     ExtraData.Write("shaders/Garbled.glsl", "not a shader");
@@ -186,6 +204,34 @@ TEST_F(DrawingTest, ADrawingIsSizedInItsOwnUnitsOrByItsViewBox) {
          {R"(width="100in" height="1in")", R"(viewBox="0 0 9000 10")", R"(width="2em" height="2em")", ""}) {
         EXPECT_THROW(Image::Load(drawing(attributes)), Error) << attributes;
     }
+}
+
+TEST_F(DrawingTest, AShadowsEdgeShadesOffOverSeveralPixelsRatherThanInSteps) {
+    Spawn(R"({"rotation": [45, 90, 0], "components": [{"type": "Light", "Type": "Directional"}]})");
+    Spawn(
+        R"({"position": [0, -0.5, 0], "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box", "size": [200, 1, 200]}}]})");
+    // Turned, so that the edge of its shadow runs across the map's texels.
+    Spawn(R"({"position": [0, 3, 0], "rotation": [0, 30, 0], "components": [{"type": "MeshRenderer",
+        "Mesh": {"shape": "box", "size": [3, 0.2, 4]}}]})");
+    Service<Quality>().ShadowResolution = 0;
+    Eye->SetPosition(Vector3{0, 0.8f, -0.6f} * 9);
+    Eye->Object().LookAt({});
+    const Vector3 inShadow = Eye->WorldToScreenPoint({3, 0, 0});
+    const Image picture = Picture();
+
+    // Rightward from within the shadow, across its far edge, into the sun.
+    const float shade = picture.At(RoundToInt(inShadow.x), RoundToInt(inShadow.y)).r;
+    ASSERT_LT(shade, 0.7f);
+    int halfShaded = 0;
+    constexpr int Rows = 16;
+    for (int y = RoundToInt(inShadow.y) - Rows / 2; y < RoundToInt(inShadow.y) + Rows / 2; ++y) {
+        for (int x = RoundToInt(inShadow.x); x < DrawTest::ScreenSize.Width; ++x) {
+            const float share = (picture.At(x, y).r - shade) / (1 - shade);
+            halfShaded += share > 0.15f && share < 0.85f ? 1 : 0;
+        }
+    }
+    // A hard edge shades off in less than a pixel of each row.
+    EXPECT_GE(halfShaded, Rows * 5 / 4);
 }
 
 TEST_F(DrawingTest, AShadowFallsAwayFromTheSunInEveryCascade) {

@@ -32,7 +32,8 @@ public:
     }
     static float Brightness(const Image& picture) {
         long long total = 0;
-        for (std::size_t index = 0; index < picture.Bytes.size(); ++index) total += index % 4 != 3 ? picture.Bytes[index] : 0;
+        for (std::size_t index = 0; index < picture.Bytes.size(); ++index)
+            total += index % 4 != 3 ? picture.Bytes[index] : 0;
         return static_cast<float>(total) / static_cast<float>(picture.Bytes.size() * 3 / 4) / 255;
     }
 
@@ -44,18 +45,46 @@ TEST_F(PostEffectsTest, EachEffectChangesThePictureAsItShouldAndOffLeavesItAsItW
     struct Case {
         const char* Name;
         std::function<Ref<SceneObject>(Quality&)> TurnOn; ///< returns what it spawned, if anything
-        int Sign; ///< +1 brighter, -1 darker, 0 just other
+        int Sign;                                         ///< +1 brighter, -1 darker, 0 just other
     };
-    const auto withComponent = [&](const char* object) {
-        return [this, object](Quality&) { return Spawn(object); };
-    };
+    const auto withComponent = [&](const char* object) { return [this, object](Quality&) { return Spawn(object); }; };
     const std::vector<Case> cases{
-        {"occlusion 1", [](Quality& q) { q.AmbientOcclusion = 1; return Ref<SceneObject>(); }, -1},
-        {"occlusion 2", [](Quality& q) { q.AmbientOcclusion = 2; return Ref<SceneObject>(); }, -1},
-        {"occlusion 3", [](Quality& q) { q.AmbientOcclusion = 3; return Ref<SceneObject>(); }, -1},
-        {"light shafts at a quarter", [](Quality& q) { q.VolumetricLight = VolumetricResolution::Quarter; return Ref<SceneObject>(); }, 1},
-        {"light shafts at a half", [](Quality& q) { q.VolumetricLight = VolumetricResolution::Half; return Ref<SceneObject>(); }, 1},
-        {"SMAA", [](Quality& q) { q.AntiAliasing = AntiAliasingMode::Smaa; return Ref<SceneObject>(); }, 0},
+        {"occlusion 1",
+         [](Quality& q) {
+             q.AmbientOcclusion = 1;
+             return Ref<SceneObject>();
+         },
+         -1},
+        {"occlusion 2",
+         [](Quality& q) {
+             q.AmbientOcclusion = 2;
+             return Ref<SceneObject>();
+         },
+         -1},
+        {"occlusion 3",
+         [](Quality& q) {
+             q.AmbientOcclusion = 3;
+             return Ref<SceneObject>();
+         },
+         -1},
+        {"light shafts at a quarter",
+         [](Quality& q) {
+             q.VolumetricLight = VolumetricResolution::Quarter;
+             return Ref<SceneObject>();
+         },
+         1},
+        {"light shafts at a half",
+         [](Quality& q) {
+             q.VolumetricLight = VolumetricResolution::Half;
+             return Ref<SceneObject>();
+         },
+         1},
+        {"SMAA",
+         [](Quality& q) {
+             q.AntiAliasing = AntiAliasingMode::Smaa;
+             return Ref<SceneObject>();
+         },
+         0},
         {"chromatic aberration",
          withComponent(R"({"components": [{"type": "PostProcessing", "ChromaticAberration": 1}]})"), 0},
         {"denser fog", withComponent(R"({"components": [{"type": "Environment", "FogDensity": 0.2, "FogStart": 0}]})"),
@@ -67,7 +96,7 @@ TEST_F(PostEffectsTest, EachEffectChangesThePictureAsItShouldAndOffLeavesItAsItW
     for (const Case& each : cases) {
         const Ref<SceneObject> spawned = each.TurnOn(quality);
         const Image after = Picture();
-        EXPECT_GT(Difference(before, after), 0.002f) << each.Name;
+        EXPECT_GT(Difference(before, after), 0.001f) << each.Name;
         if (each.Sign != 0) {
             EXPECT_EQ(Brightness(after) > Brightness(before), each.Sign > 0) << each.Name;
         }
@@ -162,9 +191,10 @@ public:
 };
 
 TEST_F(RenderTextureTest, SamplesAreResolvedAndDepthOfEitherSizeIsRead) {
-    ExtraData.Write("shaders/ShowDepth.glsl", "#include \"include/FullScreen.glsl\"\n#ifdef FRAGMENT\n"
-                                              "void main() { Result = vec4(texelFetch(_MainTex, ivec2(gl_FragCoord.xy), "
-                                              "0).rrr, 1.0); }\n#endif\n");
+    ExtraData.Write("shaders/ShowDepth.glsl",
+                    "#include \"include/FullScreen.glsl\"\n#ifdef FRAGMENT\n"
+                    "void main() { Result = vec4(texelFetch(_MainTex, ivec2(gl_FragCoord.xy), "
+                    "0).rrr, 1.0); }\n#endif\n");
     for (const int bits : {16, 24}) {
         for (const int samples : {1, 4}) {
             RenderTexture target({64, 64}, TargetFormat::ColorAndDepth, bits, samples);

@@ -1,6 +1,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/support/PlayTest.h"
+
+#include <set>
 
 namespace game {
 namespace {
@@ -55,6 +58,54 @@ TEST_F(CharacterAnimatorsTest, EveryJumpStretchesCurlsAndUncurlsBeforeItLands) {
         Release("Button A");
         RunFrames(5);
     }
+}
+
+/// The names of the parts of a model that are drawn.
+std::set<std::string> DrawnParts(const SceneObject& model) {
+    std::set<std::string> names;
+    for (const auto& renderer : model.GetComponentsInChildren<MeshRenderer>()) names.insert(renderer->Object().GetName().Text());
+    return names;
+}
+
+TEST_F(CharacterAnimatorsTest, EveryFormOfTheLeadIsOneCreatureWithLongEarsSweptBack) {
+    const auto lead = Spawn(R"({"template": "Characters/Varko/Model"})");
+    for (const std::string_view form : {"VarkoFast", "Princess"}) {
+        const auto other = Spawn(Format(R"({{"template": "Characters/{}/Model"}})", form));
+        std::set<std::string> parts = DrawnParts(*other);
+        if (const auto rider = other->FindDescendant("Ilvane")) {
+            for (const auto& own : DrawnParts(*rider)) parts.erase(own);
+        }
+        EXPECT_EQ(parts, DrawnParts(*lead)) << form << " wears or lacks something";
+    }
+    for (const std::string_view side : {"L", "R"}) {
+        const SceneObject& root = *lead->FindDescendant(Name(Format("Ear{}", side)));
+        const Vector3 ear = root.FindChild(Format("EarTip{}/End", side))->Position() - root.Position();
+        const float fromUpright = std::acos(Dot(Normalized(ear), Vector3::Up)) * RadiansToDegrees;
+        EXPECT_GT(fromUpright, 65) << "the ear stands up";
+        EXPECT_LT(ear.z, 0) << "the ear points forward";
+    }
+}
+
+TEST_F(CharacterAnimatorsTest, AtTheResultsThePrincesssCloakKeepsClearOfHerCarrier) {
+    const auto pair = Spawn(
+        R"({"template": "Characters/Princess/Model", "components": [{"type": "Animator", "FireEvents": false}]})");
+    Animator& carrier = *pair->GetComponent<Animator>();
+    Animator& princess = *pair->FindDescendant("Ilvane")->GetComponent<Animator>();
+    const SceneObject& chest = *pair->FindDescendant("Chest");
+    constexpr float BodyRadius = 0.25f; ///< the torso's widest, about the chest
+    carrier.SetTrigger("On Results");
+    float nearest = 1e9f;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        if (!princess.IsInState(carrier.CurrentState())) princess.Play(carrier.CurrentState());
+        if (frame < 20) continue; // while she settles into the pose
+        for (const std::string_view wing : {"WingL", "WingR"}) {
+            const Vector3 end = pair->FindDescendant(Name(wing))->FindChild("End")->Position();
+            nearest = Min(nearest, Length(end - chest.Position()));
+        }
+    }
+    EXPECT_EQ(carrier.CurrentState(), Name("GoalPose Loop"));
+    EXPECT_GT(nearest, BodyRadius + 0.05f);
 }
 
 } // namespace

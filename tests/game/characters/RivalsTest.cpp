@@ -4,6 +4,7 @@
 #include "game/characters/rival/veska/Veska.h"
 #include "game/enemies/Enemy.h"
 #include "game/objects/props/BrokenObj.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Trace.h"
 #include "game/player/Harm.h"
 #include "tests/game/characters/ControllerTest.h"
@@ -225,7 +226,9 @@ TEST_P(RivalsTest, AThrownSpearStunsHeldItHurtsAndALanceCosts) {
 
 TEST_P(RivalsTest, TheBoostNeedsAFullGaugeRisesByPickupsAndEndsInABlast) {
     Play("[]", {.Character = "umbrek"});
-    RunSeconds(0.5f);
+    Gauge() = 50;
+    RunSeconds(1);
+    EXPECT_EQ(Gauge(), 50) << "standing still neither burns nor refills it";
     Gauge() = 99.5f;
     Press(Trigger);
     EXPECT_EQ(State(), "Ground") << "only a full gauge starts it";
@@ -241,11 +244,14 @@ TEST_P(RivalsTest, TheBoostNeedsAFullGaugeRisesByPickupsAndEndsInABlast) {
     RunSeconds(1);
     EXPECT_NEAR(before - Gauge(), 2, 0.2f) << "level 1 burns 2 a second";
 
+    // Three pickups ripen a level; the trigger takes it, and the boost goes on at that level.
     for (const int level : {2, 3}) {
         for (int pickup = 0; pickup < 3; ++pickup) Player().HUD->AddChaosDriveEnergy(false);
         Press(Trigger);
         EXPECT_EQ(Um().ChaosBoostLevel, level);
-        RunFrames(2);
+        EXPECT_EQ(State(), "Ground");
+        RunSeconds(0.5f);
+        EXPECT_EQ(Um().ChaosBoostLevel, level);
     }
     EXPECT_GE(Player().HUD->ChaosMaturityDisplay, 0);
 
@@ -269,6 +275,52 @@ TEST_P(RivalsTest, TheBoostNeedsAFullGaugeRisesByPickupsAndEndsInABlast) {
     EXPECT_EQ(Um().ChaosBoostLevel, 0);
 }
 
+TEST_P(RivalsTest, UmbreksLowMovesLeadOnAsHisButtonsSay) {
+    // From standing, a kick ends in a get-up, from which B starts a tornado that returns when no press queues more.
+    Play("[]", {.Character = "umbrek"});
+    RunSeconds(0.2f);
+    Stick(0, 0.1f);
+    RunFrames(3);
+    Stick(0, 0);
+    Press(B);
+    ASSERT_EQ(State(), "Kick");
+    EXPECT_NEAR(TimeState("Kick"), 0.6f, Slack);
+    ASSERT_EQ(State(), "GetUpA");
+    Press(B);
+    ASSERT_EQ(State(), "Tornado");
+    // The press that starts it is seen again by the tornado in the same frame, and queues its second stage.
+    EXPECT_EQ(Um().TornadoCount, 1);
+    EXPECT_NEAR(TimeState("Tornado"), 0.35f + 0.35f, Slack);
+    ASSERT_EQ(State(), "TornadoReturn");
+    EXPECT_NEAR(TimeState("TornadoReturn"), 0.65f, Slack);
+    EXPECT_EQ(State(), "Ground");
+
+    // Running, a kick leads to a trick jump, and from it a second press to a jump dash.
+    RunUpTo(15);
+    Press(B);
+    ASSERT_EQ(State(), "Kick");
+    Press(A);
+    ASSERT_EQ(State(), "TrickJump");
+    RunSeconds(0.3f);
+    Press(A);
+    EXPECT_EQ(State(), "JumpDash");
+    EXPECT_TRUE(RunUntilState("Ground", 3));
+
+    // Braking at a drop, he teeters, and A jumps only after a second and a half.
+    Play(R"([{"layer": "PlayerCollision", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "Size": [20, 1, 20]}]}])",
+         {.Character = "umbrek", .HasFloor = false});
+    RunUpTo(9);
+    Teleport({0, 0, 9.45f});
+    Stick(0, -1);
+    ASSERT_TRUE(RunUntilState("EdgeDanger", 1));
+    Stick(0, 0);
+    Press(A);
+    EXPECT_EQ(State(), "EdgeDanger");
+    RunSeconds(1.5f);
+    Press(A);
+    EXPECT_EQ(State(), "Jump");
+}
+
 TEST_P(RivalsTest, TheTornadoGrowsWithEachPressAndBreaksCrates) {
     Play(R"([{"template": "@PhysicsObj", "position": [0, 0, 2.4]}])", {.Character = "umbrek"});
     Press(B);
@@ -280,6 +332,18 @@ TEST_P(RivalsTest, TheTornadoGrowsWithEachPressAndBreaksCrates) {
     EXPECT_EQ(Um().TornadoRadius, 3);
     EXPECT_TRUE(RunUntilState("Ground", 3));
     EXPECT_TRUE(The<BrokenObj>());
+}
+
+TEST_P(RivalsTest, UmbrekRunsRoundTheProvingGroundsLoop) {
+    Play(R"([{"template": "Stages/Test/Loop", "position": [0, 0, 40]}])", {.Character = "umbrek"});
+    RunUpTo(22.5f);
+    float peak = 0;
+    EXPECT_TRUE(RunUntil([&] {
+        peak = Max(peak, Feet().y);
+        return Feet().z > 115 || !State().IsAnyOf("Ground", "Path");
+    }));
+    EXPECT_GT(Feet().z, 115) << std::string(State().Text());
+    EXPECT_GT(peak, 15) << "over the top of the loop";
 }
 
 // ---- Veska
@@ -356,6 +420,42 @@ TEST_P(RivalsTest, EachBombIsThrownAndGoesOffWhereItShould) {
     EXPECT_TRUE(bystander->Hits.empty()) << "a cracker only stuns";
 }
 
+TEST_P(RivalsTest, AHeldBSnipesOverTheShoulderAndATapStillWaitsForTheAim) {
+    Play("[]", {.Character = "veska"});
+    RunSeconds(0.3f);
+    Hold(B);
+    RunSeconds(0.35f);
+    ASSERT_EQ(State(), "BombSnipe");
+    EXPECT_EQ(TheCamera().CameraState, PlayerCamera::State::FirstPerson);
+    EXPECT_TRUE(Vs().ThrowItem.IsHeld());
+    Release(B);
+    RunSeconds(0.05f);
+    EXPECT_TRUE(Vs().ThrowItem.IsHeld()) << "half a second of aim first";
+    ASSERT_TRUE(RunUntil([&] { return Vs().BombSnipeState == 1; }, 0.6f));
+    const auto bomb = FindComponent<Bomb>();
+    ASSERT_TRUE(bomb);
+    EXPECT_TRUE(bomb->IsEnabled());
+    ASSERT_TRUE(RunUntilState("Ground", 0.5f));
+    EXPECT_NE(TheCamera().CameraState, PlayerCamera::State::FirstPerson);
+    RunSeconds(0.1f);
+    EXPECT_GT(Length(bomb->GetComponent<RigidBody>()->Velocity()), 15) << "half a full throw";
+}
+
+TEST_P(RivalsTest, BothGrindTheProvingGroundsRailToItsEnd) {
+    for (const char* character : {"umbrek", "veska"}) {
+        SCOPED_TRACE(character);
+        Play(R"([{"template": "Stages/Test/Rails", "position": [0, 0, 10]}])", {.Character = character});
+        Stick(0, 1);
+        ASSERT_TRUE(RunUntil([&] { return Feet().z > 12; }));
+        Press(A);
+        ASSERT_TRUE(RunUntilState("Grinding", 2));
+        Stick(0, 0);
+        TimeState("Grinding");
+        EXPECT_GT(Feet().z, 135);
+        EXPECT_TRUE(State().IsAnyOf("SlowFall", "Air", "Ground")) << std::string(State().Text());
+    }
+}
+
 TEST_P(RivalsTest, AHeartBombIsSetOnTheWallAndGoesOffInThreeSeconds) {
     Play(ClimbableWall(8), {.Character = "veska"});
     Stick(0, 1);
@@ -378,7 +478,13 @@ TEST_P(RivalsTest, AHeartBombIsSetOnTheWallAndGoesOffInThreeSeconds) {
 }
 
 TEST_P(RivalsTest, ABombLeftInTheHandGoesWithTheMoveAndOneInFlightOutlivesItsThrower) {
-    Play(R"([{"template": "@PhysicsObj", "position": [0, 0, 4]}])", {.Character = "veska"});
+    Play(R"([{"template": "@PhysicsObj", "position": [0, 0, 4]},
+              {"template": "DefaultPrefabs/Enemies/eGunner", "position": [0.9, 0, 4.8], "rotation": [0, 180, 0],
+               "components": [{"type": "eGunner", "IsFixed": true}]}])",
+         {.Character = "veska"});
+    const auto gunner = FindComponent<Enemy>();
+    ASSERT_TRUE(gunner);
+    const int health = gunner->CurHealth;
     Press(X);
     RunSeconds(0.2f);
     ASSERT_TRUE(Vs().ThrowItem.IsHeld());
@@ -400,6 +506,7 @@ TEST_P(RivalsTest, ABombLeftInTheHandGoesWithTheMoveAndOneInFlightOutlivesItsThr
     DestroyImmediately(thrower);
     EXPECT_TRUE(RunUntil([&] { return FindComponents<Bomb>().empty(); }, 3.2f));
     EXPECT_TRUE(The<BrokenObj>());
+    EXPECT_TRUE(!gunner || gunner->CurHealth < health) << "the blast reached the enemy too";
 }
 
 TEST_P(RivalsTest, TheTraceReadsEachCharactersStateSpeedAndOwnFields) {

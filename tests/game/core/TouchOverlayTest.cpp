@@ -61,7 +61,8 @@ TEST_F(TouchOverlayTest, EachArrowPointsItsWayForOneFrame) {
 TEST_F(TouchOverlayTest, EachSceneShowsItsOneLayout) {
     const std::pair<const char*, std::string> steps[] = {
         {"TitleScreen", "Title"}, {"TitleVideo", "Video"}, {"MainMenu", "Menu"},      {"RetailLoadingScreen", ""},
-        {"kzm_a_vk", "Ilvane"},   {"hqz_b_vk", "Mach"},    {"LoadingScreen", "Mach"}, {"test_a_vk", "Gameplay"}};
+        {"kzm_a_vk", "Ilvane"},   {"hqz_b_vk", "Mach"},    {"LoadingScreen", "Mach"}, {"test_a_vk", "Gameplay"},
+        {"test_um", "Gameplay"},  {"test_vs", "Gameplay"}};
     for (const auto& [scene, expected] : steps) {
         Enter(scene);
         std::string shown;
@@ -79,7 +80,8 @@ TEST_F(TouchOverlayTest, EachSceneShowsItsOneLayout) {
 
 TEST_F(TouchOverlayTest, EveryCharacterGetsControlsInAStageOfAnyName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"metal_varko", "Gameplay"}, {"snow_board", "Gameplay"}, {"varko_fast", "Mach"}, {"princess", "Ilvane"}};
+        {"metal_varko", "Gameplay"}, {"snow_board", "Gameplay"}, {"varko_fast", "Mach"}, {"princess", "Ilvane"},
+        {"umbrek", "Gameplay"},      {"veska", "Gameplay"}};
     for (const auto& [character, layout] : cases) {
         Enter("RetailLoadingScreen");
         LoadObjects(Format(R"([{{"components": [{{"type": "StageManager"}}]}},

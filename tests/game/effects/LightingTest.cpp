@@ -54,10 +54,10 @@ TEST_F(LightingTest, TheImportReadsTheTextByPositionAndStopsWithAnErrorAtABroken
     };
     std::string shifted(GoodText);
     shifted.insert(shifted.find("Main"), " ");
-    for (const Broken& broken : {Broken{std::string(GoodText.substr(0, 60)), "ends before value 2"},
-                                 Broken{shifted, "is not a number"},
-                                 Broken{std::string(GoodText).replace(GoodText.find("1.25"), 4, "1,25"), "value 8"},
-                                 Broken{"", "ends before value 1"}}) {
+    for (const Broken& broken :
+         {Broken{std::string(GoodText.substr(0, 60)), "ends before value 2"}, Broken{shifted, "is not a number"},
+          Broken{std::string(GoodText).replace(GoodText.find("1.25"), 4, "1,25"), "value 8"},
+          Broken{"", "ends before value 1"}}) {
         Main->Color = Color::Black;
         ExtraData.Write("resources/Lighting.txt", broken.Text);
         EXPECT_FALSE(Params->ReadParameters()) << broken.Text;

@@ -17,7 +17,8 @@ TEST_F(SmallEffectsTest, AFlipBookWithoutLoopHoldsItsLastFrameAndStartsAgainFrom
     const auto material = std::make_shared<Material>();
     const std::array frames{Frame(Color::Black), Frame(Color::White), Frame(Color{1, 0, 0})};
     const auto book = Spawn(R"({"components": [{"type": "UVAnimationUtils", "UseTextureAnimation": true,
-        "Speed": 1, "Loop": false, "ResetTime": 5}]})")->GetComponent<UVAnimationUtils>();
+        "Speed": 1, "Loop": false, "ResetTime": 5}]})")
+                          ->GetComponent<UVAnimationUtils>();
     book->Materials = {material};
     for (const auto& frame : frames) book->Textures.push_back(frame);
     const auto shown = [&] {

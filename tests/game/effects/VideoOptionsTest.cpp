@@ -77,22 +77,30 @@ TEST_F(VideoOptionsTest, EveryValueOfEveryVideoOptionChangesThePicture) {
         int S::*Option;
         int Values;
     };
-    const std::array rows{Row{"Ref", &S::Reflections, 4},       Row{"DrawDistance", &S::DrawDistance, 5},
-                          Row{"TextureQuality", &S::TextureQuality, 4}, Row{"AA", &S::AntiAliasing, 3},
-                          Row{"AF", &S::AnisotropicFiltering, 3}, Row{"ColorGrading", &S::ColorGrading, 2},
-                          Row{"CamLensFX", &S::CameraLensFX, 2},  Row{"BlurFX", &S::BlurFX, 3},
-                          Row{"Bloom", &S::Bloom, 2},             Row{"Outlines", &S::Outlines, 2},
-                          Row{"VolumeLight", &S::VolumetricLights, 3}, Row{"SSAO", &S::SSAO, 4},
-                          Row{"ShadQuality", &S::ShadowQuality, 5}, Row{"ShadDist", &S::ShadowDistance, 5},
-                          Row{"ShadCascade", &S::ShadowCascades, 3}, Row{"Res", &S::Resolution, 5}};
+    const std::array rows{Row{"Ref", &S::Reflections, 4},
+                          Row{"DrawDistance", &S::DrawDistance, 5},
+                          Row{"TextureQuality", &S::TextureQuality, 4},
+                          Row{"AA", &S::AntiAliasing, 3},
+                          Row{"AF", &S::AnisotropicFiltering, 3},
+                          Row{"ColorGrading", &S::ColorGrading, 2},
+                          Row{"CamLensFX", &S::CameraLensFX, 2},
+                          Row{"BlurFX", &S::BlurFX, 3},
+                          Row{"Bloom", &S::Bloom, 2},
+                          Row{"Outlines", &S::Outlines, 2},
+                          Row{"VolumeLight", &S::VolumetricLights, 3},
+                          Row{"SSAO", &S::SSAO, 4},
+                          Row{"ShadQuality", &S::ShadowQuality, 5},
+                          Row{"ShadDist", &S::ShadowDistance, 5},
+                          Row{"ShadCascade", &S::ShadowCascades, 3},
+                          Row{"Res", &S::Resolution, 5}};
     // The same options give the same picture, so that any difference is the option's.
     EXPECT_EQ(Difference(PictureWith(&S::Reflections, 0), PictureWith(&S::Reflections, 0)), 0);
     for (const Row& row : rows) {
         std::vector<Image> pictures;
         for (int value = 0; value < row.Values; ++value) pictures.push_back(PictureWith(row.Option, value));
         for (int value = 1; value < row.Values; ++value) {
-            EXPECT_GT(Difference(pictures[static_cast<std::size_t>(value - 1)], pictures[static_cast<std::size_t>(value)]),
-                      0)
+            EXPECT_GT(
+                Difference(pictures[static_cast<std::size_t>(value - 1)], pictures[static_cast<std::size_t>(value)]), 0)
                 << row.Key << " " << value - 1 << " and " << value;
         }
     }

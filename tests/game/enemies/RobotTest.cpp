@@ -220,6 +220,19 @@ TEST_P(RobotTest, EveryAttackEndsWhenItsTargetIsGone) {
     }
 }
 
+TEST_P(RobotTest, AHoveringRobotThatIsPushedComesToRest) {
+    for (const char* kind : {"eSearcher", "eCannonFly"}) {
+        SCOPED_TRACE(kind);
+        Play();
+        const auto robot = Place(kind, {0, 1, 40}, R"("IsFixed": true)");
+        RunSeconds(0.5f);
+        robot->_Rigidbody->SetVelocity({6, 0, 0});
+        RunSeconds(2);
+        EXPECT_LT(Length(robot->_Rigidbody->Velocity()), 0.1f);
+        EXPECT_LT(robot->Position().x, 3);
+    }
+}
+
 TEST_P(RobotTest, OrdersReachOnlyTheActiveRobotsOfTheClassAndGroupAndTheCommandersDeathTakesTheClass) {
     Play(R"([{"name": "Squads", "children": [
         {"template": "DefaultPrefabs/Enemies/eChaser", "name": "Chaser", "position": [0, 0, 12], "rotation": [0, 180, 0],
@@ -338,6 +351,41 @@ TEST_P(RobotTest, APodFollowsItsOrdersWithoutItsRobotAndPaysOnceForTwoHitsInASte
     EXPECT_EQ(Bonuses(), 1);
 }
 
+TEST_P(RobotTest, AStunnedPodThatWasDeflectedDestroysAPodThatItTouches) {
+    Play();
+    const auto struck = Spawn(R"({"template": "Enemies/Robots/Pod", "position": [0, 2, 8]})")->GetComponent<Pod>();
+    const auto thrown = Spawn(R"({"template": "Enemies/Robots/Pod", "position": [3, 2, 8]})")->GetComponent<Pod>();
+    const auto bystander = Spawn(R"({"template": "Enemies/Robots/Pod", "position": [-3, 2, 8]})")->GetComponent<Pod>();
+    RunSeconds(1.1f);
+    thrown->Object().Send("OnFlash");
+    thrown->Object().Send("OnDeflect", Player().Object());
+    bystander->Object().Send("OnFlash"); // never deflected
+    RunFrames(1);
+    // Another pod flies to its slot through the stunned ones.
+    struck->Pivot = Spawn(R"({"position": [-3, 2, 8]})");
+    RunSeconds(1);
+    EXPECT_LT(Distance(struck->Position(), bystander->Position()), 0.3f);
+    EXPECT_TRUE(struck && bystander);
+    struck->Pivot = Spawn(R"({"position": [3, 2, 8]})");
+    ASSERT_TRUE(RunUntil([&] { return !struck; }, 1));
+    EXPECT_TRUE(thrown);
+}
+
+TEST_P(RobotTest, AnAlarmSearcherPatrolsByRisingAndSinkingAndGetsItsPodsAfterItsFirstMove) {
+    Play();
+    const auto searcher = Place("eSearcher", {0, 0, 40}, R"("RobotMode": "Alarm")");
+    EXPECT_NEAR(searcher->Position().y, 0, 0.05f);
+    EXPECT_EQ(CountOf<Pod>(), 0);
+    ASSERT_TRUE(RunUntilItIs(searcher, "Alarm", 10));
+    ASSERT_TRUE(RunUntilItIs(searcher, "MoveHeight", 3));
+    ASSERT_TRUE(RunUntil([&] { return searcher->EnemyState != "MoveHeight"; }, 3));
+    EXPECT_NEAR(searcher->Position().y, 4.725f, 0.3f);
+    EXPECT_EQ(CountOf<Pod>(), 3);
+    ASSERT_TRUE(RunUntilItIs(searcher, "MoveHeight", 15));
+    ASSERT_TRUE(RunUntil([&] { return searcher->EnemyState != "MoveHeight"; }, 3));
+    EXPECT_NEAR(searcher->Position().y, 0, 0.3f);
+}
+
 TEST_P(RobotTest, ASearchersDeathSetsItsPodsFreeAndAResetTakesThemWithoutABonus) {
     Play();
     Player().ImmunityTime = Infinity;
@@ -365,7 +413,8 @@ TEST_P(RobotTest, ACannonsCalvesBreakWithoutCostingHealthAndASecondBlowThrowsItO
     Player().ImmunityTime = Infinity;
     const auto cannon = Place("eCannon", {0, 0, 30}, R"("RobotMode": "Trans")");
     RunSeconds(0.3f);
-    cannon->Object().Send("StunEnemy", Name("L_Calf"));
+    // A blow to the calf's volume arrives as a stun, named by the calf.
+    cannon->Object().FindDescendant("L_Calf")->Send("OnHit", HitInfo{Player().Object(), Vector3::Zero, 1});
     RunSeconds(0.05f);
     EXPECT_EQ(cannon->EnemyState, "Stuned");
     EXPECT_EQ(cannon->Animation, 6);
@@ -455,6 +504,26 @@ TEST_P(RobotTest, AMashedBoutInTheArenaBreaksNothing) {
         }
     }
     EXPECT_GE(most, 6); // a row at a time is awake
+}
+
+TEST_P(RobotTest, ACaughtForearmThrownAtAnEnemyDestroysIt) {
+    Play();
+    Player().ImmunityTime = Infinity;
+    const auto guardian = Place("eGuardian", {3, 0, 6}, R"("IsFixed": true, "RobotMode": "Freeze")");
+    const Ref<SceneObject> arm = guardian.As<eGuardian>()->Arm[1];
+    ASSERT_TRUE(RunUntil([&] { return !guardian.As<eGuardian>()->Arm[1]; }, 8));
+    const auto hand = Spawn(R"({"position": [0, 2, 0]})");
+    hand->SetParent(Player().Object());
+    arm->Send("OnPsychokinesis", hand);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(arm->IsUnder(guardian->Object()));
+    EXPECT_LT(Distance(arm->Position(), {0, 1, -1.625f}), 1);
+
+    const auto target = Place("eFlyer", {0, 0, -6}, R"("IsFixed": true, "RobotMode": "Normal")");
+    arm->Send("OnPsychoThrow", Vector3{0, 0, -25});
+    ASSERT_TRUE(RunUntil([&] { return !arm; }, 2));
+    RunFrames(2);
+    EXPECT_FALSE(target);
 }
 
 } // namespace

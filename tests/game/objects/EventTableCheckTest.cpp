@@ -1,5 +1,5 @@
-#include "engine/platform/DataCheck.h"
 #include "game/objects/events/EventTableCheck.h"
+#include "engine/platform/DataCheck.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {

@@ -54,7 +54,8 @@ TEST_F(OceanPiecesTest, AWarshipKeepsPaceWithItsPlayer) {
 }
 
 TEST_F(OceanPiecesTest, TheSeaGateStandsAsPlacedAndClosesOnlyWhenItHeedsSignals) {
-    Play(R"([{"template": "@HqzDoor", "name": "Open", "position": [0, 0, 40], "components": [{"type": "HqzDoor", "Mode": "Open", "Signal": true}]},
+    Play(
+        R"([{"template": "@HqzDoor", "name": "Open", "position": [0, 0, 40], "components": [{"type": "HqzDoor", "Mode": "Open", "Signal": true}]},
              {"template": "@HqzDoor", "name": "Deaf", "position": [30, 0, 40], "components": [{"type": "HqzDoor", "Mode": "Open", "Signal": false}]},
              {"template": "@HqzDoor", "name": "Shut", "position": [60, 0, 40], "components": [{"type": "HqzDoor", "Mode": "Closed"}]}])");
     RunFrames(1);

@@ -1,10 +1,10 @@
+#include "game/setpieces/ocean/Orca.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/player/PlayerManager.h"
 #include "game/setpieces/ocean/HqzPhysicsObj.h"
-#include "game/setpieces/ocean/Orca.h"
 #include "tests/game/setpieces/SetPieceTest.h"
 
 namespace game {
@@ -116,7 +116,7 @@ TEST_F(OrcaTest, TheRodeoOrcaRamsAClosedGateAndFlingsItsRiderAtTheTarget) {
     ASSERT_TRUE(RunUntil([&] { return orca.LaunchPlayer; }, 0.2f));
     RunSeconds(3);
     EXPECT_FLOAT_EQ(orca.Progress, rammedAt); // it has stopped at the gate
-    EXPECT_EQ(State(), "Orca");                // and nobody hands a flung rider back
+    EXPECT_EQ(State(), "Orca");               // and nobody hands a flung rider back
     EXPECT_FALSE(Player().Object().Parent());
     EXPECT_THAT(Player().Position(), IsNear(target, 0.1f));
 }
@@ -194,13 +194,15 @@ TEST_F(OrcaTest, AStartTriggerSetsItsOrcaSwimmingAndAHiddenOneShowsItself) {
     EXPECT_TRUE(orca.Object().FindChild("Body/Torso")->GetComponent<MeshRenderer>()->IsEnabled());
 }
 
-TEST_F(OrcaTest, AnOrcaWithoutItsSplineStaysPutWithoutFault) {
+TEST_F(OrcaTest, AnOrcaWithoutItsSplineOrProbesStaysPutWithoutFault) {
     for (const char* points : {"[[0, -0.6, 6], [0, -0.6, 6]]", "[[0, -0.6, 6], [0, -0.6, 9]]"}) {
         Play(Format(R"([{}, {{"template": "@Orca", "name": "Orca", "position": [3, 0, 40],
-                          "components": [{{"type": "Orca", "Type": 2, "Speed": 30, "Spline": "{}"}}]}}])",
-                    Curve("swim", points), std::string_view(points).find("9]") != std::string_view::npos ? "nowhere" : "swim"));
+                          "components": [{{"type": "Orca", "Type": 2, "Speed": 30, "Spline": "{}", "SpawnPoints": []}}]}}])",
+                    Curve("swim", points),
+                    std::string_view(points).find("9]") != std::string_view::npos ? "nowhere" : "swim"));
         TheOrca().OnEventSignal();
         RunSeconds(1);
+        TheOrca().SpawnWaterSplash(0); // without its probe points
         EXPECT_THAT(TheOrca().Position(), IsNear({3, 0, 40})) << points;
         EXPECT_TRUE(TakeErrors().empty()) << points;
     }

@@ -67,7 +67,8 @@ TEST_F(SmallPiecesTest, ACycadHurtsOnlyTheFastLeadAtFullTilt) {
         float Speed;
         bool Hurts;
     };
-    for (const Case& row : {Case{"varko_fast", 45, true}, Case{"varko_fast", 20, false}, Case{"varko_new", 40, false}}) {
+    for (const Case& row :
+         {Case{"varko_fast", 45, true}, Case{"varko_fast", 20, false}, Case{"varko_new", 40, false}}) {
         Setting.Character = row.Character;
         Play(R"([{"template": "@Cycad", "position": [0, 0, 12]}])", Setting);
         Attempt().rings = 10;
@@ -82,7 +83,8 @@ TEST_F(SmallPiecesTest, ACycadHurtsOnlyTheFastLeadAtFullTilt) {
 }
 
 TEST_F(SmallPiecesTest, AFruitWakesItsTurtleWhichDivesOnItsTimersAndFlinchesOnlyWhenStill) {
-    Play(R"([{"template": "@Turtle", "name": "Turtle", "position": [0, 0, 30], "components": [{"type": "Turtle", "WaitFruit": true, "RedownTime": 2}]},
+    Play(
+        R"([{"template": "@Turtle", "name": "Turtle", "position": [0, 0, 30], "components": [{"type": "Turtle", "WaitFruit": true, "RedownTime": 2}]},
              {"template": "@Fruit", "name": "Fruit", "position": [4, 4, 26], "components": [{"type": "Fruit", "TurtleSettings": "Turtle"}]}])");
     Turtle& turtle = *The<Turtle>("Turtle");
     RunSeconds(4);
@@ -98,7 +100,7 @@ TEST_F(SmallPiecesTest, AFruitWakesItsTurtleWhichDivesOnItsTimersAndFlinchesOnly
     EXPECT_TRUE(FindObject("Turtle/Waves")); // the splash came a second after surfacing
 
     ASSERT_TRUE(RunUntil([&] { return !turtle.Resurface; }, 4));
-    ASSERT_TRUE(RunUntil([&] { return turtle.Submerge; }, 3)); // the fruit has been noticed: now the timer holds
+    ASSERT_TRUE(RunUntil([&] { return turtle.Submerge; }, 3));  // the fruit has been noticed: now the timer holds
     ASSERT_TRUE(RunUntil([&] { return turtle.Resurface; }, 6)); // and up again after its dive
 }
 

@@ -2,6 +2,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "game/objects/events/EventStation.h"
 #include "game/objects/props/BrokenObj.h"
 #include "game/setpieces/snow/BrokenSnowBall.h"
 #include "game/setpieces/snow/PathSnowBall.h"
@@ -37,7 +38,8 @@ TEST_F(AvalancheTest, TheBallGrowsAsItRollsAndCrushesWhatLiesInItsWay) {
     ASSERT_TRUE(RunUntil([&] { return Ball().Progress >= 0.5f; }, 3));
     const float along = Ball().Progress;
     EXPECT_NEAR(Ball().Model->LocalScale().x, Lerp(PathSnowBall::StartSize, PathSnowBall::EndSize, along), 0.01f);
-    EXPECT_NEAR(Ball().Model->LocalPosition().y, Lerp(PathSnowBall::StartHeight, PathSnowBall::EndHeight, along), 0.02f);
+    EXPECT_NEAR(Ball().Model->LocalPosition().y, Lerp(PathSnowBall::StartHeight, PathSnowBall::EndHeight, along),
+                0.02f);
     EXPECT_NEAR(Ball().Position().z, along * TrackLength, 0.5f);
     EXPECT_TRUE(Ball().AvalancheFX->IsActiveSelf());
     EXPECT_FALSE(crate); // crushed, and the crate that it chased was no player: nobody is caught
@@ -175,6 +177,22 @@ TEST_F(GlowDoorTest, ItOpensAndClosesOnEventsAndShowsItInColour) {
     Door().GateOpen(); // closed for good
     RunFrames(1);
     EXPECT_EQ(Glow(), Door().GlowClosedColor);
+}
+
+TEST_F(GlowDoorTest, TheOutpostsEventsOpenAndCloseItsDoors) {
+    Play(
+        R"([{"template": "@EventBox", "name": "Raiser", "position": [0, 0, -50], "components": [{"type": "EventBox", "OnIntersect": "x"}]},
+             {"template": "@RqfDoor", "name": "rqf_door03", "position": [0, 0, 30]},
+             {"template": "@RqfDoor", "name": "rqf_door02", "position": [20, 0, 30]}])",
+        {.Scene = "rqf_b_vk"});
+    const EventStation& raiser = *The<EventStation>("Raiser");
+    raiser.CallEvent("door01");
+    raiser.CallEvent("door101");
+    EXPECT_TRUE(The<RqfDoor>("rqf_door03")->Opened);
+    EXPECT_TRUE(The<RqfDoor>("rqf_door02")->Opened);
+    raiser.CallEvent("door_close/rqf_door03");
+    EXPECT_TRUE(The<RqfDoor>("rqf_door03")->Closed);
+    EXPECT_FALSE(The<RqfDoor>("rqf_door02")->Closed);
 }
 
 TEST_F(GlowDoorTest, ItsLeavesLetThePlayerThroughOnlyWhileOpen) {

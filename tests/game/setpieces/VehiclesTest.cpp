@@ -20,6 +20,8 @@ const Kind Kinds[] = {{"Buggy", true, 15}, {"Car", false, 15}, {"Bike", true, 8}
 
 class VehiclesTest : public GimmickTest {
 public:
+    VehiclesTest() { Setting.Character = "umbrek"; }
+
     /// A vehicle 8 units ahead of the player, facing +z.
     Vehicle& Park(std::string_view kind, std::string_view fields = "") {
         Place(kind, {0, 0.25f, 8}, fields);
@@ -34,7 +36,8 @@ public:
         RunFrames(1);
     }
 
-    void BecomeRival() { Player().PlayerPrefab = PlayerBase::Prefab::umbrek; }
+    /// Plays the rival from here on.
+    void BecomeRival() { Setting.Character = "umbrek"; }
 
     /// Walks up beside the seat and gets on.
     void Mount(Vehicle& vehicle) {
@@ -44,38 +47,40 @@ public:
         ASSERT_TRUE(vehicle.IsMounted);
     }
 
-    /// Drives without a rider, which the driving does not need. The lead stays behind, out of the way.
-    static void TakeWheel(Vehicle& vehicle) { vehicle.IsMounted = true; }
+    /// Gets on as the rival.
+    void TakeWheel(Vehicle& vehicle) { Mount(vehicle); }
 };
 
 TEST_F(VehiclesTest, OnlyTheRivalGetsOnAndOnlyBesideTheSeat) {
     for (const Kind& kind : Kinds) {
-        Vehicle& vehicle = Park(kind.Name);
-        Tap(Key::L); // too far away
+        Setting.Character = "varko_new";
+        Vehicle& parked = Park(kind.Name);
         Teleport({-1.6f, 0, 8});
         RunFrames(2);
         Tap(Key::L); // the lead may not
-        EXPECT_FALSE(vehicle.IsMounted) << kind.Name;
+        EXPECT_FALSE(parked.IsMounted) << kind.Name;
         EXPECT_FALSE(IsTakenOver());
 
         BecomeRival();
-        Teleport({0, 0, -6});
-        RunFrames(2);
-        Tap(Key::L);
+        Vehicle& vehicle = Park(kind.Name);
+        Tap(Key::L); // too far away
         EXPECT_FALSE(vehicle.IsMounted) << kind.Name;
 
         Mount(vehicle);
         EXPECT_TRUE(IsTakenOver()) << kind.Name;
+        EXPECT_EQ(State(), vehicle.Traits().Label);
         EXPECT_EQ(Player().Object().Parent(), vehicle.PlayerPoint);
         EXPECT_FALSE(Player().CapsuleCollider->IsEnabled());
         EXPECT_TRUE(Player()._Rigidbody->IsKinematic());
         EXPECT_EQ(Player().HUD->UseVehicleUI, kind.HasPanel) << kind.Name;
         RunSeconds(0.5f);
         EXPECT_THAT(Player().Position(), IsNear(vehicle.PlayerPoint->Position(), 1e-3f));
+        EXPECT_EQ(Player().HUD->HealthDisplay, kind.HasPanel ? 40 : 0);
 
         Tap(Key::K);
         EXPECT_FALSE(vehicle.IsMounted);
         EXPECT_FALSE(IsTakenOver());
+        EXPECT_EQ(State(), "Air");
         EXPECT_FALSE(Player().Object().Parent());
         EXPECT_TRUE(Player().CapsuleCollider->IsEnabled());
         EXPECT_FALSE(Player()._Rigidbody->IsKinematic());
@@ -161,11 +166,12 @@ TEST_F(VehiclesTest, TwoQuickPressesFireTheBoosterOnceItHasRested) {
 TEST_F(VehiclesTest, AParkedVehicleHoldsStillWhenPushed) {
     for (const Kind& kind : Kinds) {
         Vehicle& vehicle = Park(kind.Name);
-        const Vector3 parked = vehicle.Position();
         vehicle._Rigidbody->AddForce({0, 0, 8}, ForceMode::VelocityChange);
+        RunFrames(1); // the push shows for the one step before the cap takes it back
+        const Vector3 pushed = vehicle.Position();
+        EXPECT_LT(Distance(pushed, {0, pushed.y, 8}), 0.2f) << kind.Name;
         RunSeconds(1);
-        // The brakes take the push within a few steps, and then nothing creeps.
-        EXPECT_THAT(vehicle.Position(), IsNear(parked, 0.2f)) << kind.Name;
+        EXPECT_THAT(vehicle.Position(), IsNear(pushed, 0.02f)) << kind.Name;
         EXPECT_LT(Length(vehicle._Rigidbody->Velocity()), 0.05f) << kind.Name;
         EXPECT_EQ(vehicle.BrakeTorque, 500);
     }
@@ -174,7 +180,6 @@ TEST_F(VehiclesTest, AParkedVehicleHoldsStillWhenPushed) {
 TEST_F(VehiclesTest, AHurtRiderIsLetGo) {
     for (const Kind& kind : Kinds) {
         Vehicle& vehicle = Park(kind.Name);
-        BecomeRival();
         Mount(vehicle);
         RunSeconds(0.5f);
         Player().OnHurtEnter(0);

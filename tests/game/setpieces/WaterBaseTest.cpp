@@ -70,7 +70,8 @@ TEST_F(WaterBaseTest, ATimedMagnetPullsWhatWasInReachWarnsAndSwitchesOff) {
     EXPECT_LT(Length(late->Velocity()), 0.5f);
     EXPECT_FALSE(magnet->PlayTimerCountdownSound);
 
-    Hit("magnet"); // ignored while on
+    Destroy(near->Object()); // a captured body that is gone is passed over
+    Hit("magnet");           // ignored while on
     RunSeconds(1.1f);
     EXPECT_TRUE(magnet->PlayTimerCountdownSound);
     EXPECT_TRUE(magnet->Activated);
@@ -109,6 +110,14 @@ TEST_F(WaterBaseTest, ABlobBobsIsKnockedAboutAndBurstsOnItsLastHit) {
         high = Max(high, FindObject("two")->Position().y);
     }
     EXPECT_GT(high - low, 0.02f); // it bobs
+
+    // A wall turns it back the way it came.
+    Spawn(R"({"name": "Wall", "position": [0, 1, 22], "components": [{"type": "BoxCollider", "Size": [6, 2, 1]}]})");
+    const auto two = FindObject("two")->GetComponent<RigidBody>();
+    two->SetVelocity({0, 0, 8});
+    ASSERT_TRUE(RunUntil([&] { return two->Velocity().z < -2; }, 2));
+    EXPECT_LT(two->Position().z, 21.5f);
+    RunSeconds(1.5f);
 
     Hit("two", {0, 3, 8});
     RunFrames(2);

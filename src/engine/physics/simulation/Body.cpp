@@ -115,9 +115,10 @@ void Body::UpdateMass() {
     }
     const Vector3 middle = volume > 0 ? centers / volume : Vector3::Zero;
     LocalCenter = PlacedCenter.value_or(middle);
-    // Spread about the centre of mass: E[x x] - 2 c E[x] + c c.
-    const Vector3 about = spread / Max(volume, 1e-9f) - Scale(LocalCenter, middle) * 2 + Scale(LocalCenter, LocalCenter);
-    UnitInertia = volume > 0 ? Moments(about) : Vector3::One;
+    // Spread about the centre of mass: E[x x] - 2 c E[x] + c c, which is E[x x] - c c when c is the middle.
+    const Vector3 shift = PlacedCenter ? Scale(LocalCenter, LocalCenter) - Scale(LocalCenter, middle) * 2
+                                       : -Scale(LocalCenter, LocalCenter);
+    UnitInertia = volume > 0 ? Moments(spread / volume + shift) : Vector3::One;
 }
 
 Vector3 Body::CenterOfMass() {

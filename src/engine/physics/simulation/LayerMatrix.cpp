@@ -9,7 +9,7 @@ LayerMatrix::LayerMatrix() {
     const Document* settings = Resources::Current().FindDocument("settings/physics.json");
     if (!settings) return;
 
-    settings->Root().AllowOnly({"rules"});
+    settings->Root().AllowOnly({"rules", "unqueried"});
     for (const Data& rule : settings->Root().Require("rules").Items()) {
         rule.AllowOnly({"layer", "meets"});
         const Layer layer = Decoded<Layer>(rule.Require("layer"));
@@ -19,6 +19,15 @@ LayerMatrix::LayerMatrix() {
             if (!(meets.Bits >> other & 1u)) Rows[other] = Rows[other] & ~LayerMask{layer};
         }
     }
+}
+
+LayerMask LayerMatrix::QueriedByDefault() {
+    LayerMask hidden{"Ignore Raycast"};
+    const Document* settings = Resources::Current().FindDocument("settings/physics.json");
+    if (const Data* unqueried = settings ? settings->Root().Find("unqueried") : nullptr) {
+        hidden = hidden | Decoded<LayerMask>(*unqueried);
+    }
+    return ~hidden;
 }
 
 } // namespace engine::physics

@@ -11,6 +11,9 @@ public:
 
     LayerMask Meeting(Layer layer) const { return Rows[layer.Index()]; }
 
+    /// What queries see unless they name their layers: all but "Ignore Raycast" and the layers listed as "unqueried".
+    static LayerMask QueriedByDefault();
+
 private:
     std::array<LayerMask, Layer::Count> Rows;
 };

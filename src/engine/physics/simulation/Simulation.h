@@ -37,7 +37,7 @@ public:
     int NextSolverIndex() { return SolverIndices++; }
     btRigidBody& SolverBodyOf(const Fixture& fixture) { return fixture.Carrier ? fixture.Carrier->Solved : Ground; }
 
-    const LayerMask DefaultQueryLayers = ~LayerMask{"Ignore Raycast"};
+    const LayerMask DefaultQueryLayers = LayerMatrix::QueriedByDefault();
     FixtureIndex Fixtures;
     Contacts Touching{*this};
     HookQueue Hooks;

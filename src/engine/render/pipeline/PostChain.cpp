@@ -11,7 +11,6 @@ namespace engine {
 namespace {
 
 enum BloomPass { Extract, BlurAcross, BlurUp };
-enum SmaaPass { FindEdges, BlendAlong };
 
 /// Rows of the blurred picture, whatever the resolution, so that a halo keeps its size.
 constexpr int GlowRows = 90;
@@ -55,7 +54,8 @@ Vector3 SunInPicture(const Camera& camera, Vector3 toSun) {
 } // namespace
 
 void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
-    static const Name glowTexture = "_GlowTex", occlusionTexture = "_OcclusionTex", shaftTexture = "_ShaftTex";
+    static const Name glowTexture = "_GlowTex", occlusionTexture = "_OcclusionTex", shaftTexture = "_ShaftTex",
+                      edgesTexture = "_EdgesTex";
     const Quality& quality = Service<Quality>();
     const Ref<Camera> camera = Camera::Main();
     const bool hasDepth = camera && scene.Format() == TargetFormat::ColorAndDepth;
@@ -78,17 +78,18 @@ void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
 
     // The passes that move pixels read the scene as it was drawn, and hand on what they make.
     RenderTexture* source = &scene;
-    std::optional<TemporaryTexture> smeared, smoothed;
+    std::optional<TemporaryTexture> smeared, edges;
     if (hasDepth && quality.MotionBlur) {
         smeared.emplace(scene.Size());
         Smear(scene, **smeared, *camera);
         source = &**smeared;
     }
     if (hasDepth) LastViewProjection = ViewProjectionOf(*camera, scene.Size());
+    Finish.SetKeyword("SMAA", quality.AntiAliasing == AntiAliasingMode::Smaa);
     if (quality.AntiAliasing == AntiAliasingMode::Smaa) {
-        smoothed.emplace(scene.Size());
-        Smooth(*source, **smoothed);
-        source = &**smoothed;
+        edges.emplace(scene.Size());
+        Blit(*source, **edges, Edges);
+        Finish.SetTexture(edgesTexture, edges->AsAsset());
     }
 
     if (source->Size() == output.Size()) {
@@ -98,7 +99,7 @@ void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
         Blit(*source, *finished, Finish);
         Blit(*finished, output);
     }
-    for (const Name texture : {glowTexture, occlusionTexture, shaftTexture, DepthTexture}) {
+    for (const Name texture : {glowTexture, occlusionTexture, shaftTexture, edgesTexture, DepthTexture}) {
         Finish.SetTexture(texture, nullptr);
     }
 }
@@ -144,7 +145,7 @@ TemporaryTexture PostChain::Shafts(RenderTexture& scene, const Camera& camera, b
     const Vector3 inView = Normalized(camera.ViewMatrix().TransformVector(toSun));
     Scatter.SetVector(sunView, {inView.x, inView.y, inView.z});
     Scatter.SetColor(sunColor, sun ? sun->Color * sun->Intensity : Color::White);
-    Scatter.SetVector(scatter, {air.ScatteringCoef * 4, Clamp(air.MieG, -0.95f, 0.95f),
+    Scatter.SetVector(scatter, {air.ScatteringCoef, Clamp(air.MieG, -0.95f, 0.95f),
                                 Clamp(air.MaxRayLength / 10, 0.05f, 1.0f), air.NoiseIntensity});
     Scatter.SetVector(noise, {air.NoiseScale, air.NoiseIntensityOffset, air.NoiseVelocity.x, air.NoiseVelocity.y});
     Scatter.SetFloat(samples, static_cast<float>(Clamp(air.SampleCount, 1, 128)));
@@ -164,15 +165,6 @@ void PostChain::Smear(RenderTexture& scene, RenderTexture& target, const Camera&
     Blur.SetVector(DepthParams, DepthParamsOf(camera, scene.Size()));
     Blit(scene, target, Blur);
     Blur.SetTexture(DepthTexture, nullptr);
-}
-
-void PostChain::Smooth(RenderTexture& scene, RenderTexture& target) {
-    static const Name sceneTexture = "_SceneTex";
-    const TemporaryTexture edges(scene.Size());
-    Blit(scene, *edges, Edges, FindEdges);
-    Edges.SetTexture(sceneTexture, {std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, &scene)});
-    Blit(*edges, target, Edges, BlendAlong);
-    Edges.SetTexture(sceneTexture, nullptr);
 }
 
 void PostChain::Configure(const Camera* camera) {

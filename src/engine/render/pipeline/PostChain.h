@@ -9,7 +9,8 @@ namespace engine {
 class Camera;
 
 /// Turns the drawn scene into the picture that is shown. Anti-aliasing, bloom and grading share one full-size pass;
-/// SMAA, motion blur, ambient occlusion and scattered light add passes of their own, which read the scene's depth.
+/// SMAA finds its edges in a pass before it, and motion blur, ambient occlusion and scattered light add passes of
+/// their own, which read the scene's depth.
 class PostChain {
 public:
     void Run(RenderTexture& scene, RenderTexture& output);
@@ -20,7 +21,6 @@ private:
     TemporaryTexture Occlusion(RenderTexture& scene, int quality);
     TemporaryTexture Shafts(RenderTexture& scene, const Camera& camera, bool half);
     void Smear(RenderTexture& scene, RenderTexture& target, const Camera& camera);
-    void Smooth(RenderTexture& scene, RenderTexture& target);
     void Configure(const Camera* camera);
     void SetFlare(const Camera& camera);
 

@@ -52,7 +52,7 @@ private:
     std::array<Cascade, MostCascades> Cascades;
     int CascadeCount = 0;
     int TilePixels = 0;
-    float BiasScale = 1; ///< of the offsets that keep a surface clear of its own shadow
+    float BiasScale = 1;               ///< of the offsets that keep a surface clear of its own shadow
     float DepthLow = 0, DepthHigh = 0; ///< along the light
     Lookup Finder;
     std::unique_ptr<RenderTexture> Atlas;

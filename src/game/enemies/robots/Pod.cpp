@@ -1,6 +1,7 @@
 #include "game/enemies/robots/Pod.h"
 
 #include "engine/Physics.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "game/effects/SpawnEffect.h"
@@ -217,10 +218,17 @@ void Pod::StateStuned() {
 
 void Pod::StateStunedEnd() { Stuned = false; }
 
-void Pod::OnContactEnter(const Contact& contact) {
-    if (!Stuned || !Player) return;
-    SceneObject& other = contact.OtherObject();
-    if (other.GetComponent<Pod>()) other.Send("OnHit", HitInfo{Player, Vector3::Zero, 1}, Receiver::Required);
+void Pod::OnContactEnter(const Contact& contact) { Strike(contact.OtherObject()); }
+
+// Pods do not collide, since none is dynamic: the touch of one pod's volume on another's body stands for it.
+void Pod::OnVolumeEnter(Collider& other) {
+    if (other.IsTrigger()) return;
+    if (const auto body = other.AttachedBody()) Strike(body->Object());
+}
+
+void Pod::Strike(SceneObject& other) {
+    if (!Stuned || !Player || &other == &Object() || !other.GetComponent<Pod>()) return;
+    other.Send("OnHit", HitInfo{Player, Vector3::Zero, 1}, Receiver::Required);
 }
 
 void Pod::OnHit(const HitInfo&) { BlowUp(); }

@@ -72,6 +72,7 @@ public:
     void PhysicsTick() override;
     void FrameTick() override;
     void OnContactEnter(const Contact& contact) override;
+    void OnVolumeEnter(Collider& other) override;
     static void Register(ClassTable<Pod>& table);
 
 private:
@@ -79,6 +80,7 @@ private:
     void Follow(Vector3 goal, Quaternion rotation, float rate);
     void FireBeam();
     void BlowUp();
+    void Strike(SceneObject& other);
     Routine DestroyTimed(float delay);
 
     Ref<SceneObject> HomingLaserTarget, VulcanTarget;

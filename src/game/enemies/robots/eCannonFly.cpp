@@ -23,6 +23,7 @@ const EnemyTraits Platform{.Hovers = true,
                            .DiesByBlast = false};
 
 constexpr float HoverHeight = 10.5f;
+constexpr float FirstLook = 3; ///< seconds before its first search turn; the later ones wait `SearchPause`
 constexpr float VulcanRange = 7.875f;
 constexpr float VulcanWindUp = 0.55f;    ///< seconds
 constexpr float VulcanInterval = 0.125f; ///< seconds
@@ -71,6 +72,21 @@ void eCannonFly::ToAttackState() {
     } else {
         Enter(STATE(*this, StateLaunchBarrage));
     }
+}
+
+void eCannonFly::StateStandStart() {
+    Enemy::StateStandStart();
+    Halt();
+}
+
+void eCannonFly::StateSearchStart() {
+    Enemy::StateSearchStart();
+    StateEnd = Now() + FirstLook;
+}
+
+void eCannonFly::AfterSearchTurn() {
+    StateEnd = Now() + Traits.SearchPause;
+    Enemy::AfterSearchTurn();
 }
 
 void eCannonFly::ToCloseAttack() { Enter(STATE(*this, StateSeek)); }

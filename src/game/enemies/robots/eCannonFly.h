@@ -26,6 +26,8 @@ public:
     void StateShootVulcan();
     void StateLaunchBarrageStart();
     void StateLaunchBarrage();
+    void StateStandStart() override;
+    void StateSearchStart() override;
     void StateRoamEnd();
     void StateFollowPlayerEnd();
     void StateStunedStart() override;
@@ -40,6 +42,7 @@ private:
     bool Roams() const override { return RobotMode == Mode::Normal; }
     void ToAttackState() override;
     void ToCloseAttack() override;
+    void AfterSearchTurn() override;
     void AfterAttack();
     void Halt() const;
 

@@ -54,6 +54,7 @@ void eLiner::Register(ClassTable<eLiner>& table) {
     table.ReadOnly("ChaserAction", &eLiner::ChaserAction);
     table.ReadOnly("LaunchedBombs", &eLiner::LaunchedBombs);
     table.ReadOnly("TimeBeforeCharge", &eLiner::TimeBeforeCharge);
+    table.Method("StateRoamEnd", &eLiner::StateRoamEnd);
     table.Method("StateCommandStart", &eLiner::StateCommandStart);
     table.Method("StateShootBombsStart", &eLiner::StateShootBombsStart);
     table.Method("StateMoveStart", &eLiner::StateMoveStart);
@@ -127,6 +128,9 @@ void eLiner::StateRoam() {
     LoopedSound{MoveSources}.Keep();
     if (Now() > StateEnd) StandBy();
 }
+
+// The drive sound stops with the drive.
+void eLiner::StateRoamEnd() { LoopedSound{MoveSources}.Stop(); }
 
 void eLiner::StateCommandStart() {
     Animate(3);

@@ -30,6 +30,7 @@ public:
     void StateSeek() override;
     void StateRoamStart() override;
     void StateRoam() override;
+    void StateRoamEnd();
     void StateCommandStart();
     void StateCommand();
     void StateShootBombsStart();

@@ -170,6 +170,7 @@ void eSearcher::StateTransferFallEnd() {
 
 void eSearcher::StateStandStart() {
     Enemy::StateStandStart();
+    Halt();
     if (IsHunter()) StateEnd = Now() + HunterRest;
 }
 

@@ -87,6 +87,11 @@ void PhysicsObj::OnExplode(const HitInfo& blast) const {
     }
 }
 
+void PhysicsObj::OnDestroyed() {
+    // Its rider goes on without it.
+    if (PlayerTransform && PlayerTransform->Parent() == &Object()) PlayerTransform->SetParent(nullptr);
+}
+
 void PhysicsObj::OnUpheave(const HitInfo& ride) {
     IsUpheave = true;
     PlayerTransform = ride.player;

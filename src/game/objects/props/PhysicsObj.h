@@ -32,6 +32,7 @@ public:
     void OnUpheaveRelease();
 
     void FrameTick() override;
+    void OnDestroyed() override;
     void OnContactEnter(const Contact& contact) override;
     static void Register(ClassTable<PhysicsObj>& table);
 

@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-constexpr float FarPace = 3;     ///< the ship covers its `Distance` in so many seconds while the player lags
+constexpr float FarPace = 3;      ///< the ship covers its `Distance` in so many seconds while the player lags
 constexpr float NearPace = 2.75f; ///< and at least that fast while the player keeps up
 
 } // namespace

@@ -2,8 +2,7 @@
 
 #include "game/Engine.h"
 
-namespace engine {
-} // namespace engine
+namespace engine {} // namespace engine
 
 namespace game {
 
@@ -13,8 +12,8 @@ class PlayerBase;
 /// A warship that, once started, steams along a spline and keeps pace with the player who started it.
 class BattleShip : public Component {
 public:
-    std::string Path;      ///< the object that holds its spline
-    float Distance = 0;    ///< the gap that it keeps to the player; its least speed is a fraction of it
+    std::string Path;   ///< the object that holds its spline
+    float Distance = 0; ///< the gap that it keeps to the player; its least speed is a fraction of it
     bool StartInProgress = false;
     float CustomProgress = 0; ///< where it starts along the spline, with `StartInProgress`
     Ref<BezierCurve> Curve;

@@ -2,8 +2,7 @@
 
 #include "game/player/attacks/HitInfo.h"
 
-namespace engine {
-} // namespace engine
+namespace engine {} // namespace engine
 
 namespace game {
 

@@ -12,9 +12,9 @@ namespace game {
 namespace {
 
 constexpr float HeadRadius = 4;
-constexpr float HeadPush = 20;       ///< units per second, upward from the orca
-constexpr float RamPause = 0.05f;    ///< seconds between the ram and the fling
-constexpr float FlingRate = 2;       ///< of the remaining way to the target, per second
+constexpr float HeadPush = 20;    ///< units per second, upward from the orca
+constexpr float RamPause = 0.05f; ///< seconds between the ram and the fling
+constexpr float FlingRate = 2;    ///< of the remaining way to the target, per second
 constexpr Vector3 SeatedMesh{0, 0.5f, 0};
 constexpr Vector3 FlungMesh{0, 0.25f, 0};
 

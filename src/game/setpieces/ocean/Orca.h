@@ -36,8 +36,8 @@ public:
     Ref<SceneObject> HeadBone;
     Vector3 HeadTop, HeadBottom, TorsoTop, TorsoBottom, TailTop, TailBottom; ///< the splash probes' ends
     Asset<Template> WaterSplashFX;
-    Vector3 TopPoint;    ///< a probe's upper end, from its spawn point
-    Vector3 BottomPoint; ///< and its lower end
+    Vector3 TopPoint;                   ///< a probe's upper end, from its spawn point
+    Vector3 BottomPoint;                ///< and its lower end
     List<Ref<SceneObject>> SpawnPoints; ///< head, torso and tail
     LayerMask WaterMask;
     Ref<SceneObject> PlayerPoint; ///< the seat
@@ -46,8 +46,8 @@ public:
     bool StartProgress = false; ///< swimming
     bool OrcaDamaged = false;   ///< has rammed the gate
     bool LaunchPlayer = false;
-    bool FailedToCloseDoor = false; ///< the gate point is behind it
-    float LaunchWaitTimer = 0;      ///< when it rammed
+    bool FailedToCloseDoor = false;                  ///< the gate point is behind it
+    float LaunchWaitTimer = 0;                       ///< when it rammed
     Ref<engine::BoxCollider> OrcaVarkoColliderPoint; ///< optional; off once it is ridden
 
     void OnEventSignal();

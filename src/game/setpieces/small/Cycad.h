@@ -2,8 +2,7 @@
 
 #include "game/objects/ObjectBase.h"
 
-namespace engine {
-} // namespace engine
+namespace engine {} // namespace engine
 
 namespace game {
 

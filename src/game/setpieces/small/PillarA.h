@@ -14,11 +14,11 @@ namespace game {
 /// A pillar that waits under the sand and rises `Height` units in `Time` seconds on a signal, shedding its sand.
 class PillarA : public Component {
 public:
-    static constexpr float FullSand = 2; ///< of the sand's mask as the pillar waits
+    static constexpr float FullSand = 2;     ///< of the sand's mask as the pillar waits
     static constexpr float SandFade = 0.25f; ///< of the mask, per second
 
     float Height = 0;
-    float Time = 0; ///< seconds
+    float Time = 0;        ///< seconds
     bool NoEffect = false; ///< rises without sand
     Ref<engine::RigidBody> RigidBody;
     Ref<engine::Animator> Animator;

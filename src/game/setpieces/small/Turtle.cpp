@@ -1,8 +1,8 @@
 #include "game/setpieces/small/Turtle.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/physics/Contact.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/player/PlayerBase.h"

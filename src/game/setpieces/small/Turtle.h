@@ -17,10 +17,10 @@ namespace game {
 /// when hit. One that waits for a fruit keeps still until the fruit falls to it.
 class Turtle : public ObjectBase {
 public:
-    static constexpr float PhaseTime = 5;     ///< seconds that surfacing, diving and flinching each last
-    static constexpr float SplashTime = 3;    ///< seconds of spray into a dive
-    static constexpr float EmergeDelay = 1;   ///< seconds from surfacing to the wake
-    static constexpr float EmergeBehind = 6;  ///< units behind the turtle, where the wake appears
+    static constexpr float PhaseTime = 5;    ///< seconds that surfacing, diving and flinching each last
+    static constexpr float SplashTime = 3;   ///< seconds of spray into a dive
+    static constexpr float EmergeDelay = 1;  ///< seconds from surfacing to the wake
+    static constexpr float EmergeBehind = 6; ///< units behind the turtle, where the wake appears
     static constexpr float EmergeAbove = 0.15f;
 
     float RedownTime = 0; ///< seconds up before it dives by itself

@@ -1,17 +1,17 @@
 #include "game/setpieces/snow/BrokenSnowBall.h"
 
 #include "engine/Physics.h"
-#include "engine/physics/Contact.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/helpers/ExtensionMethods.h"
 
 namespace game {
 namespace {
 
-constexpr float LoudestSpeed = 10;  ///< units per second, at which the rolling sound is at its loudest
+constexpr float LoudestSpeed = 10; ///< units per second, at which the rolling sound is at its loudest
 constexpr float LoudestVolume = 0.5f;
-constexpr float Push = 10;          ///< the steady force along its motion
+constexpr float Push = 10;               ///< the steady force along its motion
 constexpr float GrowthPerStep = 0.0025f; ///< of scale, per unit of speed and of `Rate`
 
 } // namespace

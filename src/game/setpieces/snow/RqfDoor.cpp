@@ -24,9 +24,7 @@ void RqfDoor::Register(ClassTable<RqfDoor>& table) {
     table.Method("GateClose", &RqfDoor::GateClose);
 }
 
-Color RqfDoor::Glow() const {
-    return Opened && !Closed ? GlowOpenColor.Evaluate(Since(StartTime)) : GlowClosedColor;
-}
+Color RqfDoor::Glow() const { return Opened && !Closed ? GlowOpenColor.Evaluate(Since(StartTime)) : GlowClosedColor; }
 
 void RqfDoor::FrameTick() {
     const Color glow = Glow();

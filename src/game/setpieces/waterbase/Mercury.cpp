@@ -112,10 +112,14 @@ void Uxe_Mercury_Small::OnContactEnter(const Contact& contact) {
         Audio->Play();
     }
     const bool byPlayer = static_cast<bool>(GetPlayer(contact.Other.Object()));
+    // Mirrored as it came in: by now the contact has already stopped it against the surface.
+    const Ref<RigidBody> other = contact.Other.AttachedBody();
+    Vector3 velocity = (other ? other->Velocity() : Vector3::Zero) - contact.RelativeVelocity;
     for (const ContactPoint& point : contact.Points) {
-        if (!byPlayer) Rigidbody->SetVelocity(Reflect(Rigidbody->Velocity(), point.Normal));
+        if (!byPlayer) velocity = Reflect(velocity, point.Normal);
         if (Animator) Animator->SetTrigger("On Bump");
     }
+    if (!byPlayer && !contact.Points.empty()) Rigidbody->SetVelocity(velocity);
 }
 
 // The launcher

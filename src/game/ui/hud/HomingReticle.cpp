@@ -35,7 +35,8 @@ constexpr LockRule LockRules[] = {
     {Prefab::pemmo, {"Fly"}},
     {Prefab::torva, {"Ground", "Jump", "AccelJump", "AfterHoming"}},
     {Prefab::veska, {"Jump", "Glide"}},
-    // These two lock by conditions of their own, not by state alone: while holding objects, and while winding up.
+    // These two lock by conditions of their own, not by state alone: while holding objects (`AimsWhatItHolds`), and
+    // while winding up.
     {Prefab::quellis},
     {Prefab::brakkus},
 };
@@ -72,7 +73,8 @@ bool HomingReticle::CanLock() const {
     const LockRule* rule = RuleFor(player);
     if (!rule || !player.HomingTarget) return false;
     const Name state = player.GetState();
-    return IsAmong(state, rule->Always) || (!player.LockControls && IsAmong(state, rule->WhenUnlocked));
+    return IsAmong(state, rule->Always) || (!player.LockControls && IsAmong(state, rule->WhenUnlocked)) ||
+           player.AimsWhatItHolds();
 }
 
 void HomingReticle::FrameTick() {

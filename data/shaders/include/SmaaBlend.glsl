@@ -1,0 +1,56 @@
+// The second half of SMAA, for the last pass over the scene: each pixel follows its main edge, which the first half
+// marked in _EdgesTex (red for the left side, green for the bottom), a few pixels both ways to find where its run ends
+// and whether it turns there, and takes the colour across the edge by the share that the smooth line through the steps
+// would cover. _MainTex is the scene.
+
+uniform sampler2D _EdgesTex;
+
+const int Reach = 3; // pixels searched each way along an edge
+
+ivec2 Limit;
+
+vec2 EdgesAt(ivec2 pixel) { return texelFetch(_EdgesTex, clamp(pixel, ivec2(0), Limit), 0).rg; }
+
+// How far a run of edges goes on from `start` along `along`, and whether it turns at that end: an edge across it on
+// either side of it.
+vec2 RunEnd(ivec2 start, ivec2 along, int channel, ivec2 side, int crossChannel) {
+    int length = 0;
+    for (int i = 1; i <= Reach; ++i) {
+        if (EdgesAt(start + along * i)[channel] < 0.5) break;
+        length = i;
+    }
+    ivec2 past = start + along * (length + 1);
+    ivec2 last = start + along * length;
+    ivec2 edgeRow = along.x + along.y > 0 ? past : last;
+    float turns = max(EdgesAt(edgeRow)[crossChannel], EdgesAt(edgeRow - side)[crossChannel]);
+    return vec2(float(length), turns);
+}
+
+// The share by which the pixel takes the colour across one edge of a run.
+float Coverage(vec2 before, vec2 after) {
+    float total = before.x + after.x + 1.0;
+    float fromBefore = before.y * max(1.0 - (before.x + 0.5) / total, 0.0);
+    float fromAfter = after.y * max(1.0 - (after.x + 0.5) / total, 0.0);
+    float nearest = max(1.0 - (min(before.x, after.x) + 0.5) / (0.5 * total + 0.5), 0.0);
+    return 0.5 * mix(max(fromBefore, fromAfter), nearest, before.y * after.y);
+}
+
+vec3 SmaaColor() {
+    Limit = ivec2(TexelSize.zw) - 1;
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    vec3 color = texelFetch(_MainTex, here, 0).rgb;
+    vec2 own = EdgesAt(here);
+    float right = EdgesAt(here + ivec2(1, 0)).r, top = EdgesAt(here + ivec2(0, 1)).g;
+    // Only the edge of the pixel that matters most is followed: the vertical ones when there are as many of them.
+    ivec2 up = ivec2(0, 1), east = ivec2(1, 0);
+    bool vertical = own.r + right >= own.g + top;
+    bool before = vertical ? own.r > 0.5 : own.g > 0.5;
+    ivec2 edge = before ? here : here + (vertical ? east : up);
+    ivec2 along = vertical ? up : east, across = vertical ? east : up;
+    int channel = vertical ? 0 : 1;
+    float share = Coverage(RunEnd(edge, -along, channel, across, 1 - channel),
+                           RunEnd(edge, along, channel, across, 1 - channel));
+    share *= step(0.5, own.r + own.g + right + top);
+    ivec2 beyond = clamp(before ? here - across : here + across, ivec2(0), Limit);
+    return mix(color, texelFetch(_MainTex, beyond, 0).rgb, share);
+}

@@ -1,0 +1,320 @@
+#include "engine/physics/RigidBody.h"
+#include "game/characters/rival/quellis/Quellis.h"
+#include "game/characters/rival/shots/HomingShots.h"
+#include "game/enemies/EnemyBase.h"
+#include "game/enemies/shots/Missile.h"
+#include "game/objects/props/PhysicsObj.h"
+#include "game/player/Harm.h"
+#include "tests/game/characters/ControllerTest.h"
+
+// Quellis, the psychic rival: catching, holding, throwing and smashing; riding a crate; his gauge.
+
+namespace game {
+namespace {
+
+class QuellisTest : public ControllerTest {
+public:
+    Quellis& Ql() const { return PlayerAs<Quellis>(); }
+
+    void PlayWith(std::string_view objects) {
+        Play(objects, {.Character = "quellis"});
+        Gauge() = 100;
+        RunFrames(2);
+    }
+
+    List<Ref<PhysicsObj>> Crates() const { return FindComponents<PhysicsObj>(); }
+    int Held() const {
+        return static_cast<int>(std::ranges::count_if(Ql().PickedObjects, [](const auto& held) { return static_cast<bool>(held); }));
+    }
+
+    /// Holds the trigger for a moment: its press switches psychokinesis on, and it sweeps while held.
+    void Sweep(float seconds = 0.2f) {
+        Hold(Trigger);
+        RunSeconds(seconds);
+        Release(Trigger);
+        RunFrames(2);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, QuellisTest, EveryFrameRate);
+
+constexpr const char* ThreeCrates = R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [-1.6, 0, 4],
+    "row": {"count": 3, "step": [1.6, 0, 0]}}])";
+
+TEST_P(QuellisTest, RunsJumpsAndIsHurtThroughTheTemplateAndKnowsItsOwnStates) {
+    PlayWith("[]");
+    EXPECT_EQ(Player().PlayerName, "quellis");
+    RunUpTo(15);
+    EXPECT_TRUE(Ql().UsePsiElements) << "the aura shows near top speed";
+    Stick(0, 0);
+    ASSERT_TRUE(RunUntil([&] { return Player().CurSpeed < 1; }, 3));
+    EXPECT_FALSE(Ql().UsePsiElements);
+
+    Hold(A);
+    RunFrames(1);
+    EXPECT_EQ(State(), "Jump");
+    Release(A);
+    EXPECT_GT(PeakOfFlight(), 0.5f);
+
+    Attempt().rings = 5;
+    Player().OnHurtEnter(HurtKind::Enemy);
+    EXPECT_EQ(State(), "Hurt");
+    ASSERT_TRUE(RunUntilState("Ground", 2));
+    Player().SetMachineState("StateHotspot");
+    EXPECT_EQ(State(), "Hotspot");
+}
+
+TEST_P(QuellisTest, CatchesSeveralAtOnceHoldsThemAndThrowsOneOrAll) {
+    PlayWith(ThreeCrates);
+    Gauge() = 12;
+    Sweep(0.1f);
+    EXPECT_TRUE(Ql().ManipulateObjects);
+    EXPECT_EQ(Held(), 3) << "caught while the gauge was above 0 at the sweep's start";
+    EXPECT_EQ(Ql().PickedObjectPoints.size(), 3u);
+    EXPECT_LE(Gauge(), 0.01f) << "all three, though the gauge covered two";
+    RunSeconds(1);
+    for (const auto& crate : Crates()) EXPECT_GT(crate->Position().y, 1) << "held aloft";
+
+    // A tap throws only the first; a full charge throws the rest.
+    Press(X);
+    ASSERT_EQ(State(), "PsychoSmash");
+    RunSeconds(0.1f);
+    EXPECT_EQ(Held(), 2);
+    ASSERT_TRUE(RunUntilState("Ground", 1));
+    Hold(X);
+    RunSeconds(0.7f);
+    Release(X);
+    RunFrames(3);
+    EXPECT_EQ(Held(), 0);
+    EXPECT_TRUE(Ql().PickedObjects.empty()) << "and their entries cleared";
+    EXPECT_TRUE(Ql().PickedObjectPoints.empty());
+    for (const auto& crate : Crates()) EXPECT_TRUE(crate->PsychoThrown);
+}
+
+TEST_P(QuellisTest, ATriggerPressWithObjectsHeldDropsThemAll) {
+    PlayWith(ThreeCrates);
+    Sweep();
+    ASSERT_EQ(Held(), 3);
+    RunSeconds(0.6f);
+    Press(Trigger);
+    EXPECT_FALSE(Ql().ManipulateObjects);
+    EXPECT_TRUE(Ql().PickedObjects.empty());
+    for (const auto& crate : Crates()) EXPECT_FALSE(crate->IsPsychokinesis);
+}
+
+TEST_P(QuellisTest, CatchesAnEnemyShotAndThrowsItBack) {
+    PlayWith("[]");
+    const auto rocket = Spawn(R"({"template": "Enemies/Shots/Rocket", "position": [0, 1.2, 8], "rotation": [0, 180, 0],
+                                 "components": [{"type": "Missile", "speed": 0.05, "homing": false}]})")->GetComponent<Missile>();
+    rocket->Player = Player().Object();
+    Sweep();
+    ASSERT_EQ(Held(), 1);
+    ASSERT_TRUE(rocket);
+    EXPECT_TRUE(rocket->IsPsychokinesis);
+    Press(X);
+    RunSeconds(0.2f);
+    ASSERT_TRUE(rocket);
+    EXPECT_TRUE(rocket->PsychoThrown);
+    EXPECT_GT(rocket->GetComponent<RigidBody>()->Velocity().z, 10) << "away from him";
+}
+
+TEST_P(QuellisTest, EverythingHeldIsLetGoWhenHeDiesOrLeaves) {
+    for (const bool dies : {true, false}) {
+        SCOPED_TRACE(dies ? "death" : "gone");
+        PlayWith(ThreeCrates);
+        Sweep();
+        ASSERT_EQ(Held(), 3);
+        if (dies) {
+            Attempt().rings = 0;
+            Player().OnHurtEnter(HurtKind::Enemy);
+            RunFrames(2);
+            EXPECT_TRUE(Ql().PickedObjects.empty());
+        } else {
+            Destroy(Player().Object());
+            RunFrames(2);
+            TakeErrors(); // the camera, left without its player
+        }
+        for (const auto& crate : Crates()) EXPECT_FALSE(crate->IsPsychokinesis);
+    }
+}
+
+TEST_P(QuellisTest, EverythingHeldIsLetGoAtTheGoal) {
+    PlayWith(R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [0, 0, 4]},
+                 {"template": "Stages/Test/Goal", "position": [0, 0, 14]}])");
+    Sweep();
+    ASSERT_EQ(Held(), 1);
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntilState("Result", 4));
+    Stick(0, 0);
+    RunFrames(2);
+    EXPECT_TRUE(Ql().PickedObjects.empty());
+    EXPECT_FALSE(Crates()[0]->IsPsychokinesis);
+}
+
+TEST_P(QuellisTest, ASmashWithEmptyHandsPushesLooseCratesAndStrikesWhatHasNoBody) {
+    PlayWith(R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [0, 0, 1]}])");
+    const auto bodiless = Dummy::Place({0.5f, 1, 1.5f}, "BreakableObj");
+    const Vector3 start = Crates()[0]->Position();
+    Press(X);
+    ASSERT_EQ(State(), "PsychoSmash");
+    RunSeconds(0.3f);
+    EXPECT_GT(Crates()[0]->Position().z - start.z, 0.3f) << "a weak smash pushes";
+    EXPECT_TRUE(bodiless->Hits.empty());
+    ASSERT_TRUE(RunUntilState("Ground", 1));
+
+    Hold(X);
+    RunSeconds(0.7f);
+    Release(X);
+    RunFrames(3);
+    ASSERT_FALSE(bodiless->Hits.empty()) << "a full one strikes, body or none";
+    EXPECT_EQ(bodiless->Hits[0].damage, HitInfo::FatalDamage);
+}
+
+TEST_P(QuellisTest, LevitatingDrainsTheGaugeAndItRefillsOnTheGround) {
+    PlayWith("[]");
+    JumpUp();
+    Hold(A);
+    RunFrames(1);
+    ASSERT_EQ(State(), "Levitate");
+    RunSeconds(1);
+    EXPECT_NEAR(Gauge(), 50, 4);
+    Release(A);
+    ASSERT_TRUE(RunUntilState("Ground", 3));
+    const float landed = Gauge();
+    RunSeconds(0.4f);
+    EXPECT_NEAR(Gauge(), landed, 0.01f) << "the refill waits";
+    RunSeconds(0.5f);
+    EXPECT_GT(Gauge(), landed + 10);
+}
+
+TEST_P(QuellisTest, ASecondPressSoonAfterTheJumpDashesAndCosts20) {
+    PlayWith("[]");
+    Hold(A);
+    RunSeconds(0.1f);
+    Release(A);
+    RunFrames(1);
+    Press(A);
+    ASSERT_EQ(State(), "Dash");
+    EXPECT_NEAR(Gauge(), 80, 4) << "less what the dash drains as it lasts";
+    EXPECT_EQ(Player().AttackLevel(), 1);
+    ASSERT_TRUE(RunUntilState("Air", 1));
+    EXPECT_GT(Feet().z, 4);
+}
+
+TEST_P(QuellisTest, APsychicShotFliesToATarget) {
+    PlayWith("[]");
+    const auto target = Dummy::Place({0, 1, 12});
+    Press(B);
+    ASSERT_EQ(State(), "PsychicShot");
+    RunSeconds(0.3f);
+    EXPECT_NEAR(Gauge(), 80, 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return !target->Hits.empty(); }, 2)) << "a target not stunned is only flashed";
+}
+
+TEST_P(QuellisTest, CatchesAnEnemyOnlyWhileItIsStunnedAndThrowsIt) {
+    PlayWith(R"([{"template": "DefaultPrefabs/Enemies/eGunner", "position": [0, 0, 4], "rotation": [0, 180, 0],
+                  "components": [{"type": "eGunner", "IsFixed": true}]}])");
+    const auto gunner = FindComponent<EnemyBase>();
+    ASSERT_TRUE(gunner);
+    Sweep();
+    EXPECT_EQ(Held(), 0) << "awake";
+    gunner->Object().Send("OnFlash");
+    ASSERT_TRUE(gunner->Stuned);
+    RunSeconds(0.6f);
+    Sweep();
+    ASSERT_EQ(Held(), 1);
+    Press(X);
+    RunSeconds(0.1f);
+    EXPECT_EQ(Held(), 0);
+    if (gunner) {
+        EXPECT_TRUE(gunner->PsychoThrown);
+    }
+}
+
+TEST_P(QuellisTest, APsychoShockFromAHeightThrowsCratesAwayWhereHeLands) {
+    PlayWith(R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [3, 0, 0]}])");
+    Teleport({0, 6, 0});
+    RunSeconds(0.1f);
+    Hold(X);
+    RunSeconds(0.35f);
+    ASSERT_EQ(State(), "PsychoShock");
+    EXPECT_NEAR(Velocity().y, -20, 0.5f);
+    Release(X);
+    ASSERT_TRUE(RunUntil([&] { return Ql().ShockRelease; }, 2));
+    RunSeconds(0.3f);
+    EXPECT_GT(Crates()[0]->Position().x, 4) << "away from him";
+    EXPECT_TRUE(RunUntilState("Ground", 1.5f));
+}
+
+// ---- Riding a crate
+
+constexpr const char* CrateToRide = R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "name": "Ride", "position": [0, 0, 3]}])";
+
+class QuellisRideTest : public QuellisTest {
+public:
+    PhysicsObj& Crate() const { return *Crates()[0]; }
+
+    /// Stands him on the crate and lifts it with the trigger held.
+    void Ride() {
+        Release(Trigger);
+        PlayWith(CrateToRide);
+        Teleport({0, 1.3f, 3});
+        RunSeconds(0.2f);
+        Hold(Trigger);
+        RunFrames(1);
+        ASSERT_EQ(State(), "Upheave");
+        RunSeconds(1);
+        ASSERT_TRUE(Crate().IsUpheave);
+        ASSERT_EQ(Player().Object().Parent(), &Crate().Object());
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, QuellisRideTest, EveryFrameRate);
+
+TEST_P(QuellisRideTest, LiftsTheCrateHeStandsOnAndLetsGoOfItWithTheTrigger) {
+    Ride();
+    EXPECT_GT(Crate().Position().y, 1) << "it climbs";
+    EXPECT_EQ(Player().AttackLevel(), 1);
+    Release(Trigger);
+    RunSeconds(0.05f);
+    EXPECT_FALSE(Crate().IsUpheave);
+    EXPECT_FALSE(Player().Object().Parent());
+    EXPECT_TRUE(RunUntilState("Ground", 2));
+}
+
+TEST_P(QuellisRideTest, LeavingTheRideByAFallOrByDeathLetsGoOfTheCrate) {
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies ? "death" : "fall");
+        Ride();
+        if (dies) Player().OnDeathEnter(0);
+        else Teleport({20, 6, 3});
+        RunSeconds(0.1f);
+        EXPECT_NE(State(), "Upheave");
+        EXPECT_FALSE(Crate().IsUpheave) << "it falls again";
+        EXPECT_FALSE(Player().Object().Parent());
+    }
+}
+
+TEST_P(QuellisRideTest, ACrateDestroyedUnderHimSetsHimDown) {
+    Ride();
+    Destroy(Crate().Object());
+    RunFrames(3);
+    ASSERT_TRUE(FindComponent<Quellis>()) << "the rider lives on";
+    EXPECT_FALSE(Player().Object().Parent());
+    EXPECT_TRUE(RunUntilState("Ground", 3));
+}
+
+TEST_P(QuellisRideTest, TheSmashHurlsTheCrateBeforeLettingGoAndSpringsOff) {
+    Ride();
+    const float height = Feet().y;
+    Press(X);
+    ASSERT_EQ(State(), "UpheaveSmash");
+    EXPECT_TRUE(Crate().PsychoThrown);
+    EXPECT_FALSE(Crate().IsUpheave);
+    RunSeconds(0.2f);
+    EXPECT_GT(Feet().y, height) << "he springs up";
+    RunFrames(2);
+    EXPECT_TRUE(Ql().PickedObjects.empty()) << "the thrown crate's entry is cleared";
+    EXPECT_TRUE(RunUntilState("Ground", 3));
+}
+
+} // namespace
+} // namespace game

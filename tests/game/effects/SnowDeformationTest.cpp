@@ -1,0 +1,104 @@
+#include "engine/render/Camera.h"
+#include "game/effects/SnowDeformation.h"
+#include "tests/support/DrawTest.h"
+
+namespace game {
+namespace {
+
+/// A tile of deep snow 10 units across, seen from straight above, and a block that presses snow standing beside it.
+class SnowDeformationTest : public DrawTest {
+public:
+    explicit SnowDeformationTest(Vector3 walkerStart = {-8, 0.53f, 0}) {
+        FramesPerSecond = 30;
+        LoadObjects(Format(R"([
+            {{"name": "Camera", "tag": "MainCamera", "position": [0, 12, 0], "rotation": [90, 0, 0],
+             "components": [{{"type": "Camera", "Clear": "Color", "Background": "#000000"}}]}},
+            {{"name": "Sun", "rotation": [60, 30, 0], "components": [{{"type": "Light", "Type": "Directional"}}]}},
+            {{"name": "Field", "components": [
+              {{"type": "MeshRenderer", "Mesh": {{"shape": "terrain", "size": [10, 10], "cell": 0.25}}, "Material": "Stages/Snow/Snow"}},
+              {{"type": "SnowMeshDivide", "divisions": 0}}]}},
+            {{"name": "Snow", "components": [{{"type": "SnowDeformationManager",
+              "snowDefomationModule": "Effects/Snow/DeformationModule", "accuracyInMeters": 0.05, "displacement": 0.3,
+              "snowShader": "Snow", "blurShader": "Hidden/SnowBlur", "normalizeShader": "Hidden/SnowNormalize",
+              "snowfallShader": "Hidden/Snowfall"}}]}},
+            {{"name": "Walker", "layer": "SnowPresser", "position": [{}, {}, {}], "components": [
+              {{"type": "MeshRenderer", "Mesh": {{"shape": "box", "size": [0.6, 1, 0.6]}}}},
+              {{"type": "BoxCollider", "Size": [0.6, 1, 0.6]}}, {{"type": "RigidBody", "IsKinematic": true}}]}}])",
+                           walkerStart.x, walkerStart.y, walkerStart.z));
+        RunFrames(1);
+        Pipeline = The<SnowRenderTexturePipeline>();
+    }
+
+    /// How much of the snow's depth is pressed out at a point of the tile's ground plan.
+    float PressedAt(float x, float z) {
+        const Image pressed = Pipeline->blurredDepthTexture->ReadPixels();
+        return pressed.At(FloorToInt((x + 5) / 10 * static_cast<float>(pressed.Size.Width)),
+                          FloorToInt((z + 5) / 10 * static_cast<float>(pressed.Size.Height))).r;
+    }
+
+    Color SeenAt(Vector3 point) {
+        const Ref<Camera> eye = The<Camera>("Camera");
+        const Vector3 seen = eye->WorldToViewportPoint(point);
+        const Image picture = Picture();
+        return picture.At(FloorToInt(seen.x * static_cast<float>(picture.Size.Width)),
+                          FloorToInt(seen.y * static_cast<float>(picture.Size.Height)));
+    }
+
+    /// Runs frames, drawing one in every `drawEvery`.
+    void Play(int frames, int drawEvery = 1) {
+        for (int frame = 1; frame <= frames; ++frame) {
+            RunFrames(1);
+            if (frame % drawEvery == 0) Picture();
+        }
+    }
+
+    /// Walks the block along x at z = 0, from -3 to 3, over two seconds, sunk to 0.03 above the ground.
+    void Walk() {
+        const Ref<SceneObject> walker = FindObject("Walker");
+        for (int frame = 0; frame <= 60; ++frame) {
+            walker->SetPosition({-3 + 6 * static_cast<float>(frame) / 60, 0.53f, 0});
+            Play(1);
+        }
+    }
+
+    Ref<SnowRenderTexturePipeline> Pipeline;
+};
+
+TEST_F(SnowDeformationTest, AWalkerLeavesATrackUnderItsPathAloneThatLastsAfterItHasGone) {
+    ASSERT_TRUE(Pipeline);
+    EXPECT_EQ(Pipeline->resolutionX, 200);
+    EXPECT_FALSE(Pipeline->objectCam->IsEnabled()) << "nobody has entered yet";
+    EXPECT_LT(PressedAt(0, 0), 0.05f) << "the start picture shows untouched snow";
+    const Color fresh = SeenAt({0, 0.3f, 0});
+
+    Walk();
+    EXPECT_TRUE(Pipeline->objectCam->IsEnabled());
+    for (const float x : {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f}) EXPECT_GT(PressedAt(x, 0), 0.8f) << x;
+    for (const auto& [x, z] : {std::pair{0.0f, 2.0f}, {0.0f, -2.0f}, {-4.5f, 0.0f}, {4.5f, 0.0f}, {3.0f, 3.5f}}) {
+        EXPECT_LT(PressedAt(x, z), 0.05f) << x << ", " << z << ": nothing went there";
+    }
+    const Color track = SeenAt({0, 0, 0}), beside = SeenAt({0, 0.3f, 2.5f});
+    EXPECT_LT(track.r, beside.r - 0.05f) << "the track shows in the drawn snow";
+    EXPECT_NEAR(beside.r, fresh.r, 0.03f);
+
+    DestroyImmediately(FindObject("Walker"));
+    Play(60 * 30, 10);
+    EXPECT_TRUE(Pipeline->objectCam->IsEnabled()) << "a tile once entered keeps drawing";
+    EXPECT_GT(PressedAt(0, 0), 0.8f) << "a minute later";
+    EXPECT_LT(SeenAt({0, 0, 0}).r, beside.r - 0.05f);
+}
+
+class SnowAtTheStartTest : public SnowDeformationTest {
+public:
+    SnowAtTheStartTest() : SnowDeformationTest({2, 0.53f, -1}) {}
+};
+
+TEST_F(SnowAtTheStartTest, WhatStandsInTheSnowAsTheSceneStartsIsPressedInItsFirstPicture) {
+    // The ground is drawn before the passes read it: read first, the whole tile would show pressed.
+    EXPECT_GT(PressedAt(2, -1), 0.8f);
+    EXPECT_LT(PressedAt(-2, 2), 0.05f);
+    EXPECT_LT(PressedAt(2, 1), 0.05f);
+}
+
+} // namespace
+} // namespace game

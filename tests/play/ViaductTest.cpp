@@ -1,0 +1,26 @@
+#include "game/setpieces/city/TornadoChase.h"
+#include "tests/play/PlaythroughTest.h"
+
+namespace game {
+namespace {
+
+using ViaductTest = PlaythroughTest;
+
+TEST_F(ViaductTest, TheAvenueRunsFromTheStartToTheGoalAheadOfTheTornado) {
+    ASSERT_TRUE(BeginIn("gvt_e_vk"));
+    const Ref<TornadoChase> tornado = FindObject("tornado01")->GetComponent<TornadoChase>();
+    Pilot pilot(*this);
+    pilot.RunTo({-30, 0, 0});
+    EXPECT_LT(tornado->Position().x, 39); // under way
+    pilot.RunTo({-192, 0, 0}).JumpTo({-216, 0, 0}).RunTo({-400, 0, 0}).RunUntilState({-615, 0, 0}, "Result");
+    ASSERT_TRUE(pilot.Outcome());
+    EXPECT_FALSE(tornado->Caught);
+    EXPECT_GT(tornado->Speed, 0); // it threw
+    EXPECT_TRUE(FindComponent<Trailer>());
+    EXPECT_TRUE(TakeErrors().empty());
+    ASSERT_TRUE(ReturnToMenu());
+    SaveAndReplay("gvt_e_vk", "gvt_e_vk");
+}
+
+} // namespace
+} // namespace game
