@@ -61,7 +61,7 @@ Ref<RigidBody> BodyOf(const SceneObject& object) {
 bool Quellis::OnUpheave() {
     if (Gauge() > UpheaveGauge) {
         engine::RaycastHit hit;
-        const bool isHit = Raycast(Position() + Up() * 0.25f, -Up(), hit, UpheaveProbe, LayerMask::All());
+        const bool isHit = Raycast(Position() + Up() * 0.25f, -Up(), hit, UpheaveProbe);
         const Ref<SceneObject> below = isHit ? hit.Object() : nullptr;
         if (below && below->GetComponent<RigidBody>() && below->GetLayer() == Layer("BreakableObj") &&
             !below->GetComponent<Parasol>()) {
