@@ -22,7 +22,9 @@ struct FrameState {
 /// Tells the renderers that the camera sees, and that want to know, that it is about to draw them.
 void NotifyRenderers(const Camera& camera, PixelSize size) {
     FrameState& state = Service<FrameState>();
-    if (std::ssize(state.Listeners) < state.Nested) state.Listeners.resize(static_cast<std::size_t>(state.Nested));
+    // Every depth at once: a camera drawn from a listener comes back here, and growing the list then would move the
+    // one that the outer call is walking.
+    if (std::ssize(state.Listeners) < DeepestNesting) state.Listeners.resize(DeepestNesting);
     std::vector<Ref<Component>>& listeners = state.Listeners[static_cast<std::size_t>(state.Nested - 1)];
     listeners.clear();
     std::optional<View> view;
