@@ -10,7 +10,7 @@ constexpr float MenuSettleTime = 0.5f;
 
 bool IsOrdinaryStage(Name scene) {
     return scene.IsAnyOf("hqz_a_vk", "rqf_a_vk", "gvt_a_vk", "ypd_a_vk", "nzx_a_vk", "mjb_a_vk", "mjb_c_vk", "uxe_a_vk",
-                         "hqz_a_pm", "test_a_vk", "test_metal_vk", "test_um", "test_vs");
+                         "hqz_a_pm", "test_a_vk", "test_metal_vk", "test_um", "test_vs", "test_ql", "test_ir");
 }
 
 } // namespace

@@ -9,6 +9,7 @@ namespace game {
 namespace {
 
 constexpr float RimGoal = 0.75f;
+constexpr float GlowGoal = 0.3f; ///< our body shader whites the body out well before 1
 constexpr float GlowRate = 10; ///< a second
 
 } // namespace
@@ -56,7 +57,7 @@ void QuellisEffects::UpdateGlow(Renderer& renderer, bool isOn) const {
     block.SetFloat("_ExtPulseSpd", 1);
     block.SetFloat("_ExtFresPower", 1);
     block.SetFloat("_ExtFresThre", Lerp(block.GetFloat("_ExtFresThre"), isOn ? RimGoal : 0.0f, rate));
-    block.SetFloat("_GlowInt", Lerp(block.GetFloat("_GlowInt"), isOn ? 1.0f : 0.0f, rate));
+    block.SetFloat("_GlowInt", Lerp(block.GetFloat("_GlowInt"), isOn ? GlowGoal : 0.0f, rate));
     block.SetColor("_OutlineColor", PsiGlows[0]);
     block.SetColor("_OutlinePulseColor", PsiGlows[1]);
     block.SetFloat("_OutlinePulseSpd", 1);
