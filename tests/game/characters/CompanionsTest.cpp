@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(, CompanionsTest, EveryFrameRate);
 
 TEST_P(CompanionsTest, TheProvingGroundsRowHandsControlToEachCharacterAndBack) {
     Play(R"([{"template": "Stages/Test/Companions", "position": [0, 0, 10]}])");
-    ASSERT_EQ(Standing().size(), 3u) << "the lead's own switch stands too, under a number of its own";
+    ASSERT_EQ(Standing().size(), 5u) << "the lead's own switch stands too, under a number of its own";
 
     struct Step {
         const char* Character;
@@ -56,6 +56,7 @@ TEST_P(CompanionsTest, TheProvingGroundsRowHandsControlToEachCharacterAndBack) {
         const char* Gauge; ///< the HUD's module while that character plays; empty when closed
     };
     for (const Step& step : {Step{"umbrek", -3.5f, "gauge_module_umbrek"}, Step{"veska", -7, ""},
+                             Step{"quellis", -10.5f, "gauge_module_quellis"}, Step{"ironel", -14, "gauge_module_ironel"},
                              Step{"varko_new", 0, "gauge_module_varko"}}) {
         SCOPED_TRACE(step.Character);
         const PlayerBase* before = &Player();
