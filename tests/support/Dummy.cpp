@@ -9,6 +9,7 @@ ENGINE_REGISTER(Dummy);
 void Dummy::Register(ClassTable<Dummy>& table) {
     table.Method("OnHit", &Dummy::OnHit);
     table.Method("SetChainProperties", &Dummy::SetChainProperties);
+    table.Method("OnFlash", &Dummy::OnFlash);
 }
 
 Ref<Dummy> Dummy::Place(Vector3 position, Name layer) {

@@ -59,7 +59,7 @@ void Character::AnimateLeap() {
 }
 
 void Character::TakeOff() {
-    PlaySound(JumpSound);
+    if (Traits.HasJumpSound) PlaySound(JumpSound);
     if (Traits.HasJumpVoice) Shout(VoiceGroup::Jump);
     JumpTime = Now();
     ReleasedKey = false;

@@ -65,6 +65,7 @@ struct CharacterTraits {
 
     int IdleCount = 1; ///< the number of the last idle gesture
     JumpStyle Jump = JumpStyle::Spin;
+    bool HasJumpSound = true; ///< false where the character's own jump routine plays it
     bool HasJumpVoice = true;
     bool HasHurtVoice = true;
 };

@@ -9,8 +9,10 @@ class RigidBody;
 namespace game {
 
 class EffectsBase;
+class Brakkus;
 class Ironel;
 class MetalVarko;
+class Nyra;
 class PlayerBase;
 class PlayerEvents;
 class Princess;
@@ -34,6 +36,8 @@ public:
     Ref<Veska> veska;
     Ref<Quellis> quellis;
     Ref<Ironel> ironel;
+    Ref<Brakkus> brakkus;
+    Ref<Nyra> nyra;
 
     // Found on this object or below it.
     Ref<game::PlayerEvents> PlayerEvents;

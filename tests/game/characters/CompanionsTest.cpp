@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(, CompanionsTest, EveryFrameRate);
 
 TEST_P(CompanionsTest, TheProvingGroundsRowHandsControlToEachCharacterAndBack) {
     Play(R"([{"template": "Stages/Test/Companions", "position": [0, 0, 10]}])");
-    ASSERT_EQ(Standing().size(), 5u) << "the lead's own switch stands too, under a number of its own";
+    ASSERT_EQ(Standing().size(), 7u) << "the lead's own switch stands too, under a number of its own";
 
     struct Step {
         const char* Character;
@@ -57,6 +57,7 @@ TEST_P(CompanionsTest, TheProvingGroundsRowHandsControlToEachCharacterAndBack) {
     };
     for (const Step& step : {Step{"umbrek", -3.5f, "gauge_module_umbrek"}, Step{"veska", -7, ""},
                              Step{"quellis", -10.5f, "gauge_module_quellis"}, Step{"ironel", -14, "gauge_module_ironel"},
+                             Step{"brakkus", -17.5f, ""}, Step{"nyra", -21, ""},
                              Step{"varko_new", 0, "gauge_module_varko"}}) {
         SCOPED_TRACE(step.Character);
         const PlayerBase* before = &Player();
@@ -74,6 +75,23 @@ TEST_P(CompanionsTest, TheProvingGroundsRowHandsControlToEachCharacterAndBack) {
         ASSERT_TRUE(RunUntilState("Ground", 3));
     }
     EXPECT_TRUE(Standing().empty()) << "each switch serves once";
+}
+
+TEST_P(CompanionsTest, EachCompanionModelFollowsWithItsOwnNamesPaceAndVoice) {
+    for (const char* character : {"brakkus", "nyra"}) {
+        SCOPED_TRACE(character);
+        const Vector3 spot{2, 0, 4};
+        Play("[" + Marker(character, 1, spot) + "," + FollowerTrigger(2, spot, true) + "]");
+        Stick(0, 1);
+        ASSERT_TRUE(RunUntil([&] { return !Followers().empty(); }, 2));
+        const AmigoAI& follower = *Followers()[0];
+        EXPECT_EQ(follower.Params->AmigoName, character);
+        EXPECT_EQ(follower.Params->Object().GetName(), Name(character)) << "the model shown is its own";
+        EXPECT_GT(follower.Params->RunAcc, 0);
+        RunSeconds(3);
+        EXPECT_LT(Distance(follower.Position(), follower.AmigoPoint()), 6) << "it keeps up";
+        EXPECT_TRUE(follower.Params->VictoryVoice);
+    }
 }
 
 TEST_P(CompanionsTest, NoCompanionStandsForTheCharacterBeingPlayedAndOneSwitchServesAStep) {

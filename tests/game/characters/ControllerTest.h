@@ -31,6 +31,13 @@ public:
     static constexpr const char* WallAhead = R"([{"layer": "PlayerCollision", "position": [0, 20, 40.5],
         "components": [{"type": "BoxCollider", "Size": [100, 40, 1]}]}])";
 
+    /// A climbable face across the way at z = 6, `height` high, with a floor on top.
+    static std::string ClimbableWall(float height) {
+        return Format(R"([{{"layer": "PlayerCollision", "tag": "ClimbableWall", "position": [0, {0}, 9],
+            "components": [{{"type": "BoxCollider", "Size": [20, {1}, 6]}}]}}])",
+                      height / 2, height);
+    }
+
     /// How far a time may be off: a frame at each end, at the lowest rate.
     static constexpr float Slack = 0.07f;
 

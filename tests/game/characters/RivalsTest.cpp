@@ -29,13 +29,6 @@ public:
 };
 INSTANTIATE_TEST_SUITE_P(, RivalsTest, EveryFrameRate);
 
-/// A climbable face across the way at z = 6, `height` high, with a floor on top.
-std::string ClimbableWall(float height) {
-    return Format(R"([{{"layer": "PlayerCollision", "tag": "ClimbableWall", "position": [0, {0}, 9],
-        "components": [{{"type": "BoxCollider", "Size": [20, {1}, 6]}}]}}])",
-                  height / 2, height);
-}
-
 TEST_P(RivalsTest, BothRunBrakeJumpFallGetHurtAndDieThroughTheTemplate) {
     for (const char* character : {"umbrek", "veska"}) {
         SCOPED_TRACE(character);
