@@ -11,11 +11,13 @@ namespace game {
 class EffectsBase;
 class Ironel;
 class MetalVarko;
+class Pemmo;
 class PlayerBase;
 class PlayerEvents;
 class Princess;
 class Quellis;
 class SnowBoard;
+class Torva;
 class Umbrek;
 class VarkoFast;
 class VarkoNew;
@@ -34,6 +36,8 @@ public:
     Ref<Veska> veska;
     Ref<Quellis> quellis;
     Ref<Ironel> ironel;
+    Ref<Pemmo> pemmo;
+    Ref<Torva> torva;
 
     // Found on this object or below it.
     Ref<game::PlayerEvents> PlayerEvents;

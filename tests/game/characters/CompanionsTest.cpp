@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(, CompanionsTest, EveryFrameRate);
 
 TEST_P(CompanionsTest, TheProvingGroundsRowHandsControlToEachCharacterAndBack) {
     Play(R"([{"template": "Stages/Test/Companions", "position": [0, 0, 10]}])");
-    ASSERT_EQ(Standing().size(), 5u) << "the lead's own switch stands too, under a number of its own";
+    ASSERT_EQ(Standing().size(), 7u) << "the lead's own switch stands too, under a number of its own";
 
     struct Step {
         const char* Character;
@@ -57,6 +57,7 @@ TEST_P(CompanionsTest, TheProvingGroundsRowHandsControlToEachCharacterAndBack) {
     };
     for (const Step& step : {Step{"umbrek", -3.5f, "gauge_module_umbrek"}, Step{"veska", -7, ""},
                              Step{"quellis", -10.5f, "gauge_module_quellis"}, Step{"ironel", -14, "gauge_module_ironel"},
+                             Step{"pemmo", -24.5f, "gauge_module_pemmo"}, Step{"torva", -28, ""},
                              Step{"varko_new", 0, "gauge_module_varko"}}) {
         SCOPED_TRACE(step.Character);
         const PlayerBase* before = &Player();
