@@ -13,11 +13,13 @@ class Brakkus;
 class Ironel;
 class MetalVarko;
 class Nyra;
+class Pemmo;
 class PlayerBase;
 class PlayerEvents;
 class Princess;
 class Quellis;
 class SnowBoard;
+class Torva;
 class Umbrek;
 class VarkoFast;
 class VarkoNew;
@@ -38,6 +40,8 @@ public:
     Ref<Ironel> ironel;
     Ref<Brakkus> brakkus;
     Ref<Nyra> nyra;
+    Ref<Pemmo> pemmo;
+    Ref<Torva> torva;
 
     // Found on this object or below it.
     Ref<game::PlayerEvents> PlayerEvents;

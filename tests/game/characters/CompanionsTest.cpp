@@ -58,6 +58,7 @@ TEST_P(CompanionsTest, TheProvingGroundsRowHandsControlToEachCharacterAndBack) {
     for (const Step& step : {Step{"umbrek", -3.5f, "gauge_module_umbrek"}, Step{"veska", -7, ""},
                              Step{"quellis", -10.5f, "gauge_module_quellis"}, Step{"ironel", -14, "gauge_module_ironel"},
                              Step{"brakkus", -17.5f, ""}, Step{"nyra", -21, ""},
+                             Step{"pemmo", -24.5f, "gauge_module_pemmo"}, Step{"torva", -28, ""},
                              Step{"varko_new", 0, "gauge_module_varko"}}) {
         SCOPED_TRACE(step.Character);
         const PlayerBase* before = &Player();

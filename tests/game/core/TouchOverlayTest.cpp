@@ -81,7 +81,7 @@ TEST_F(TouchOverlayTest, EachSceneShowsItsOneLayout) {
 TEST_F(TouchOverlayTest, EveryCharacterGetsControlsInAStageOfAnyName) {
     const std::pair<const char*, const char*> cases[] = {
         {"metal_varko", "Gameplay"}, {"snow_board", "Gameplay"}, {"varko_fast", "Mach"}, {"princess", "Ilvane"},
-        {"umbrek", "Gameplay"},      {"veska", "Gameplay"}};
+        {"umbrek", "Gameplay"},      {"veska", "Gameplay"},      {"pemmo", "Gameplay"},   {"torva", "Gameplay"}};
     for (const auto& [character, layout] : cases) {
         Enter("RetailLoadingScreen");
         LoadObjects(Format(R"([{{"components": [{{"type": "StageManager"}}]}},
