@@ -40,15 +40,33 @@ protected:
     /// Puts a rider who hung from `grip` back into the simulation, and their model back in its place.
     void UnhangRider(Ref<SceneObject> grip) const;
 
-    /// Makes the rider a child of `seat`, in the seat's own pose, until `Unseat`.
+    /// How a ride holds its rider's body while they sit on it.
+    struct Seating {
+        enum class Body { AsItIs, Dynamic, Kinematic };
+        bool KeepWorldPose = false; ///< as parented; otherwise in the seat's own pose
+        Body Hold = Body::AsItIs;   ///< at rest and swept against walls, in or out of the simulation
+        bool CapsuleOff = false;    ///< the rider's capsule switched off while seated
+    };
+
+    /// Makes the rider a child of `seat`, until `Unseat`.
+    void Seat(Ref<SceneObject> seat, Seating seating);
+    /// In the seat's own pose, leaving the body as it is.
     void Seat(Ref<SceneObject> seat);
 
-    /// Puts a seated rider back into the simulation, unparented, with their model back in its place.
+    /// The part of each ride step that every ride shares: the label, no steering and no speed of the rider's own.
+    void HoldRider(Name label);
+
+    /// Puts a seated rider back into the simulation, unparented, with their capsule on and their model back in its
+    /// place. The ride still knows them, to name their next state.
     void Unseat();
 
-    /// Lets go of a seated rider whom a hit, a death or another object has taken away, and frees the camera of any
-    /// view of this object. True when there was one to let go.
-    bool LetGoOfLostRider();
+    /// Unseats the rider and forgets them. Returns the player, so that the caller may name their next state.
+    Ref<PlayerBase> ReleaseRider();
+
+    /// Lets go of a seated rider whom a hit, a death or another object has taken away: their machine no longer runs
+    /// this ride, or, for a ride that names its label, they reported it and have lost it. Forgets them, and frees the
+    /// camera of any view of this object. True when there was one to let go.
+    bool LetGoOfLostRider(Name label = {});
 
     /// Seconds since the last `TakeOver`.
     float RideTime() const { return Since(TakenAt); }
@@ -56,6 +74,8 @@ protected:
 private:
     float TakenAt = 0;
     Ref<SceneObject> SeatedIn;
+    bool CapsuleWasOff = false;
+    bool LabelShown = false; ///< the rider has reported the label since being seated
 };
 
 } // namespace game

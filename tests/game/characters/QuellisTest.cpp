@@ -2,8 +2,13 @@
 #include "game/characters/rival/quellis/Quellis.h"
 #include "game/characters/rival/shots/HomingShots.h"
 #include "game/enemies/EnemyBase.h"
+#include "game/enemies/robots/Pod.h"
 #include "game/enemies/shots/Missile.h"
+#include "game/enemies/shots/TimedBomb.h"
+#include "game/objects/props/Parasol.h"
 #include "game/objects/props/PhysicsObj.h"
+#include "game/objects/psychic/Common_PsiMarkSphere.h"
+#include "game/objects/psychic/Gate.h"
 #include "game/player/Harm.h"
 #include "tests/game/characters/ControllerTest.h"
 
@@ -245,6 +250,209 @@ TEST_P(QuellisTest, APsychoShockFromAHeightThrowsCratesAwayWhereHeLands) {
     EXPECT_TRUE(RunUntilState("Ground", 1.5f));
 }
 
+TEST_P(QuellisTest, ADoubleTapGathersWhatLiesAllAroundAndAFullChargeThrowsItAll) {
+    // Behind him and to his sides, out of reach of the sweep ahead.
+    PlayWith(R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [-5, 0, -3]},
+                 {"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [5, 0, -2]},
+                 {"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [0, 0, -6.5]}])");
+    Press(Trigger);
+    EXPECT_EQ(Held(), 0);
+    Press(Trigger);
+    ASSERT_EQ(State(), "GrabAll");
+    EXPECT_EQ(Held(), 3);
+    RunSeconds(0.3f);
+
+    Hold(X);
+    RunSeconds(0.7f);
+    EXPECT_TRUE(Ql().ChargeGrabAll);
+    EXPECT_FLOAT_EQ(Ql().ThrowForce, 50) << "fully charged";
+    Release(X);
+    RunFrames(3);
+    EXPECT_EQ(Held(), 0) << "all at once";
+    for (const auto& crate : Crates()) EXPECT_TRUE(crate->PsychoThrown);
+    EXPECT_EQ(State(), "GrabAll");
+    EXPECT_NEAR(TimeState("GrabAll"), 0.6f, Slack) << "then back to the ground";
+    EXPECT_EQ(State(), "Ground");
+}
+
+TEST_P(QuellisTest, ADoubleTapWithNothingAroundGathersNothingAndATapInGrabAllDropsAll) {
+    PlayWith("[]");
+    Press(Trigger);
+    Press(Trigger);
+    EXPECT_EQ(State(), "Ground");
+
+    PlayWith(R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [-4, 0, -2]}])");
+    Press(Trigger);
+    Press(Trigger);
+    ASSERT_EQ(State(), "GrabAll");
+    ASSERT_EQ(Held(), 1);
+    RunSeconds(0.2f);
+    Press(Trigger);
+    EXPECT_EQ(State(), "Ground");
+    EXPECT_TRUE(Ql().PickedObjects.empty());
+    EXPECT_FALSE(Crates()[0]->IsPsychokinesis);
+}
+
+TEST_P(QuellisTest, AnotherPressAfterAThrowSwitchesHandsAndThrowsTheNext) {
+    PlayWith(ThreeCrates);
+    Sweep();
+    ASSERT_EQ(Held(), 3);
+    RunSeconds(0.5f);
+    Press(X);
+    ASSERT_EQ(State(), "PsychoSmash");
+    RunFrames(2);
+    ASSERT_EQ(Ql().PSmashState, 1);
+    ASSERT_EQ(Held(), 2);
+
+    // Pressed again while the throw plays out: the other hand charges, and its release throws.
+    Hold(X);
+    RunSeconds(0.05f);
+    EXPECT_TRUE(Ql().PSmashSwitch);
+    EXPECT_EQ(Ql().PSmashSwitchIndex, 1);
+    EXPECT_EQ(Ql().PSmashState, 0) << "charging again";
+    Release(X);
+    RunSeconds(0.05f);
+    EXPECT_EQ(Held(), 1);
+    Press(X);
+    RunSeconds(0.05f);
+    EXPECT_EQ(Held(), 0);
+    EXPECT_EQ(Ql().PSmashSwitchIndex, 0) << "and back";
+    for (const auto& crate : Crates()) EXPECT_TRUE(crate->PsychoThrown);
+    EXPECT_TRUE(RunUntilState("Ground", 1.5f));
+}
+
+TEST_P(QuellisTest, ALevitationHangsInTheAirAndEndsWithTheButtonOrTheGauge) {
+    PlayWith("[]");
+    Teleport({0, 8, 0});
+    ASSERT_TRUE(RunUntilState("Air", 0.2f));
+    RunSeconds(0.3f);
+    Hold(A);
+    RunFrames(1);
+    ASSERT_EQ(State(), "Levitate");
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Velocity().y, 0, 0.5f) << "the fall eases to a standstill";
+    const float height = Feet().y;
+    RunSeconds(1);
+    EXPECT_NEAR(Feet().y, height, 0.3f) << "and he hangs there";
+    ASSERT_TRUE(RunUntilState("Air", 1)) << "the gauge ran out";
+    EXPECT_LT(Gauge(), 0.1f);
+    Release(A);
+    ASSERT_TRUE(RunUntilState("Ground", 3));
+
+    Gauge() = 0;
+    JumpUp();
+    Hold(A);
+    RunFrames(1);
+    EXPECT_NE(State(), "Levitate") << "not on an empty gauge";
+}
+
+TEST_P(QuellisTest, AHotspotInAShownMarkRaisesItsEventOnceAndCostsNothing) {
+    PlayWith(R"([{"template": "@Common_PsiMarkSphere", "position": [0, 0, 0.5],
+                  "components": [{"type": "Common_PsiMarkSphere", "Event": "esp"}]}])");
+    const auto mark = FindComponent<Common_PsiMarkSphere>();
+    RunFrames(2);
+    ASSERT_TRUE(mark->Appear);
+    ASSERT_EQ(Ql().HotspotObj, mark) << "he stands in its volume";
+    Gauge() = 40;
+    Hold(Trigger);
+    RunFrames(1);
+    ASSERT_EQ(State(), "Hotspot");
+    EXPECT_FALSE(Ql().ManipulateObjects) << "the press went to the mark";
+    RunSeconds(0.3f);
+    EXPECT_FALSE(mark->Triggered);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(mark->Triggered);
+    EXPECT_TRUE(Ql().StartHotspot);
+    EXPECT_GE(Gauge(), 40);
+    Release(Trigger);
+    RunSeconds(0.05f);
+    EXPECT_EQ(Ql().HotspotState, 1);
+    EXPECT_NEAR(TimeState("Hotspot"), 0.5f, Slack);
+    EXPECT_EQ(State(), "Ground");
+
+    // Out of the mark's volume, the trigger only switches psychokinesis on.
+    Teleport({0, 0, -6});
+    RunFrames(2);
+    EXPECT_FALSE(Ql().HotspotObj);
+    Press(Trigger);
+    EXPECT_EQ(State(), "Ground");
+    EXPECT_TRUE(Ql().ManipulateObjects);
+}
+
+/// What one kind of catchable thing says of itself.
+struct Catchable {
+    const char* Kind;
+    const char* Json; ///< placed ahead of him, in reach of the sweep
+    std::function<bool(SceneObject&)> IsHeld, IsThrown;
+    bool IsStunnedFirst = false;
+};
+
+template <class T> std::function<bool(SceneObject&)> Reads(bool T::*flag) {
+    return [flag](SceneObject& object) { return (*object.GetComponent<T>()).*flag; };
+}
+
+TEST_P(QuellisTest, EveryKindOfCatchableThingIsCaughtByTheSweepHeldDroppedAndThrown) {
+    const Catchable kinds[] = {
+        {"crate", R"({"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [0, 0, 4]})",
+         Reads(&PhysicsObj::IsPsychokinesis), Reads(&PhysicsObj::PsychoThrown)},
+        {"parasol", R"({"template": "DefaultPrefabs/Objects/Common/Parasol", "position": [0, 0, 4]})",
+         Reads(&Parasol::IsPsychokinesis), Reads(&Parasol::PsychoThrown)},
+        {"rocket", R"({"template": "Enemies/Shots/Rocket", "position": [0, 1.2, 7], "rotation": [0, 180, 0],
+                       "components": [{"type": "Missile", "speed": 0.02, "homing": false}]})",
+         Reads(&Missile::IsPsychokinesis), Reads(&Missile::PsychoThrown)},
+        {"bomb", R"({"template": "Enemies/Shots/Bomb", "position": [0, 1.2, 4], "components": [
+                       {"type": "RigidBody", "UseGravity": false}, {"type": "TimedBomb", "ExplodeTime": 20}]})",
+         Reads(&TimedBomb::IsPsychokinesis), Reads(&TimedBomb::PsychoThrown)},
+        {"pod", R"({"template": "Enemies/Robots/Pod", "position": [0, 1.2, 4]})", Reads(&Pod::IsPsychokinesis),
+         [](SceneObject& pod) { return !pod.GetComponent<Pod>()->IsPsychokinesis; }},
+        {"stunned gunner", R"({"template": "DefaultPrefabs/Enemies/eGunner", "position": [0, 0, 4], "rotation": [0, 180, 0],
+                              "components": [{"type": "eGunner", "IsFixed": true}]})",
+         Reads(&EnemyBase::IsPsychokinesis), Reads(&EnemyBase::PsychoThrown), true},
+    };
+    for (const Catchable& kind : kinds) {
+        for (const bool throws : {false, true}) {
+            SCOPED_TRACE(Format("{}, {}", kind.Kind, throws ? "thrown" : "dropped"));
+            PlayWith("[]");
+            const Ref<SceneObject> thing = Spawn(kind.Json);
+            if (const auto shot = thing->GetComponent<Ordnance>()) shot->Player = Player().Object(); // as its launcher does
+            RunFrames(2);
+            if (kind.IsStunnedFirst) thing->Send("OnFlash");
+            Sweep();
+            ASSERT_EQ(Held(), 1);
+            ASSERT_TRUE(thing);
+            EXPECT_TRUE(kind.IsHeld(*thing)) << "it answers being caught";
+            RunSeconds(0.3f);
+            if (throws) {
+                Press(X);
+                RunFrames(2);
+                EXPECT_EQ(Held(), 0);
+                if (thing) {
+                    EXPECT_TRUE(kind.IsThrown(*thing)) << "it answers being thrown";
+                }
+            } else {
+                Press(Trigger);
+                EXPECT_TRUE(Ql().PickedObjects.empty());
+                if (thing) {
+                    EXPECT_FALSE(kind.IsHeld(*thing)) << "it answers being let go";
+                }
+            }
+        }
+    }
+}
+
+TEST_P(QuellisTest, TheSweepOpensAPsychicGateAndStopsABullet) {
+    PlayWith(R"([{"template": "DefaultPrefabs/Objects/Common/Gate", "name": "Gate", "position": [0, 0, 5]}])");
+    // Flying away from him, so that it stays in reach for the frame of the sweep.
+    Hold(Trigger);
+    const auto bullet = Spawn(R"({"template": "Enemies/Shots/Bullet", "position": [0, 1.2, 2.5]})");
+    RunFrames(1);
+    Release(Trigger);
+    RunFrames(1);
+    EXPECT_TRUE(FindObject("Gate")->GetComponent<Gate>()->Opened);
+    EXPECT_FALSE(bullet) << "caught in flight, it bursts";
+    EXPECT_EQ(Held(), 0) << "neither is held";
+}
+
 // ---- Riding a crate
 
 constexpr const char* CrateToRide = R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "name": "Ride", "position": [0, 0, 3]}])";
@@ -314,6 +522,32 @@ TEST_P(QuellisRideTest, TheSmashHurlsTheCrateBeforeLettingGoAndSpringsOff) {
     RunFrames(2);
     EXPECT_TRUE(Ql().PickedObjects.empty()) << "the thrown crate's entry is cleared";
     EXPECT_TRUE(RunUntilState("Ground", 3));
+}
+
+TEST_P(QuellisRideTest, FallingFromTheSmashHeFiresAShotOrLevitates) {
+    for (const char* button : {B, A}) {
+        SCOPED_TRACE(button);
+        Ride();
+        Press(X);
+        ASSERT_EQ(State(), "UpheaveSmash");
+        Press(button);
+        EXPECT_EQ(State(), "UpheaveSmash") << "not while he rises";
+        ASSERT_TRUE(RunUntil([&] { return Ql().UpheadSmashCanUseMoves; }, 2));
+        const float gauge = Gauge();
+        if (button == B) {
+            Press(B);
+            ASSERT_EQ(State(), "PsychicShot");
+            RunSeconds(0.3f);
+            EXPECT_EQ(FindComponents<SmashBall>().size(), 1u);
+            EXPECT_NEAR(Gauge(), gauge - 20, 1);
+        } else {
+            Hold(A);
+            RunFrames(1);
+            EXPECT_EQ(State(), "Levitate");
+            Release(A);
+        }
+        EXPECT_TRUE(RunUntilState("Ground", 4));
+    }
 }
 
 } // namespace

@@ -511,6 +511,13 @@ TEST_P(RivalsTest, TheTraceReadsEachCharactersStateSpeedAndOwnFields) {
                     "Umbrek.TornadoCount", "Umbrek.AttackCount", "Umbrek.JumpDashSpeed", "UmbrekEffects.AuraInt"}},
         {"veska", {"Veska.PlayerState", "Veska.CurSpeed", "Veska.GlideSpeed", "Veska.LeftStickY", "Veska.BombCount",
                    "Veska.BombSnipeState", "Veska.SetBomb", "Veska.FrontNormal"}},
+        {"quellis", {"Quellis.PlayerState", "Quellis.CurSpeed", "Quellis.ThrowForce", "Quellis.PickedObjects",
+                     "Quellis.ManipulateObjects", "Quellis.UsingPsychokinesis", "Quellis.TriggerCount",
+                     "Quellis.PSmashState", "Quellis.UpheaveState", "Quellis.UpheaveTime", "Quellis.HotspotState",
+                     "Quellis.ShockState", "Quellis.FirePsychicShot", "QuellisEffects.PsiGlows"}},
+        {"ironel", {"Ironel.PlayerState", "Ironel.CurSpeed", "Ironel.LockOnTargets", "Ironel.LaserTargets",
+                    "Ironel.LaserShotCount", "Ironel.LauncherSide", "Ironel.CanIronelShot", "Ironel.ShotDamage",
+                    "Ironel.PlayHoverSound", "IronelEffects.StartJetFire"}},
     };
     for (const auto& [character, items] : cases) {
         Play("[]", {.Character = character});

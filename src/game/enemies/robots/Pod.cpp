@@ -263,7 +263,9 @@ void Pod::OnPsychokinesis(Ref<SceneObject> holdPoint) {
         IsPsychokinesis = true;
         Enter(STATE(*this, StateCaught));
     }
-    PlayerPos = holdPoint ? &holdPoint->Root() : nullptr;
+    // The hold point itself, which faces its holder from above the head: offset from the holder's root, the pod would
+    // be drawn into the ground behind them, and its touch would hurt them on the way.
+    PlayerPos = holdPoint;
 }
 
 void Pod::StateCaughtStart() {

@@ -31,7 +31,7 @@ const char* const Refused[] = {"snow_board", "brakkus", "ironel", "princess", "v
 ENGINE_REGISTER(Eagle);
 
 void Eagle::Register(ClassTable<Eagle>& table) {
-    table.Base<Ride>();
+    table.Base<Gimmick>();
     table.Priority(AfterPlayer);
     table.Field("TargetSpline", &Eagle::TargetSpline);
     table.Field("Speed", &Eagle::Speed);
@@ -240,7 +240,7 @@ void Eagle::OnVolumeEnter(Collider& other) {
 void Eagle::StateHoldStart() {
     PlayerBase& rider = Rider();
     rider.SetState("Hold");
-    SeatRider(*AttachTransform, {.KeepWorldPose = true, .Kinematic = true});
+    Seat(AttachTransform, {.KeepWorldPose = true, .Hold = Seating::Body::Kinematic});
     rider.Object().SetLocalPosition(Vector3::Down * HangDepth);
     rider.Object().SetLocalRotation(Quaternion::Identity);
     EagleSCollider->SetEnabled(false);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Enum.h"
-#include "game/setpieces/Ride.h"
+#include "game/objects/Gimmick.h"
 
 namespace engine {
 class Animator;
@@ -18,7 +18,7 @@ class BezierCurve;
 /// A great bird that carries a character along a curve. On an open path it flies in to the start and waits; a
 /// character who jumps into its talons is carried along and let go at the end, and the bird climbs away. On a
 /// closed path it circles for ever, and may be caught in flight. A or X lets go, unless `LockPlayer`.
-class Eagle : public Ride {
+class Eagle : public Gimmick {
 public:
     ENGINE_NESTED_ENUM(State, Appear, Wait, Turn, Fly, FlyAway)
 

@@ -190,10 +190,7 @@ void Orca::StateOrcaStart() {
 }
 
 void Orca::StateOrca() {
-    PlayerBase& player = Rider();
-    player.SetState("Orca");
-    player.LockControls = true;
-    player.CurSpeed = 0;
+    HoldRider("Orca");
     if (LaunchPlayer) Launch();
     else Ride();
     if (!GateIsClosed && Progress >= DropPoint) SetRiderFree(true);

@@ -137,18 +137,14 @@ void PathSnowBall::StateSnowBallDeathStart() {
     PlayerBase& player = Rider();
     player.SetState("SnowBallDeath");
     if (player.PlayerVoice) player.PlayerVoice->PlayRandom(0, false, false);
-    Seat(PlayerPoint);
-    player._Rigidbody->SetKinematic(true);
-    player._Rigidbody->Continuous = true;
+    Seat(PlayerPoint, {.Hold = Seating::Body::Kinematic});
     StartRoutine(player.RestartStage());
 }
 
 void PathSnowBall::StateSnowBallDeath() {
     PlayerBase& player = Rider();
-    player.SetState("SnowBallDeath");
+    HoldRider("SnowBallDeath");
     player.PlayAnimation("Death Fall", "On Death Air");
-    player.LockControls = true;
-    player.CurSpeed = 0;
     if (PlayerPoint) player.Object().SetPose(PlayerPoint->Position(), PlayerPoint->Rotation());
     player.SetVelocity(Vector3::Zero);
     player.GeneralMeshRotation = player.Rotation();

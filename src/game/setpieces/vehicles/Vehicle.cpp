@@ -42,7 +42,7 @@ ENGINE_REGISTER(Bike);
 ENGINE_REGISTER(ExplodeVehicle);
 
 void Vehicle::Register(ClassTable<Vehicle>& table) {
-    table.Base<Ride>();
+    table.Base<Gimmick>();
     table.Field("_Rigidbody", &Vehicle::_Rigidbody);
     table.Field("MaxHP", &Vehicle::MaxHP);
     table.Field("Wheels", &Vehicle::Wheels);
@@ -164,11 +164,11 @@ void Vehicle::OnVolumeStay(Collider& other) {
     TakeOver(*player, DriveState());
 }
 
-void Vehicle::Seat() {
+void Vehicle::SeatDriver() {
     if (!PM) return;
     PlayerBase& player = Rider();
     player.SetState(Traits().Label);
-    SeatRider(*PlayerPoint, {.KeepWorldPose = true, .Kinematic = true, .CapsuleOff = true});
+    Seat(PlayerPoint, {.KeepWorldPose = true, .Hold = Seating::Body::Kinematic, .CapsuleOff = true});
     player.Object().SetLocalRotation(Quaternion::Identity);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/setpieces/Ride.h"
+#include "game/objects/Gimmick.h"
 
 namespace engine {
 class Animator;
@@ -43,7 +43,7 @@ struct VehicleTraits {
 /// A vehicle that the rival drives: the stick steers, A drives (twice quickly, the booster), X brakes and reverses,
 /// Y switches the headlights, and the keys L and K get on and off. Parked, it holds its brakes, and its speed cap,
 /// which starts at 0, keeps a vehicle that has never been driven from being pushed about.
-class Vehicle : public Ride {
+class Vehicle : public Gimmick {
 public:
     static constexpr float MilesPerHour = 2.2369363f; ///< for one unit per second
     static constexpr float MostHealth = 40;
@@ -109,7 +109,7 @@ public:
     static void Register(ClassTable<Vehicle>& table);
 
 protected:
-    void Seat();
+    void SeatDriver();
     void Drive();
 
 private:
@@ -132,7 +132,7 @@ private:
 class Buggy final : public Vehicle {
 public:
     const VehicleTraits& Traits() const override;
-    void StateJeepStart() { Seat(); }
+    void StateJeepStart() { SeatDriver(); }
     void StateJeep() { Drive(); }
     StateMachine::PlayerState DriveState() override;
     static void Register(ClassTable<Buggy>& table);
@@ -141,7 +141,7 @@ public:
 class Car final : public Vehicle {
 public:
     const VehicleTraits& Traits() const override;
-    void StateJeepStart() { Seat(); }
+    void StateJeepStart() { SeatDriver(); }
     void StateJeep() { Drive(); }
     StateMachine::PlayerState DriveState() override;
     static void Register(ClassTable<Car>& table);
@@ -150,7 +150,7 @@ public:
 class Bike final : public Vehicle {
 public:
     const VehicleTraits& Traits() const override;
-    void StateBikeStart() { Seat(); }
+    void StateBikeStart() { SeatDriver(); }
     void StateBike() { Drive(); }
     StateMachine::PlayerState DriveState() override;
     static void Register(ClassTable<Bike>& table);

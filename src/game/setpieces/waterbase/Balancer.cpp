@@ -33,7 +33,7 @@ constexpr int FullHealth = 2;
 ENGINE_REGISTER(Uxe_Balancer);
 
 void Uxe_Balancer::Register(ClassTable<Uxe_Balancer>& table) {
-    table.Base<Ride>();
+    table.Base<Gimmick>();
     table.Priority(AfterPlayer);
     table.Field("Power", &Uxe_Balancer::Power);
     table.Field("Deceleration", &Uxe_Balancer::Deceleration);
@@ -79,7 +79,7 @@ void Uxe_Balancer::StateBalancerStart() {
     rider.SetState("Balancer");
     const Vector3 heading = MakePlanar(rider.Forward());
     if (heading != Vector3::Zero) SetRotation(LookRotation(heading));
-    SeatRider(*PlayerPoint, {.KeepWorldPose = true, .Kinematic = false});
+    Seat(PlayerPoint, {.KeepWorldPose = true, .Hold = Seating::Body::Dynamic});
     PlaceRider(rider);
     MaxSpeed = rider.TopSpeed;
 }

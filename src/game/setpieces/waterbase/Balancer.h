@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/setpieces/Ride.h"
+#include "game/objects/Gimmick.h"
 
 namespace engine {
 class Animator;
@@ -15,7 +15,7 @@ namespace game {
 /// A big ball that a character stands on and rolls about: the stick steers it, as the camera sees it, and it
 /// bounces off walls. Two hits from hazards burst it, throwing the rider into the air; a second later it is back
 /// where it was placed. A press of A jumps off.
-class Uxe_Balancer : public Ride {
+class Uxe_Balancer : public Gimmick {
 public:
     float Power = 10;        ///< acceleration while steered
     float Deceleration = 10; ///< of the brakes

@@ -4,6 +4,7 @@
 #include "game/characters/rival/quellis/Quellis.h"
 #include "game/effects/SpawnEffect.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/cosmetics/UpgradeModels.h"
 
 namespace game {
 namespace {
@@ -47,6 +48,7 @@ void QuellisEffects::FrameTick() {
     for (const Ref<Renderer>& body : quellis.PlayerRenderers) {
         if (body) UpdateGlow(*body, isOn);
     }
+    for (const Ref<Renderer>& upgrade : UpgradeModels::Worn(quellis.Upgrades)) UpdateGlow(*upgrade, isOn);
 }
 
 void QuellisEffects::UpdateGlow(Renderer& renderer, bool isOn) const {

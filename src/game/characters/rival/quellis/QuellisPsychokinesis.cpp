@@ -263,6 +263,8 @@ void Quellis::StatePsychoSmashEnd() {
 
 void Quellis::SwitchThrow() {
     PSmashSwitch = true;
+    // A fresh throw: pressed before the step after the last one, the charge would otherwise never let go.
+    HasSmashed = false;
     ThrowForce = c_psychosmash_begin;
     PSmashSwitchIndex = PSmashSwitchIndex == 0 ? 1 : 0;
     Animator->SetInteger("Psycho Smash Switch Index", PSmashSwitchIndex);

@@ -1,0 +1,68 @@
+#include "engine/Physics.h"
+#include "game/core/curves/BezierCurve.h"
+#include "game/objects/psychic/PhysicsPath.h"
+#include "game/objects/rails/RailSystem.h"
+#include "game/player/PlayerBase.h"
+#include "tests/play/GameTest.h"
+#include "tests/support/Hands.h"
+
+// How the areas of the proving grounds sit beside one another.
+
+namespace game {
+namespace {
+
+constexpr float Spacing = 0.5f; ///< between the points looked at along a rail
+constexpr float Body = 0.6f;    ///< from the rail up to the middle of a grinding body
+constexpr float BodyRadius = 0.3f;
+constexpr Vector3 Deck{2.5f, 1, 2.5f}; ///< half the room that a moving platform's rider takes, above its top
+
+class ProvingGroundLayoutTest : public GameTest, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, ProvingGroundLayoutTest, testing::Values("test_a_vk", "test_b_vk", "test_um", "test_vs", "test_ql", "test_ir"),
+                         [](const auto& scene) { return std::string(scene.param); });
+
+// A rail that runs into another area's solid carries the grinder through it.
+TEST_P(ProvingGroundLayoutTest, NoRailRunsThroughASolid) {
+    Launch(Device::Pad, GetParam());
+    ASSERT_TRUE(RunUntilStage(GetParam()));
+    const auto rails = FindComponents<RailSystem>();
+    ASSERT_FALSE(rails.empty());
+    for (const auto& rail : rails) {
+        const auto curve = rail->GetComponent<BezierCurve>();
+        const int points = static_cast<int>(curve->Length() / Spacing);
+        for (int index = 0; index <= points; ++index) {
+            const float along = static_cast<float>(index) / static_cast<float>(Max(points, 1));
+            const Vector3 body = curve->GetPosition(along) + Vector3::Up * Body;
+            for (const auto& solid : OverlapSphere(body, BodyRadius, PlayerBase::Collision_Mask(), TriggerQuery::Ignore)) {
+                if (solid && !solid->Object().IsUnder(rail->Object())) {
+                    ADD_FAILURE() << rail->Object().Path() << " runs through " << solid->Object().Path() << " at "
+                                  << Describe(body);
+                }
+            }
+        }
+    }
+}
+
+// A platform that passes through another area carries its rider into that area's objects, which may take them over.
+TEST_P(ProvingGroundLayoutTest, NoMovingPlatformPassesThroughAnotherArea) {
+    Launch(Device::Pad, GetParam());
+    ASSERT_TRUE(RunUntilStage(GetParam()));
+    for (const auto& platform : FindComponents<PhysicsPath>()) {
+        const auto curve = BezierCurve::Find(platform->SplineName);
+        if (!curve) continue;
+        const SceneObject& area = platform->Object().Root();
+        const int points = static_cast<int>(curve->Length() / Spacing);
+        for (int index = 0; index <= points; ++index) {
+            const float along = static_cast<float>(index) / static_cast<float>(Max(points, 1));
+            const Vector3 rider = curve->GetPosition(along) + Vector3::Up * Deck.y;
+            for (const auto& other : OverlapBox(rider, Deck, {}, DefaultQueryLayers(), TriggerQuery::Include)) {
+                if (other && &other->Object().Root() != &area) {
+                    ADD_FAILURE() << platform->Object().Path() << " passes through " << other->Object().Path() << " at "
+                                  << Describe(rider);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace game
