@@ -1,3 +1,4 @@
+#include "game/setpieces/city/Scenery.h"
 #include "game/setpieces/city/TornadoChase.h"
 #include "tests/play/PlaythroughTest.h"
 
@@ -12,11 +13,19 @@ TEST_F(ViaductTest, TheAvenueRunsFromTheStartToTheGoalAheadOfTheTornado) {
     Pilot pilot(*this);
     pilot.RunTo({-30, 0, 0});
     EXPECT_LT(tornado->Position().x, 39); // under way
+    pilot.RunTo({-106, 0, 0});
+    EXPECT_TRUE(FindComponent<FlyBillboard>()); // torn loose above the lead
     pilot.RunTo({-192, 0, 0}).JumpTo({-216, 0, 0}).RunTo({-400, 0, 0}).RunUntilState({-615, 0, 0}, "Result");
     ASSERT_TRUE(pilot.Outcome());
     EXPECT_FALSE(tornado->Caught);
     EXPECT_GT(tornado->Speed, 0); // it threw
     EXPECT_TRUE(FindComponent<Trailer>());
+    for (const char* tower : {"bldgexplode01", "bldgexplode02", "bldgexplode03"}) {
+        EXPECT_TRUE(FindObject(tower)->GetComponent<BldgExplode>()->Explode) << tower;
+    }
+    for (const char* tower : {"gvtglassbuildbomb01", "gvtglassbuildbomb02", "gvtglassbuildbomb03"}) {
+        EXPECT_TRUE(FindObject(tower)->GetComponent<GlassBuild>()->Fire) << tower;
+    }
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
     SaveAndReplay("gvt_e_vk", "gvt_e_vk");

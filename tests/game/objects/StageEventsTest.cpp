@@ -20,8 +20,8 @@ TEST(EventTableTest, HoldsEverySectionWithEachEventOnce) {
         }
     }
     EXPECT_EQ(EventTable().Count(), 22);
-    EXPECT_EQ(events, 252);
-    EXPECT_EQ(actions, 463);
+    EXPECT_EQ(events, 256);
+    EXPECT_EQ(actions, 474);
 }
 
 TEST_F(StageEventsTest, ABoxRunsTheActionsOfItsOwnSectionOnceAndInOrderPastAMissingTarget) {

@@ -1,3 +1,4 @@
+#include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/flow/GameManager.h"
 #include "game/setpieces/city/TornadoChase.h"
@@ -101,6 +102,39 @@ TEST_F(TornadoTest, ThrowsGoBesideOrAtThePlayerAndTheTrailerFliesAhead) {
     RunFrames(1);
     EXPECT_NEAR(trailer->_Rigidbody->Velocity().x, -TornadoChase::TrailerSpeed, 1);
     EXPECT_TRUE(trailer->Cargo); // the container rides until the crash
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(TornadoTest, EachKindOfCarKeepsItsDoorsAndBonnetWhileItFliesAndLetsThemGoWhenItLandsHard) {
+    Setting.Start = {0, 0, -40};
+    PlaceTornado({60, 0, 0}, 1000);
+    TornadoChase& tornado = Tornado();
+    Player().CurSpeed = 40;
+    for (int kind = 1; kind <= 3; ++kind) tornado.TornadoShoot({kind, {1, 1, 1}});
+    List<Ref<SceneObject>> cars;
+    for (const Ref<RigidBody>& body : FindComponents<RigidBody>()) {
+        if (body->Object().GetName() == "RootMesh") cars.push_back(body->Object().Parent());
+    }
+    ASSERT_EQ(cars.Count(), 3);
+    const auto hinges = [](const SceneObject& car) { return car.GetComponentsInChildren<Joint>(Search::All); };
+    List<float> held;
+    for (const Ref<SceneObject>& car : cars) {
+        ASSERT_EQ(hinges(*car).Count(), 3) << car->GetName().Text();
+        for (const Ref<Joint>& hinge : hinges(*car)) {
+            EXPECT_EQ(hinge->Kind, Joint::Type::Hinge);
+            held.push_back(hinge->BreakForce);
+        }
+    }
+    RunSeconds(0.9f);
+    for (const Ref<SceneObject>& car : cars) EXPECT_EQ(hinges(*car).Count(), 3) << "whole in flight: " << car->GetName().Text();
+    RunSeconds(0.2f);
+    int index = 0, loose = 0;
+    for (const Ref<SceneObject>& car : cars) {
+        for (const Ref<Joint>& hinge : hinges(*car)) EXPECT_EQ(hinge->BreakForce * TornadoChase::StiffenFactor, held[index++]);
+    }
+    RunSeconds(4); // down on the floor at some 90 units a second
+    for (const Ref<SceneObject>& car : cars) loose += 3 - hinges(*car).Count();
+    EXPECT_GT(loose, 0);
     EXPECT_TRUE(TakeErrors().empty());
 }
 

@@ -208,6 +208,8 @@ const List<SectionEvents>& EventTable() {
             {"trailer001", {Tornado(0, {1680.147f, 115.22865f, 0})}},
             {"billboard001", {Billboard("line_path001")}},
             {"billboard002", {Billboard("line_path002")}},
+            {"explosion_001", {Signal("bldgexplode01"), Signal("bldgexplode02"), Signal("gvtglassbuildbomb01")}},
+            {"explosion_002", {Signal("gvtglassbuildbomb02"), Signal("gvtglassbuildbomb03"), Signal("bldgexplode03")}},
         }},
         {"ypd", "a_vk", {
             {"AtoB", {GoTo("ypd_b_vk")}},
@@ -279,6 +281,8 @@ const List<SectionEvents>& EventTable() {
             {"train_start04", {Send("Go", "freight_train02"), Send("Go", "freight_train03"),
                 Send("Horn", "freight_train02"), Send("Horn", "freight_train03")}},
             {"train_stop02", {Send("Stop", "freight_train02"), Send("Stop", "freight_train03")}},
+            {"train_start03", {Send("Go", "normal_train02"), Send("Horn", "normal_train02")}},
+            {"train_brake01", {Send("Camera", "normal_train02"), Send("Bomb", "normal_train02"), Send("Stop", "normal_train02")}},
         }},
         {"zlw", "a_vk", {
             {"AtoB", {GoTo("zlw_b_vk")}},
