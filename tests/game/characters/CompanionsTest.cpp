@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(, CompanionsTest, EveryFrameRate);
 
 TEST_P(CompanionsTest, TheProvingGroundsRowHandsControlToEachCharacterAndBack) {
     Play(R"([{"template": "Stages/Test/Companions", "position": [0, 0, 10]}])");
-    ASSERT_EQ(Standing().size(), 7u) << "the lead's own switch stands too, under a number of its own";
+    ASSERT_EQ(Standing().size(), 9u) << "the lead's own switch stands too, under a number of its own";
 
     struct Step {
         const char* Character;
