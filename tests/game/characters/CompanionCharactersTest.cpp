@@ -1,6 +1,7 @@
 #include "game/characters/companion/brakkus/Brakkus.h"
 #include "game/characters/companion/nyra/Nyra.h"
 #include "game/enemies/Enemy.h"
+#include "game/setpieces/jungle/Eagle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "game/player/Harm.h"
@@ -398,6 +399,36 @@ TEST_P(CompanionGimmickTest, EachIsLaunchedAndHandedBackByTheObjectsThatItsState
         Stick(0, 0);
         EXPECT_TRUE(RunUntil([&] { return State() != "Grinding"; }, 15));
         EXPECT_GT(Player().Position().z, 135);
+    }
+}
+
+TEST_P(CompanionGimmickTest, BothRideTheReelAndOnlyNyraIsCarriedByTheEagle) {
+    for (const char* character : {"brakkus", "nyra"}) {
+        SCOPED_TRACE(character);
+        Setting.Character = character;
+        Place("UpDownReel", {0, 14, 0});
+        Hold("Button A");
+        ASSERT_TRUE(RunUntil([&] { return IsTakenOver(); }, 2));
+        Release("Button A");
+        EXPECT_EQ(State(), "UpReel");
+        RunSeconds(3);
+        Press("Button A");
+        EXPECT_EQ(State(), "Jump");
+        EXPECT_FALSE(Player().Object().Parent());
+
+        Play(R"([{"name": "Path", "components": [{"type": "BezierCurve", "Track": {"points": [[0, 6, 10], [0, 8, 40], [0, 10, 70]]}}]},
+                 {"template": "@Eagle", "position": [0, 6, -10], "components": [{"type": "Eagle", "TargetSpline": "Path"}]}])",
+             Setting);
+        const Eagle& bird = *The<Eagle>();
+        ASSERT_TRUE(RunUntil([&] { return bird.EagleState == Eagle::State::Wait; }, 5));
+        Teleport(bird.AttachTransform->Position() + Vector3{0, 0.5f, 0});
+        const bool isCarried = Name(character) == "nyra";
+        EXPECT_EQ(RunUntil([&] { return IsTakenOver(); }, 1), isCarried) << "the eagle refuses the armadillo";
+        if (!isCarried) continue;
+        EXPECT_EQ(State(), "Hold");
+        Press("Button A");
+        EXPECT_FALSE(IsTakenOver());
+        EXPECT_EQ(State(), "Jump");
     }
 }
 
