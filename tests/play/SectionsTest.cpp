@@ -38,7 +38,7 @@ TEST_F(SectionsTest, TheWildsRunFromTheStartToTheGoal) {
 }
 
 TEST_F(SectionsTest, TheProvingGroundLeadsToEachSection) {
-    for (const auto& [portal, scene] : {std::pair{Vector3{-20, 0, 2}, "uxe_b_vk"}, {Vector3{-29, 0, 2}, "zlw_a_vk"}}) {
+    for (const auto& [portal, scene] : {std::pair{Vector3{-42, 0, 184}, "uxe_b_vk"}, {Vector3{-51, 0, 184}, "zlw_a_vk"}}) {
         ASSERT_TRUE(BeginIn("test_a_vk"));
         Teleport(portal - Vector3{0, 0, 6});
         ASSERT_TRUE(Pilot(*this).RunTo(portal + Vector3{0, 0, 3}, 1).Outcome());
