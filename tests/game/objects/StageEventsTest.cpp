@@ -20,8 +20,8 @@ TEST(EventTableTest, HoldsEverySectionWithEachEventOnce) {
         }
     }
     EXPECT_EQ(EventTable().Count(), 22);
-    EXPECT_EQ(events, 256);
-    EXPECT_EQ(actions, 474);
+    EXPECT_EQ(events, 254);
+    EXPECT_EQ(actions, 469);
 }
 
 TEST_F(StageEventsTest, ABoxRunsTheActionsOfItsOwnSectionOnceAndInOrderPastAMissingTarget) {

@@ -281,8 +281,6 @@ const List<SectionEvents>& EventTable() {
             {"train_start04", {Send("Go", "freight_train02"), Send("Go", "freight_train03"),
                 Send("Horn", "freight_train02"), Send("Horn", "freight_train03")}},
             {"train_stop02", {Send("Stop", "freight_train02"), Send("Stop", "freight_train03")}},
-            {"train_start03", {Send("Go", "normal_train02"), Send("Horn", "normal_train02")}},
-            {"train_brake01", {Send("Camera", "normal_train02"), Send("Bomb", "normal_train02"), Send("Stop", "normal_train02")}},
         }},
         {"zlw", "a_vk", {
             {"AtoB", {GoTo("zlw_b_vk")}},
