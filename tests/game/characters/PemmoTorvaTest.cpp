@@ -3,6 +3,7 @@
 #include "game/characters/companion/torva/Torva.h"
 #include "game/characters/followers/AmigoSwitch.h"
 #include "game/enemies/Enemy.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Trace.h"
@@ -367,6 +368,31 @@ TEST_P(PemmoTorvaTest, PemmoThrowsFromTheAirAtMostEveryThirdOfASecond) {
     const auto bombs = FindComponents<DummyRingBomb>();
     EXPECT_NEAR(Length(bombs[0]->GetComponent<RigidBody>()->Velocity()), 300.0f / 20, 1) << "half a ground throw";
     EXPECT_EQ(State(), "Fly");
+
+    // Tired, he throws at half that.
+    Gauge() = 0;
+    ASSERT_TRUE(RunUntil([&] { return Pm().FlyingTired; }, 0.2f));
+    RunSeconds(0.3f);
+    Press(X);
+    RunSeconds(0.1f);
+    const auto tired = FindComponents<DummyRingBomb>();
+    ASSERT_EQ(tired.Count(), 3);
+    EXPECT_NEAR(Length(tired[2]->GetComponent<RigidBody>()->Velocity()), 150.0f / 20, 1);
+}
+
+TEST_P(PemmoTorvaTest, TheWhirrStartsAtFullVolumeInFlightAndAtARunAndFades) {
+    Play("[]", {.Character = "pemmo"});
+    const AudioSource& whirr = *Pm().flySource;
+    RunSeconds(0.5f);
+    EXPECT_LT(whirr.Volume, 0.01f) << "silent while he stands";
+    RunUpTo(14.6f);
+    RunFrames(1);
+    EXPECT_GT(whirr.Volume, 0.9f) << "from 14.5 up";
+    RunSeconds(1);
+    EXPECT_NEAR(whirr.Volume, std::exp(-1.0f), 0.05f) << "fading at a rate of one a second";
+    Stick(0, 0);
+    RunSeconds(1);
+    EXPECT_LT(whirr.Volume, 0.05f) << "and five times as fast once he slows";
 }
 
 TEST_P(PemmoTorvaTest, PemmoSwipesOnTheGroundAndBouncesOffWhatASwipeInTheAirHits) {
@@ -439,6 +465,17 @@ TEST_P(PemmoTorvaTest, TorvasFireClawHopsAndDashesFromTheGroundAndHomesWithATarg
     EXPECT_EQ(Tv().AttackLevel(), -1) << "the dash is unprotected";
     RunSeconds(0.15f);
     EXPECT_NEAR(Velocity().y, 8, 0.1f);
+    EXPECT_NEAR(Velocity().WithY(0).z, 20, 0.5f);
+    ASSERT_TRUE(RunUntilState("Ground", 2));
+
+    // From the air there is no hop: it only falls while it dashes.
+    JumpUp();
+    Press(X);
+    ASSERT_EQ(State(), "FireClaw");
+    EXPECT_TRUE(Tv().AirFireClaw);
+    const float rise = Velocity().y;
+    RunSeconds(0.1f);
+    EXPECT_NEAR(Velocity().y, rise - 25 * 0.1f, 0.6f);
     EXPECT_NEAR(Velocity().WithY(0).z, 20, 0.5f);
     ASSERT_TRUE(RunUntilState("Ground", 2));
 
