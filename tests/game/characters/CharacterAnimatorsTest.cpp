@@ -48,6 +48,22 @@ TEST_F(CharacterAnimatorsTest, EachFormTakesOverTheJumpTriggerWithItsOwnStates) 
     ExpectReaches("Princess", {{"Jump Up", "On Jump"}, {"Jump Down", "On Jump"}, {"Homing", "On Homing"}});
 }
 
+TEST_F(CharacterAnimatorsTest, TheCompanionsReachEveryStateThatTheirMovesAskFor) {
+    ExpectReaches("Pemmo", {{"Fly", "On Fly"},
+                            {"Fly Tired", "On Fly"},
+                            {"Tail Swipe", "On Swipe"},
+                            {"Air Tail Swipe", "On Air Swipe"},
+                            {"Bomb Throw", "On Bomb Throw"},
+                            {"Snipe Charge", "On Snipe Charge"},
+                            {"Snipe Throw", "On Snipe Throw"}});
+    ExpectReaches("Torva", {{"Tornado", "On Tornado"},
+                            {"Falling", "On Fall"},
+                            {"Fire Claw", "On Fire Claw"},
+                            {"After Homing", "On After Homing"},
+                            {"Spinning Claw", "On Spinning Claw"},
+                            {"Crow Attack", "On Crow Attack"}});
+}
+
 TEST_F(CharacterAnimatorsTest, EveryJumpStretchesCurlsAndUncurlsBeforeItLands) {
     Play();
     for (int jump = 0; jump < 2; ++jump) {

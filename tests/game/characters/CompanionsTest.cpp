@@ -134,6 +134,31 @@ TEST_P(CompanionsTest, AChaseTriggerTurnsTheStandingCompanionIntoAFollowerThatKe
     EXPECT_LT(Distance(follower.Position(), follower.AmigoPoint()), 1);
 }
 
+TEST_P(CompanionsTest, PemmoAndTorvaFollowUnderTheirOwnNamesAndPaces) {
+    const struct {
+        const char* Character;
+        const char* Short;
+        float WalkSpeed;
+    } cases[] = {{"pemmo", "pm", 1.5f}, {"torva", "tv", 4}};
+    for (const auto& [character, shortName, walkSpeed] : cases) {
+        SCOPED_TRACE(character);
+        const Vector3 spot{2, 0, 4};
+        Play("[" + Marker(character, 1, spot) + "," + FollowerTrigger(2, spot, true) + "]");
+        Stick(0, 1);
+        ASSERT_TRUE(RunUntil([&] { return !Followers().empty(); }, 2));
+        const AmigoAI& follower = *Followers()[0];
+        EXPECT_EQ(follower.Params->AmigoName, character);
+        EXPECT_EQ(follower.Params->AmigoShortName, shortName);
+        EXPECT_EQ(follower.Params->WalkSpeed, walkSpeed);
+        EXPECT_TRUE(follower.Params->VictoryVoice);
+        EXPECT_TRUE(follower.Params->Object().IsActive()) << "its own model shows";
+        RunSeconds(4);
+        Stick(0, 0);
+        RunSeconds(1.5f);
+        EXPECT_LT(Distance(follower.Position(), follower.AmigoPoint()), AmigoAIBase::c_distance_to_run + 0.5f);
+    }
+}
+
 TEST_P(CompanionsTest, AFollowerRunsAfterWhoeverTheSwitchHandsControlTo) {
     const Vector3 spot{2, 0, 4};
     Play("[" + Marker("umbrek", 1, spot) + "," + FollowerTrigger(2, spot, true) + "," + Marker("veska", 2, {-4, 0, 20}) + "]");

@@ -1,7 +1,9 @@
 #include "game/characters/companion/pemmo/Pemmo.h"
 #include "game/characters/companion/shots/RingBombs.h"
 #include "game/characters/companion/torva/Torva.h"
+#include "game/characters/followers/AmigoSwitch.h"
 #include "game/enemies/Enemy.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Trace.h"
@@ -100,7 +102,8 @@ TEST_P(PemmoTorvaTest, EachKnowsItsOwnStateNamesAndIgnoresTheRest) {
 
 TEST_P(PemmoTorvaTest, BothAreLaunchedAndHandedBackByTheStageObjectsTheirStatesName) {
     for (const char* character : {"pemmo", "torva"}) {
-        for (const char* kind : {"Spring", "Widespring", "JumpPanel", "Common_DashRing"}) {
+        for (const char* kind : {"Spring", "Widespring", "JumpPanel", "Common_DashRing", "Common_RainbowRing"}) {
+            if (Name(character) == "torva" && Name(kind) == "Common_RainbowRing") continue; // a label that he lacks
             SCOPED_TRACE(Format("{} on {}", character, kind));
             Play(Format(R"([{{"template": "@{}", "name": "It", "position": [0, 0, 9]}}])", kind), {.Character = character});
             Teleport({0, 0, 9});
@@ -185,6 +188,19 @@ TEST_P(PemmoTorvaTest, PemmoFliesWhileTheGaugeLastsAndThenOnlySinks) {
     EXPECT_NEAR(Gauge(), 100 - 2.5f * 100 / 5.625f, 2);
 }
 
+TEST_P(PemmoTorvaTest, PemmoTakesWingFromASpringsFlightOnceItLetsGoOfHim) {
+    Play(R"([{"template": "@Spring", "name": "It", "position": [0, 0, 9]}])", {.Character = "pemmo"});
+    Gauge() = 100;
+    Teleport({0, 0, 9});
+    ASSERT_TRUE(RunUntil([&] { return State() == "Spring"; }, 1));
+    The<Collider>("It")->SetEnabled(false);
+    Press(A);
+    EXPECT_EQ(State(), "Spring") << "not while the spring holds the controls";
+    ASSERT_TRUE(RunUntil([&] { return State() == "Spring" && !Player().LockControls; }, 2));
+    Press(A);
+    EXPECT_EQ(State(), "Fly");
+}
+
 TEST_P(PemmoTorvaTest, PemmoThrowsAQuickBombAtTheNearestEnemyAndItBurstsIntoTenRings) {
     Play("[" + Gunner({4, 0, 12}) + "]", {.Character = "pemmo"});
     const auto gunner = FindComponent<Enemy>();
@@ -247,6 +263,46 @@ TEST_P(PemmoTorvaTest, ABurstScattersTenRingsRoundARandomStartAndEachStrikesOnce
     RunSeconds(0.1f);
     EXPECT_TRUE(ring.Destroyed);
     EXPECT_TRUE(!gunner || gunner->CurHealth == health - 1);
+}
+
+TEST_P(PemmoTorvaTest, ARingBombPassesCompanionsAndDebrisAndBurstsOnTheFirstSolidThingItMeets) {
+    // A companion stands in the way, then a fragment of a broken crate, then a wall that keeps what strikes it.
+    Play(R"([{"name": "Amigo_umbrek", "position": [0, 0, 3],
+               "components": [{"type": "PlayerStart", "Player_No": 1, "Player_Name": "umbrek", "Amigo": true}]},
+              {"name": "Fragment", "layer": "BrokenObj", "position": [0, 0.8, 6],
+               "components": [{"type": "BoxCollider", "Size": [2, 2, 0.5]}]},
+              {"name": "Wall", "layer": "PlayerCollision", "position": [0, 1, 10],
+               "components": [{"type": "BoxCollider", "Size": [6, 2, 0.5]}, {"type": "Dummy"}]}])",
+         {.Character = "pemmo"});
+    RunSeconds(0.3f);
+    Press(X);
+    ASSERT_TRUE(RunUntil([&] { return Pm().DRBState == 1; }, 0.3f));
+    const auto bomb = FindComponent<DummyRingBomb>();
+    ASSERT_TRUE(bomb);
+    Vector3 velocity;
+    ASSERT_TRUE(RunUntil([&] {
+        if (bomb) velocity = bomb->GetComponent<RigidBody>()->Velocity();
+        return !bomb;
+    }, 1));
+    const auto wall = The<Dummy>("Wall");
+    ASSERT_EQ(wall->Hits.size(), 1u) << "nothing before the wall set it off";
+    EXPECT_EQ(wall->Hits[0].damage, 1);
+    EXPECT_EQ(wall->Hits[0].player, Player().Object());
+    EXPECT_THAT(wall->Hits[0].force, IsNear(velocity * 0.25f, 0.5f)) << "a quarter of its speed";
+    EXPECT_EQ(Rings(), 10);
+    EXPECT_EQ(FindComponents<AmigoSwitch>().Count(), 1);
+
+    // Thrown up into the open, it touches nothing and is gone after five seconds, without a burst.
+    for (const auto& ring : FindComponents<DummyRing>()) DestroyImmediately(ring->Object());
+    const auto lone = Spawn(R"({"template": "Characters/Pemmo/RingBomb", "position": [0, 3, -5]})");
+    lone->GetComponent<RigidBody>()->SetKinematic(false);
+    lone->GetComponent<RigidBody>()->SetVelocity({0, 10, 0});
+    lone->GetComponent<DummyRingBomb>()->SetEnabled(true);
+    RunSeconds(4.9f);
+    EXPECT_TRUE(lone);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(lone);
+    EXPECT_EQ(Rings(), 0);
 }
 
 TEST_P(PemmoTorvaTest, AHeldXAimsOverTheShoulderAndThrowsAlongTheViewOnRelease) {
@@ -312,6 +368,31 @@ TEST_P(PemmoTorvaTest, PemmoThrowsFromTheAirAtMostEveryThirdOfASecond) {
     const auto bombs = FindComponents<DummyRingBomb>();
     EXPECT_NEAR(Length(bombs[0]->GetComponent<RigidBody>()->Velocity()), 300.0f / 20, 1) << "half a ground throw";
     EXPECT_EQ(State(), "Fly");
+
+    // Tired, he throws at half that.
+    Gauge() = 0;
+    ASSERT_TRUE(RunUntil([&] { return Pm().FlyingTired; }, 0.2f));
+    RunSeconds(0.3f);
+    Press(X);
+    RunSeconds(0.1f);
+    const auto tired = FindComponents<DummyRingBomb>();
+    ASSERT_EQ(tired.Count(), 3);
+    EXPECT_NEAR(Length(tired[2]->GetComponent<RigidBody>()->Velocity()), 150.0f / 20, 1);
+}
+
+TEST_P(PemmoTorvaTest, TheWhirrStartsAtFullVolumeInFlightAndAtARunAndFades) {
+    Play("[]", {.Character = "pemmo"});
+    const AudioSource& whirr = *Pm().flySource;
+    RunSeconds(0.5f);
+    EXPECT_LT(whirr.Volume, 0.01f) << "silent while he stands";
+    RunUpTo(14.6f);
+    RunFrames(1);
+    EXPECT_GT(whirr.Volume, 0.9f) << "from 14.5 up";
+    RunSeconds(1);
+    EXPECT_NEAR(whirr.Volume, std::exp(-1.0f), 0.05f) << "fading at a rate of one a second";
+    Stick(0, 0);
+    RunSeconds(1);
+    EXPECT_LT(whirr.Volume, 0.05f) << "and five times as fast once he slows";
 }
 
 TEST_P(PemmoTorvaTest, PemmoSwipesOnTheGroundAndBouncesOffWhatASwipeInTheAirHits) {
@@ -337,6 +418,25 @@ TEST_P(PemmoTorvaTest, PemmoSwipesOnTheGroundAndBouncesOffWhatASwipeInTheAirHits
     EXPECT_NEAR(Velocity().y, 12, 0.5f) << "straight up";
     EXPECT_FALSE(Pm().CanRegenFly);
     ASSERT_TRUE(RunUntilState("Air", 0.5f));
+}
+
+TEST_P(PemmoTorvaTest, AnAirSwipeStopsTheGaugeRefillingUntilPemmoLands) {
+    Play("[]", {.Character = "pemmo"});
+    RunFrames(2);
+    Teleport({0, 12, 0});
+    ASSERT_TRUE(RunUntilState("Air", 0.2f));
+    Gauge() = 50;
+    RunSeconds(0.2f);
+    EXPECT_NEAR(Gauge(), 50 + 0.2f * 115, 3) << "in the air too, before any swipe";
+    Press(B);
+    ASSERT_EQ(State(), "AerialTailSwipe");
+    Gauge() = 50;
+    ASSERT_TRUE(RunUntilState("Air", 0.5f));
+    RunSeconds(0.2f);
+    EXPECT_NEAR(Gauge(), 50, 0.01f);
+    ASSERT_TRUE(RunUntilState("Ground", 3));
+    RunSeconds(0.2f);
+    EXPECT_GT(Gauge(), 60);
 }
 
 // ---- Torva
@@ -365,6 +465,17 @@ TEST_P(PemmoTorvaTest, TorvasFireClawHopsAndDashesFromTheGroundAndHomesWithATarg
     EXPECT_EQ(Tv().AttackLevel(), -1) << "the dash is unprotected";
     RunSeconds(0.15f);
     EXPECT_NEAR(Velocity().y, 8, 0.1f);
+    EXPECT_NEAR(Velocity().WithY(0).z, 20, 0.5f);
+    ASSERT_TRUE(RunUntilState("Ground", 2));
+
+    // From the air there is no hop: it only falls while it dashes.
+    JumpUp();
+    Press(X);
+    ASSERT_EQ(State(), "FireClaw");
+    EXPECT_TRUE(Tv().AirFireClaw);
+    const float rise = Velocity().y;
+    RunSeconds(0.1f);
+    EXPECT_NEAR(Velocity().y, rise - 25 * 0.1f, 0.6f);
     EXPECT_NEAR(Velocity().WithY(0).z, 20, 0.5f);
     ASSERT_TRUE(RunUntilState("Ground", 2));
 
@@ -404,13 +515,17 @@ TEST_P(PemmoTorvaTest, TorvasSpinningClawLastsThreeSecondsTappedUpToFifteenHeldA
     Release(Y);
     RunSeconds(0.2f);
 
-    // A press of a single frame ends it, at any rate of frames.
-    Press(Y);
-    ASSERT_EQ(State(), "SpinningClaw");
-    RunSeconds(0.5f);
-    Press(Y);
-    RunFrames(2);
-    EXPECT_EQ(State(), "Ground");
+    // A press of a single frame ends it, also at 120 frames a second, where every other frame has no step.
+    for (const int offset : {0, 1}) {
+        Press(Y);
+        ASSERT_EQ(State(), "SpinningClaw");
+        RunSeconds(0.5f);
+        RunFrames(offset);
+        Press(Y);
+        RunFrames(2);
+        EXPECT_EQ(State(), "Ground") << offset;
+        RunSeconds(0.2f);
+    }
 }
 
 TEST_P(PemmoTorvaTest, TorvasCrowAttackLungesFromStandstillAndKeepsARunsSpeed) {
