@@ -508,6 +508,7 @@ INSTANTIATE_TEST_SUITE_P(, QuellisRideTest, EveryFrameRate);
 TEST_P(QuellisRideTest, LiftsTheCrateHeStandsOnAndLetsGoOfItWithTheTrigger) {
     Ride();
     EXPECT_GT(Crate().Position().y, 1) << "it climbs";
+    EXPECT_NEAR(Gauge(), 100 - 100 / 3.5f * 0.55f, 3) << "a full gauge carries the ride for 3.5 s once it lifts";
     EXPECT_EQ(Player().AttackLevel(), 1);
     Release(Trigger);
     RunSeconds(0.05f);
