@@ -76,6 +76,7 @@ TEST_F(Desert, TheHighRoadEarnsRankS) {
     RunDownToTheGoal();
     ASSERT_TRUE(Auto.Outcome());
     ASSERT_TRUE(ReturnToMenu());
+    ExpectFollowersKeptUp(20);
     EXPECT_EQ(Rank, 0);
     SaveAndReplay("kzm");
 }

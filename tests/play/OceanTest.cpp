@@ -60,6 +60,10 @@ TEST_F(Ocean, TheHighRoadEarnsRankSAndTheGoldMedal) {
     RunOnToTheGlassGate();
     ASSERT_TRUE(Auto.Outcome());
     ASSERT_TRUE(RunUntilStage("hqz_b_vk"));
+    // The companion ran the whole first section with the lead, over the springs, the chain and the orca, and was
+    // brought back wherever it fell behind or off.
+    ExpectFollowersKeptUp(30);
+    EXPECT_GE(Followers.Warps, 1);
     RaceToTheGoal();
     ASSERT_TRUE(Auto.Outcome());
     ASSERT_TRUE(ReturnToMenu());

@@ -6,6 +6,7 @@
 #include "engine/platform/Trace.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Render.h"
+#include "game/characters/followers/AmigoAI.h"
 #include "game/player/camera/PlayerCamera.h"
 #include "game/objects/launchers/DashPanel.h"
 #include "game/ui/screens/ResultsScreen.h"
@@ -38,7 +39,10 @@ PlaythroughTest::PlaythroughTest() {
         Service<Preferences>().SetDefault(key, value);
     }
     Inputs().StartRecording();
-    TheWorld->Draw = [this] { WatchCamera(); };
+    TheWorld->Draw = [this] {
+        WatchCamera();
+        WatchFollowers();
+    };
 
     const char* folder = std::getenv("VARKO_PICTURES");
     if (!folder) return;
@@ -48,6 +52,7 @@ PlaythroughTest::PlaythroughTest() {
     std::filesystem::create_directories(folder);
     TheWorld->Draw = [=, this] {
         WatchCamera();
+        WatchFollowers();
         TakePictureIfDue(folder, interval);
     };
 }
@@ -133,6 +138,43 @@ void PlaythroughTest::WatchCamera() {
     if (Dot(player.Up(), Vector3::Up) < UprightShare) return;
     const float pitch = std::asin(Clamp(lens.Forward().y, -1.0f, 1.0f)) * RadiansToDegrees;
     if (pitch < SteepestView.first) SteepestView = {pitch, where};
+}
+
+void PlaythroughTest::ExpectFollowersKeptUp(float leastSeconds) const {
+    std::printf("A follower ran %.1f s, %.1f s of it near, at most %.2f s adrift, brought back %d times\n",
+                Followers.Seconds, Followers.NearSeconds, Followers.LongestAdrift, Followers.Warps);
+    EXPECT_GT(Followers.Seconds, leastSeconds);
+    EXPECT_GT(Followers.NearSeconds, Followers.Seconds / 2);
+    EXPECT_LT(Followers.LongestAdrift, 0.2f) << "left behind, and not brought back";
+}
+
+void PlaythroughTest::WatchFollowers() {
+    const auto camera = FindComponent<PlayerCamera>();
+    Ref<AmigoAI> follower;
+    for (const auto& candidate : FindComponents<AmigoAI>()) {
+        if (candidate->IsEnabled()) follower = candidate;
+    }
+    if (!camera || !camera->PlayerBase || !follower) {
+        Adrift = 0;
+        LastFollower = nullptr;
+        return;
+    }
+    PlayerBase& player = *camera->PlayerBase;
+    const float frame = 1.0f / static_cast<float>(FramesPerSecond);
+    const float apart = Distance(follower->Position(), player.Position());
+    Followers.Seconds += frame;
+    if (apart < FollowerWatch::Near) Followers.NearSeconds += frame;
+    const bool isSameFollower = LastFollower.Get() == follower.Get();
+    if (isSameFollower && Distance(follower->Position(), LastFollowerPlace) > AmigoAIBase::c_distance_is_far / 2) {
+        ++Followers.Warps;
+    }
+    LastFollower = follower;
+    LastFollowerPlace = follower->Position();
+
+    const bool shouldWarp = apart > AmigoAIBase::c_distance_is_far && player.IsGrounded() &&
+                            !player.GetState().IsAnyOf("Grinding", "Talk", "Result") && !follower->TotalControlLock;
+    Adrift = shouldWarp ? Adrift + frame : 0;
+    Followers.LongestAdrift = Max(Followers.LongestAdrift, Adrift);
 }
 
 void PlaythroughTest::TakePictureIfDue(const std::filesystem::path& folder, float interval) {

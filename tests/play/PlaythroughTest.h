@@ -32,6 +32,20 @@ public:
     /// A run that began in a section names it, and the replay starts there.
     void SaveAndReplay(std::string_view stageCode, std::string_view scene = {});
 
+    /// How the followers of the stage kept up with the player, over all the frames in which one ran.
+    struct FollowerWatch {
+        float Seconds = 0;       ///< with a follower running
+        float NearSeconds = 0;   ///< of those, within `Near` of the player
+        float LongestAdrift = 0; ///< seconds that one stayed out of warp reach of a player who stood on the ground
+        int Warps = 0;           ///< times that one was brought back to the player
+        static constexpr float Near = 20; ///< about as far as the camera stands
+    };
+    FollowerWatch Followers;
+
+    /// Expects a follower to have run with the player for that long at least, mostly near, and to have been brought
+    /// back whenever it fell far behind or off.
+    void ExpectFollowersKeptUp(float leastSeconds) const;
+
     // Known after `ReturnToMenu`.
     int TotalScore = 0;
     int Rank = -1; ///< 0 is S
@@ -41,6 +55,7 @@ private:
     /// Keeps the farthest that the camera stood from the player, the steepest that it looked down, and how near it came
     /// to a dash panel.
     void WatchCamera();
+    void WatchFollowers();
     void TakePictureIfDue(const std::filesystem::path& folder, float interval);
 
     std::string ResultsLine; ///< the trace of the results' last frame
@@ -48,6 +63,9 @@ private:
     Vector3 LastTarget;
     std::pair<float, std::string> FarthestView{0.0f, ""}, SteepestView{90.0f, ""}, NearestPanel{1e9f, ""};
     bool HasPictureOfResults = false;
+    float Adrift = 0;
+    Vector3 LastFollowerPlace;
+    Ref<Component> LastFollower;
 };
 
 } // namespace game

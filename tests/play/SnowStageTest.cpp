@@ -101,6 +101,7 @@ TEST_F(SnowStageTest, AGoodRunFromTheSplashEarnsRankS) {
     ASSERT_TRUE(RunUntilStage("rqf_b_vk"));
     ASSERT_TRUE(CrossTheOutpost());
     ASSERT_TRUE(ReturnToMenu());
+    ExpectFollowersKeptUp(20);
     EXPECT_EQ(Rank, 0) << TotalScore;
     SaveAndReplay("rqf");
 }

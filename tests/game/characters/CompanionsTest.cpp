@@ -1,7 +1,9 @@
 #include "game/characters/followers/AmigoAI.h"
 #include "game/characters/followers/AmigoSwitch.h"
 #include "game/characters/followers/AmigoTriggers.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "tests/game/characters/ControllerTest.h"
 
 // The companions that stand in a stage, the switches that hand control to them, and the followers that run after
@@ -156,6 +158,33 @@ TEST_P(CompanionsTest, PemmoAndTorvaFollowUnderTheirOwnNamesAndPaces) {
         Stick(0, 0);
         RunSeconds(1.5f);
         EXPECT_LT(Distance(follower.Position(), follower.AmigoPoint()), AmigoAIBase::c_distance_to_run + 0.5f);
+    }
+}
+
+// The models' running animation calls for footsteps, which the follower's own effects answer: the robot's clank.
+TEST_P(CompanionsTest, ARunningFollowerLeavesFootstepsOfItsOwn) {
+    for (const char* character : {"umbrek", "ironel"}) {
+        SCOPED_TRACE(character);
+        const Vector3 spot{2, 0, 4};
+        Play("[" + Marker(character, 1, spot) + "," + FollowerTrigger(2, spot, true) + "]");
+        Stick(0, 1);
+        ASSERT_TRUE(RunUntil([&] { return !Followers().empty(); }, 2));
+        const AmigoAI& follower = *Followers()[0];
+        List<Ref<SceneObject>> steps;
+        bool clanks = false;
+        (void)RunUntil([&] {
+            for (const auto& effect : FindComponents<ParticleSystem>()) {
+                SceneObject& step = effect->Object();
+                const bool isFollowers = Distance(step.Position(), follower.Position()) < Distance(step.Position(), Player().Position());
+                if (!step.GetName().Text().starts_with("Step") || !isFollowers || steps.Contains(&step)) continue;
+                steps.push_back(&step);
+                const auto sound = step.GetComponent<AudioSource>();
+                clanks = clanks || (sound && sound->Clip() == follower.IronelWalkSound);
+            }
+            return false;
+        }, 3);
+        EXPECT_GE(steps.size(), 6u) << "at a run, two steps a stride";
+        EXPECT_EQ(clanks, std::string_view(character) == "ironel");
     }
 }
 

@@ -35,6 +35,34 @@ TEST_P(ProvingGroundTest, RunsRoundTheLoop) {
     EXPECT_EQ(Attempt().rings, 8 + 10 + 20);
 }
 
+// Behind the loop, its underside comes down to the ground in a wedge, above the middle of the body and below its
+// head. The high-speed character, who runs on by himself, must stop there as at a wall, free to turn away.
+TEST_P(ProvingGroundTest, TheHighSpeedRunnerStopsUnderTheRisingLoopAsAtAWall) {
+    Play(R"([{"template": "Stages/Test/Loop"}])", {.Character = "varko_fast"});
+    Teleport({3.5f, 0, 52});
+    Player().SetRotation(LookRotation(Vector3::Back));
+    RunSeconds(2);
+    EXPECT_LT(Player().Position().z, 42) << "under the loop";
+    EXPECT_LT(Player().CurSpeed, 1) << "held there";
+    Stick(1, 0);
+    RunSeconds(1);
+    EXPECT_GT(Player().Forward().z, -0.5f) << "and free to turn away";
+    Stick(0, 0);
+}
+
+// Where the way out of the loop comes down beside the way in, a crack narrower than a body would be left between
+// them, into which a runner is jammed for good: from above, nothing may be seen of the ground there.
+TEST_P(ProvingGroundTest, NoCrackIsLeftBetweenTheWaysAtTheFootOfTheLoop) {
+    Play(R"([{"template": "Stages/Test/Loop"}])");
+    for (float z = 31; z <= 38; z += 0.5f) {
+        for (const float x : {3.45f, 3.5f, 3.55f, 3.6f}) {
+            RaycastHit hit;
+            ASSERT_TRUE(Raycast({x, 4, z}, Vector3::Down, hit, 5, PlayerBase::Collision_Mask(), TriggerQuery::Ignore));
+            EXPECT_GT(hit.Point.y, 0.5f) << "a crack down to the ground at " << x << ", " << z;
+        }
+    }
+}
+
 TEST_P(ProvingGroundTest, RunsUpARampAndOverTheHills) {
     Visit("Slopes", 6, 40);
     RunUpTo(25);

@@ -9,7 +9,10 @@
 #include "game/objects/props/PhysicsObj.h"
 #include "game/objects/psychic/Common_PsiMarkSphere.h"
 #include "game/objects/psychic/Gate.h"
+#include "engine/render/Renderer.h"
+#include "game/characters/rival/quellis/QuellisEffects.h"
 #include "game/player/Harm.h"
+#include "game/player/cosmetics/UpgradeModels.h"
 #include "tests/game/characters/ControllerTest.h"
 
 // Quellis, the psychic rival: catching, holding, throwing and smashing; riding a crate; his gauge.
@@ -66,6 +69,31 @@ TEST_P(QuellisTest, RunsJumpsAndIsHurtThroughTheTemplateAndKnowsItsOwnStates) {
     ASSERT_TRUE(RunUntilState("Ground", 2));
     Player().SetMachineState("StateHotspot");
     EXPECT_EQ(State(), "Hotspot");
+}
+
+TEST_P(QuellisTest, HisUpgradesGlowAndBlinkWithHimAndHisHandsGlowOnTheHandBones) {
+    PlayWith("[]");
+    const Ref<UpgradeModels> upgrades = Ql().Upgrades;
+    ASSERT_TRUE(upgrades);
+    ASSERT_EQ(upgrades->Renderers.size(), 3u) << "two cuffs and the halo's beads";
+    const auto right = FindObject("PsiRightHand"), left = FindObject("PsiLeftHand");
+    ASSERT_TRUE(right && left);
+    EXPECT_EQ(right->Parent()->GetName(), "HandR");
+    EXPECT_EQ(left->Parent()->GetName(), "HandL");
+
+    Hold(Trigger);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Ql().UsePsiElements);
+    EXPECT_TRUE(Ql().QuellisEffects->PsiRightHandFX.IsEmitting()) << "standing, the right hand gathers";
+    for (const auto& upgrade : upgrades->Renderers) EXPECT_GT(upgrade->Properties().GetFloat("_GlowInt"), 0.2f);
+    Release(Trigger);
+    RunSeconds(1);
+    EXPECT_FALSE(Ql().QuellisEffects->PsiRightHandFX.IsEmitting());
+    for (const auto& upgrade : upgrades->Renderers) EXPECT_LT(upgrade->Properties().GetFloat("_GlowInt"), 0.02f);
+
+    Attempt().rings = 5;
+    Player().OnHurtEnter(HurtKind::Enemy);
+    EXPECT_TRUE(RunUntil([&] { return !upgrades->Renderers[0]->IsEnabled(); }, 1)) << "they blink with him";
 }
 
 TEST_P(QuellisTest, CatchesSeveralAtOnceHoldsThemAndThrowsOneOrAll) {
@@ -480,6 +508,7 @@ INSTANTIATE_TEST_SUITE_P(, QuellisRideTest, EveryFrameRate);
 TEST_P(QuellisRideTest, LiftsTheCrateHeStandsOnAndLetsGoOfItWithTheTrigger) {
     Ride();
     EXPECT_GT(Crate().Position().y, 1) << "it climbs";
+    EXPECT_NEAR(Gauge(), 100 - 100 / 3.5f * 0.55f, 3) << "a full gauge carries the ride for 3.5 s once it lifts";
     EXPECT_EQ(Player().AttackLevel(), 1);
     Release(Trigger);
     RunSeconds(0.05f);

@@ -120,6 +120,7 @@ private:
     float HurtTime = 0;
     float HurtStartSpeed = 0;
     float SlamTime = 0;
+    float HeldBackTime = 0; ///< seconds that his body has made little of his speed
 };
 
 } // namespace game

@@ -16,6 +16,10 @@ constexpr float StumbleLength = 1.5f;
 constexpr float WallSlamLength = 0.75f;
 constexpr float GroundRecoilTime = 0.8f;
 constexpr float AirRecoilTime = 1;
+constexpr float HeldBackLength = 0.2f;
+
+/// Of his speed, the most that his body may make good and still count as held back.
+constexpr float HeldBackShare = 0.2f;
 
 float RecoilSpeed(float progress) { return Lerp(-c_slow_speed_max, 0, progress); }
 
@@ -68,7 +72,11 @@ void VarkoFast::TestWallOnGround() {
 }
 
 void VarkoFast::TestWall(bool grounded) {
-    if (!FrontalCollision) return;
+    // An overhang that the frontal ray passes beneath, such as the underside of a loop that rises over the ground,
+    // holds his body back as a wall would; without this he would run on into it for ever.
+    const bool isHeldBack = grounded && CurSpeed > 0 && Dot(Velocity(), Forward()) < CurSpeed * HeldBackShare;
+    HeldBackTime = isHeldBack ? HeldBackTime + StepLength : 0;
+    if (!FrontalCollision && HeldBackTime <= HeldBackLength) return;
     if (CurSpeed > SlamSpeed) OnWallSlam(grounded);
     else CurSpeed = 0;
 }
