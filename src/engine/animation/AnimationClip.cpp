@@ -28,6 +28,24 @@ std::shared_ptr<AnimationClip> AnimationClip::FromData(const Data& data) {
     return std::make_shared<AnimationClip>(ReadClip(Overlay(data), {}));
 }
 
+void AnimationClip::MakeRoomToShare() {
+    for (SharedPose& pose : Recent) pose.Slots.resize(Channels.size());
+}
+
+// Sampling is a pure function of the channels and the phase, so a kept pose is exactly what sampling again gives.
+std::span<const PoseSlot> AnimationClip::PoseAt(float phase) const {
+    for (const SharedPose& pose : Recent) {
+        if (pose.Phase == phase && pose.Slots.size() == Channels.size()) return pose.Slots;
+    }
+    SharedPose& pose = Recent[Oldest];
+    Oldest = (Oldest + 1) % SharedPoses;
+    pose.Phase = phase;
+    pose.Slots.resize(Channels.size());
+    for (std::size_t index = 0; index < Channels.size(); ++index)
+        pose.Slots[index] = PoseSlot::Sampled(Channels[index], phase);
+    return pose.Slots;
+}
+
 float AnimationClip::Phase(double progress) const {
     return Clamp01(static_cast<float>(Loop ? progress - std::floor(progress) : progress));
 }

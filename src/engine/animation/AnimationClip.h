@@ -1,8 +1,10 @@
 #pragma once
 
-#include "engine/animation/Channel.h"
+#include "engine/animation/PoseBuffer.h"
 #include "engine/data/Resources.h"
 
+#include <array>
+#include <span>
 #include <variant>
 
 namespace engine {
@@ -32,8 +34,25 @@ struct AnimationClip {
     /// How far through the clip play is, 0 to 1, after `progress` lengths.
     float Phase(double progress) const;
 
+    /// The pose at a phase, a slot for each channel. Whatever plays the clip in step with another, as a row of
+    /// pickups that began together does, shares its pose: the last few phases asked for are kept.
+    std::span<const PoseSlot> PoseAt(float phase) const;
+
+    /// Makes the room in which poses are shared, so that playing allocates nothing. Reading a clip does this.
+    void MakeRoomToShare();
+
     /// Sends the events that lie after `from` and up to `to`, both counted in lengths.
     void SendEvents(double from, double to, SceneObject& animated) const;
+
+private:
+    struct SharedPose {
+        float Phase = -1; ///< none yet
+        PoseBuffer Slots;
+    };
+    static constexpr std::size_t SharedPoses = 4;
+
+    mutable std::array<SharedPose, SharedPoses> Recent;
+    mutable std::size_t Oldest = 0;
 };
 
 } // namespace engine

@@ -48,10 +48,8 @@ void ClipPlayer::Advance() {
         from + static_cast<double>(UnscaledTime ? UnscaledDeltaTime() : DeltaTime()) * Speed / clip.Length;
     Progress = to;
     Playing = clip.Loop || to < 1;
-    const float phase = clip.Phase(to);
-    for (std::size_t index = 0; index < clip.Channels.size(); ++index) {
-        Targets.Write(index, PoseSlot::Sampled(clip.Channels[index], phase));
-    }
+    const std::span<const PoseSlot> pose = clip.PoseAt(clip.Phase(to));
+    for (std::size_t index = 0; index < pose.size(); ++index) Targets.Write(index, pose[index]);
     clip.SendEvents(from, to, Object());
 }
 

@@ -123,10 +123,8 @@ void LayerPlayer::UpdatePose(const Blend& blend, float seconds) {
 
 void LayerPlayer::Sample(const Motion& motion, PoseBuffer& into) const {
     for (PoseSlot& slot : into) slot.Weight = 0;
-    const float phase = motion.Clip.Phase(Played);
-    for (std::size_t index = 0; index < motion.Slots.size(); ++index) {
-        into[motion.Slots[index]] = PoseSlot::Sampled(motion.Clip.Channels[index], phase);
-    }
+    const std::span<const PoseSlot> pose = motion.Clip.PoseAt(motion.Clip.Phase(Played));
+    for (std::size_t index = 0; index < motion.Slots.size(); ++index) into[motion.Slots[index]] = pose[index];
 }
 
 void LayerPlayer::SendEvents(SceneObject& animated) {

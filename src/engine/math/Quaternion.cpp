@@ -1,5 +1,8 @@
 #include "engine/math/Quaternion.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 
 namespace engine {
@@ -15,17 +18,7 @@ float FullTurnDegrees(float radians) {
     return degrees < -1e-4f ? degrees + 360 : Max(degrees, 0.0f);
 }
 
-} // namespace
-
-bool Quaternion::operator==(Quaternion other) const { return Abs(Dot(*this, other)) > 1 - 1e-6f; }
-
-Quaternion Normalized(Quaternion q) {
-    const float length = std::sqrt(Dot(q, q));
-    if (!(length > ShortestDirection) || !std::isfinite(length)) return Quaternion::Identity;
-    return {q.x / length, q.y / length, q.z / length, q.w / length};
-}
-
-Quaternion Euler(Vector3 degrees) {
+Quaternion EulerUncached(Vector3 degrees) {
     const Vector3 half = degrees * (DegreesToRadians / 2);
 
     // Most turns are about one axis, and the sines are the whole cost.
@@ -35,6 +28,50 @@ Quaternion Euler(Vector3 degrees) {
     const auto [sz, cz] = about(half.z);
     return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
             cy * cx * cz + sy * sx * sz};
+}
+
+/// The turns asked for lately. Spinning things of one kind ask for the same turn every frame, and the sines are
+/// nearly the whole cost of one. Each thread keeps its own, as scenes may load in the background.
+class RecentTurns {
+public:
+    Quaternion Find(Vector3 degrees) {
+        const auto x = std::bit_cast<std::uint32_t>(degrees.x), y = std::bit_cast<std::uint32_t>(degrees.y),
+                   z = std::bit_cast<std::uint32_t>(degrees.z);
+        Entry& entry = Entries[((x ^ y * 3 ^ z * 5) * 0x9E3779B1u) >> (32 - SlotBits)];
+        if (entry.X == x && entry.Y == y && entry.Z == z) [[likely]]
+            return entry.Turn;
+        return Remember(entry, degrees);
+    }
+
+private:
+    struct Entry {
+        std::uint32_t X = 0, Y = 0, Z = 0; ///< the bits of the angles; at first those of none, for the identity
+        Quaternion Turn;
+    };
+    static constexpr int SlotBits = 4;
+
+    [[gnu::noinline]] static Quaternion Remember(Entry& entry, Vector3 degrees) {
+        entry = {std::bit_cast<std::uint32_t>(degrees.x), std::bit_cast<std::uint32_t>(degrees.y),
+                 std::bit_cast<std::uint32_t>(degrees.z), EulerUncached(degrees)};
+        return entry.Turn;
+    }
+
+    std::array<Entry, 1 << SlotBits> Entries;
+};
+
+} // namespace
+
+Quaternion Euler(Vector3 degrees) {
+    thread_local RecentTurns recent;
+    return recent.Find(degrees);
+}
+
+bool Quaternion::operator==(Quaternion other) const { return Abs(Dot(*this, other)) > 1 - 1e-6f; }
+
+Quaternion Normalized(Quaternion q) {
+    const float length = std::sqrt(Dot(q, q));
+    if (!(length > ShortestDirection) || !std::isfinite(length)) return Quaternion::Identity;
+    return {q.x / length, q.y / length, q.z / length, q.w / length};
 }
 
 Vector3 EulerAngles(Quaternion q) {

@@ -12,6 +12,16 @@ void ExpectFinite(Vector3 value, const SceneObject& object) {
 bool Identical(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 bool Identical(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
+/// How far the squared length of a written rotation may stray from 1 before it is normalised. A product of unit
+/// rotations strays by a few units in the last place, so a turn written every frame costs no square root, and the
+/// drift of many such turns is caught long before it shows.
+constexpr float UnitTolerance = 2e-6f;
+
+[[gnu::always_inline]] inline Quaternion AsUnit(Quaternion rotation) {
+    const float squared = Dot(rotation, rotation);
+    return squared >= 1 - UnitTolerance && squared <= 1 + UnitTolerance ? rotation : Normalized(rotation);
+}
+
 } // namespace
 
 void SceneObject::SetLocalPosition(Vector3 position) {
@@ -23,8 +33,8 @@ void SceneObject::SetLocalPosition(Vector3 position) {
 
 void SceneObject::SetLocalRotation(Quaternion rotation) {
     if (Identical(rotation, Local.Rotation)) return;
-    Local.Rotation = Normalized(rotation);
-    MarkTurned();
+    Local.Rotation = AsUnit(rotation);
+    if (!PlacementIsStale) MarkTurned(); // once stale, everything below has been told
 }
 
 void SceneObject::SetLocalScale(Vector3 scale) {
@@ -39,7 +49,7 @@ void SceneObject::SetPosition(Vector3 position) {
 }
 
 void SceneObject::SetRotation(Quaternion rotation) {
-    SetLocalRotation(ParentObject ? Inverse(ParentObject->Rotation()) * Normalized(rotation) : rotation);
+    SetLocalRotation(ParentObject ? Inverse(ParentObject->Rotation()) * AsUnit(rotation) : rotation);
 }
 
 void SceneObject::SetPose(Vector3 position, Quaternion rotation) {
@@ -84,7 +94,7 @@ void SceneObject::MarkMoved() {
     Announce(ObjectChange::Moved);
 }
 
-void SceneObject::MarkTurned() {
+[[gnu::noinline]] void SceneObject::MarkTurned() {
     if (std::exchange(PlacementIsStale, true)) return;
     for (SceneObject* child : ChildObjects) child->MarkMoved();
     Announce(ObjectChange::Moved);

@@ -18,8 +18,9 @@ inline void Ease(PropertyBlock& block, Name name, Color goal, float rate = EaseR
 
 /// Switches a steady outline on or off at once.
 inline void ShowOutline(PropertyBlock& block, bool shown) {
-    block.SetFloat("_OutlinePulseSpd", 0);
-    block.SetFloat("_OutlineInt", shown ? 1 : 0);
+    static const Name pulseSpeed = "_OutlinePulseSpd", intensity = "_OutlineInt";
+    block.SetFloat(pulseSpeed, 0);
+    block.SetFloat(intensity, shown ? 1 : 0);
 }
 
 } // namespace game::Glow

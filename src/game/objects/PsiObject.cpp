@@ -18,12 +18,15 @@ constexpr float HoldStiffness = 12; ///< speed for each unit of distance from th
 
 ENGINE_REGISTER(PsiObject);
 
+// Every grabbable object calls this each frame: its names are made once.
 void PsiObject::OnPsiFX(engine::Renderer& renderer, bool held) {
+    static const Name rimColor = "_ExtFresColor", rimPower = "_ExtFresPower", rimThreshold = "_ExtFresThre",
+                      outlineColor = "_OutlineColor";
     PropertyBlock& block = renderer.Properties();
-    block.SetColor("_ExtFresColor", RimColor);
-    block.SetFloat("_ExtFresPower", 2);
-    Glow::Ease(block, "_ExtFresThre", held ? RimThreshold : 0);
-    block.SetColor("_OutlineColor", OutlineColor);
+    block.SetColor(rimColor, RimColor);
+    block.SetFloat(rimPower, 2);
+    Glow::Ease(block, rimThreshold, held ? RimThreshold : 0);
+    block.SetColor(outlineColor, OutlineColor);
     Glow::ShowOutline(block, held);
 }
 

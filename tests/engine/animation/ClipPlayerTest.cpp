@@ -44,5 +44,22 @@ TEST_F(ClipPlayerTest, AClipThatFirstPlaysLongAfterLoadingTakesItsRestThenAndAll
     EXPECT_THAT(PlaceOf("Hips"), IsNear({0, 5, 0}));
 }
 
+// Players of one clip share the pose of each moment: those that began together and those that did not.
+TEST_F(ClipPlayerTest, PlayersOfOneClipKeepTheirOwnPlaceInItWhetherInStepOrNot) {
+    constexpr int Pairs = 6;                                       // more moments than are shared at once
+    const Asset<Template> spinner = Load<Template>("Models/Ring"); // a turn about y in 1.8 seconds
+    std::vector<Ref<SceneObject>> rings;
+    for (int pair = 0; pair < Pairs; ++pair) {
+        rings.push_back(Instantiate(spinner));
+        rings.push_back(Instantiate(spinner));
+        RunFrames(pair + 1);
+    }
+    for (int index = 0; index < Pairs * 2; ++index) {
+        const int pair = index / 2, framesPlayed = (Pairs - pair) * (Pairs + pair + 1) / 2;
+        const float turned = Repeat(360 * static_cast<float>(framesPlayed) * DeltaTime() / 1.8f, 360);
+        EXPECT_NEAR(DeltaAngle(EulerAngles(rings[index]->LocalRotation()).y, turned), 0, 0.01f) << index;
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -14,6 +14,23 @@ TEST(MathTest, RotationsAreLeftHandedAndTurnAboutZThenXThenY) {
     EXPECT_NEAR(SignedAngle(Vector3::Forward, Vector3::Left, Vector3::Up), -90, 0.01f);
 }
 
+// Turns once made are kept, so each must come back as itself while many others are asked for in between.
+TEST(MathTest, EveryTurnComesBackAsItselfAmongManyOthers) {
+    int wrong = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (float x = -180; x <= 180; x += 45) {
+            for (float y = -180; y <= 180; y += 45) {
+                for (float z = -180; z <= 180; z += 45) {
+                    const Quaternion composed =
+                        AngleAxis(y, Vector3::Up) * AngleAxis(x, Vector3::Right) * AngleAxis(z, Vector3::Forward);
+                    wrong += Euler(x, y, z) == composed ? 0 : 1;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(MathTest, DegenerateDirectionsGiveSoundResults) {
     EXPECT_EQ(Normalized(Vector3{1e-6f, 0, 0}), Vector3::Zero);
     EXPECT_EQ(LookRotation(Vector3::Zero), Quaternion::Identity);

@@ -228,6 +228,20 @@ TEST_F(LifeCycleTest, ReparentingKeepsThePoseThatIsAskedFor) {
     EXPECT_THROW(parent->SetParent(child), Error);
 }
 
+// A written rotation is normalised only once it strays: the small errors of many turns must not add up.
+TEST_F(LifeCycleTest, ATurnWrittenEveryFrameStaysAUnitRotation) {
+    const auto spinner = Spawn(R"({"rotation": [10, 0, 0]})");
+    constexpr int Turns = 100'000;
+    constexpr float Degrees = 0.7f;
+    for (int turn = 0; turn < Turns; ++turn) spinner->Rotate({0, Degrees, 0});
+    const Quaternion rotation = spinner->LocalRotation();
+    EXPECT_NEAR(Dot(rotation, rotation), 1, 1e-5f);
+    EXPECT_THAT(spinner->Up(), IsNear(Euler(10, 0, 0) * Vector3::Up, 1e-3f)) << "a turn about its own up";
+
+    spinner->SetLocalRotation({0, 0, 0, 3});
+    EXPECT_EQ(spinner->LocalRotation().w, 1) << "a rotation written long is made a unit one";
+}
+
 TEST_F(LifeCycleTest, LoadsAreDeferredAndSurvivorsStay) {
     ExtraData.Write("scenes/One.json", R"({"objects": []})");
     ExtraData.Write("scenes/Two.json", R"({"objects": []})");

@@ -40,8 +40,10 @@ public:
         const Ref<Camera> eye = The<Camera>("Camera");
         const Vector3 seen = eye->WorldToViewportPoint(point);
         const Image picture = Picture();
-        return picture.At(FloorToInt(seen.x * static_cast<float>(picture.Size.Width)),
-                          FloorToInt(seen.y * static_cast<float>(picture.Size.Height)));
+        // The camera looks down on the origin, where four pixels meet: the one beyond the nearest corner is taken, so
+        // that rounding in the projection cannot pick its neighbour.
+        return picture.At(RoundToInt(seen.x * static_cast<float>(picture.Size.Width)),
+                          RoundToInt(seen.y * static_cast<float>(picture.Size.Height)));
     }
 
     /// Runs frames, drawing one in every `drawEvery`.

@@ -67,6 +67,7 @@ public:
         if (const Data* poses = Keys.Find("keys")) ReadKeyPoses(*poses);
         for (const Data& event : OneOrMany(Keys.Find("events"))) ReadEvent(event);
         std::ranges::stable_sort(Clip.Events, {}, &AnimationEvent::Time);
+        Clip.MakeRoomToShare();
         return std::move(Clip);
     }
 

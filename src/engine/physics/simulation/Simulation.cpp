@@ -1,11 +1,17 @@
 #include "engine/physics/simulation/Simulation.h"
 
+#include "engine/physics/Joint.h"
+#include "engine/physics/simulation/Body.h"
 #include "engine/physics/simulation/Sweep.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Objects.h"
 
 namespace engine::physics {
 namespace {
+
+/// Room made as the world starts for the bodies and joints of a step, and in each jointed body for the joints that
+/// hold it, so that crowded steps and joints taking hold in play allocate nothing. More only costs a larger list.
+constexpr std::size_t RoomForBodies = 256, RoomForJoints = 64, RoomForJointsOfABody = 8;
 
 int CountAncestors(const SceneObject& object) { return object.Parent() ? 1 + CountAncestors(*object.Parent()) : 0; }
 
@@ -34,6 +40,20 @@ void Simulation::Simulate() {
 
     BreakJoints();
     Hooks.Deliver();
+}
+
+Simulation::Simulation() {
+    Active.reserve(RoomForBodies);
+    Moving.reserve(RoomForBodies);
+    SolvedLinks.reserve(RoomForJoints);
+}
+
+void Simulation::Add(Link& link) {
+    UnboundLinks.push_back(&link);
+    for (const Ref<RigidBody>& body : {link.Owner.GetComponent<RigidBody>(), link.Owner.ConnectedBody}) {
+        if (body && body->Simulated().Links.capacity() < RoomForJointsOfABody)
+            body->Simulated().Links.reserve(RoomForJointsOfABody);
+    }
 }
 
 void Simulation::Remove(Fixture& fixture) {

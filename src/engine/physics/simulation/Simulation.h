@@ -15,12 +15,13 @@ namespace engine::physics {
 /// and joints, so a step costs nothing for what stands still, and no order depends on an address.
 class Simulation final : public System {
 public:
+    Simulation();
     void Simulate() override;
 
     void Remove(Fixture& fixture);
     void Activate(Body& body);
     void Deactivate(Body& body);
-    void Add(Link& link) { UnboundLinks.push_back(&link); }
+    void Add(Link& link);
     void Remove(Link& link);
 
     /// Visits the fixtures in a box that `fixture` is allowed to meet.

@@ -4,7 +4,20 @@
 
 namespace engine::physics {
 
+namespace {
+
+/// Room made as the world starts, so that the first crowded steps of play allocate nothing.
+constexpr std::size_t RoomForMembers = 512, RoomForIslandParts = 256, RoomForIslandJoints = 64;
+
+} // namespace
+
 Solver::Solver() {
+    Members.reserve(RoomForMembers);
+    MergedInto.reserve(RoomForIslandParts);
+    IslandBodies.reserve(RoomForIslandParts);
+    IslandContacts.reserve(RoomForIslandParts);
+    IslandJoints.reserve(RoomForIslandJoints);
+
     Settings.m_timeStep = StepLength;
     Settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     Settings.m_leastSquaresResidualThreshold = 1e-8f; // stops iterating once nothing changes
