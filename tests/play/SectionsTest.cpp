@@ -37,6 +37,16 @@ TEST_F(SectionsTest, TheWildsRunFromTheStartToTheGoal) {
     SaveAndReplay("zlw_a_vk", "zlw_a_vk");
 }
 
+TEST_F(SectionsTest, AWalkRoundTheProvingGroundPassesItsAreas) {
+    ASSERT_TRUE(BeginIn("test_a_vk"));
+    Pilot pilot(*this);
+    pilot.RunTo({6, 0, -3}).RunTo({70, 0, -3}).RunTo({70, 0, 90}).RunTo({70, 0, -3}).RunTo({-45, 0, -3});
+    pilot.RunTo({-45, 0, 90}).RunTo({-45, 0, 16}).RunTo({-5, 0, 16}).RunTo({0, 0, 0});
+    ASSERT_TRUE(pilot.Outcome());
+    EXPECT_TRUE(TakeErrors().empty());
+    SaveAndReplay("test_a_vk", "test_a_vk");
+}
+
 TEST_F(SectionsTest, TheProvingGroundLeadsToEachSection) {
     for (const auto& [portal, scene] : {std::pair{Vector3{-42, 0, 184}, "uxe_b_vk"}, {Vector3{-51, 0, 184}, "zlw_a_vk"}}) {
         ASSERT_TRUE(BeginIn("test_a_vk"));

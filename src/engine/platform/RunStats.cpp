@@ -7,13 +7,14 @@
 #include "engine/scene/World.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <numeric>
 
 namespace engine {
 
 void RunStats::BeginFrame() {
-    Current = {.OpensScene = Frames.empty() || Frames.back().ChangesScene};
     StartScene = Scenes().ActiveScene();
+    Current = {.OpensScene = Frames.empty() || Frames.back().ChangesScene, .Scene = StartScene};
     StartCreations = World::Current().Graph().CreationCount();
     StartAllocations = AllocationCount();
     StartTime = std::chrono::steady_clock::now();
@@ -37,7 +38,8 @@ void RunStats::FinishDrawing() {
     Current.OpensScene |= std::exchange(DrawnScene, StartScene) != StartScene;
 }
 
-std::string RunStats::Summary(double Frame::*figure, int decimals, bool (*counts)(const Frame&)) const {
+std::string RunStats::Summary(double Frame::*figure, int decimals,
+                              const std::function<bool(const Frame&)>& counts) const {
     std::vector<double> samples;
     for (const Frame& frame : Frames) {
         if (counts(frame)) samples.push_back(frame.*figure);
@@ -72,7 +74,26 @@ std::string RunStats::Report() const {
     addLine("triangles per drawn frame", &Frame::Triangles, 0, drawn);
     addLine("heap allocations per frame", &Frame::Allocations, 1, any);
     addLine("heap allocations when nothing spawns", &Frame::Allocations, 1, calm);
-    return report + Format("peak memory (MiB): {:.1f}", PeakMemory());
+    return report + SceneLines() + Format("peak memory (MiB): {:.1f}", PeakMemory());
+}
+
+std::string RunStats::SceneLines() const {
+    std::vector<Name> scenes;
+    for (const Frame& frame : Frames) {
+        if (frame.IsDrawn && frame.IsPlay() && std::ranges::find(scenes, frame.Scene) == scenes.end()) {
+            scenes.push_back(frame.Scene);
+        }
+    }
+    std::string lines;
+    for (const Name scene : scenes) {
+        const auto counts = [scene](const Frame& frame) {
+            return frame.IsDrawn && frame.IsPlay() && frame.Scene == scene;
+        };
+        lines += Format("drawn in {}, frame time (ms): {}\n", scene.Text(), Summary(&Frame::Milliseconds, 1, counts));
+        lines += Format("drawn in {}, draw calls: {}\n", scene.Text(), Summary(&Frame::DrawCalls, 0, counts));
+        lines += Format("drawn in {}, triangles: {}\n", scene.Text(), Summary(&Frame::Triangles, 0, counts));
+    }
+    return lines;
 }
 
 } // namespace engine

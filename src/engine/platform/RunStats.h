@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,15 @@ private:
         bool Spawns = false;
         bool ChangesScene = false;
         bool OpensScene = false; ///< as its first frame, or its first picture, which prepares shaders and meshes
+        Name Scene;              ///< the one active as it began
 
         bool IsPlay() const { return !ChangesScene && !OpensScene; }
     };
 
-    std::string Summary(double Frame::*figure, int decimals, bool (*counts)(const Frame&)) const;
+    std::string Summary(double Frame::*figure, int decimals, const std::function<bool(const Frame&)>& counts) const;
+
+    /// A line of what the pictures of each scene cost, in the order in which they were first drawn.
+    std::string SceneLines() const;
 
     std::vector<Frame> Frames;
     Frame Current;

@@ -2,7 +2,25 @@
 
 #include "engine/scene/ClassTable.h"
 
+#include <cmath>
+
 namespace engine {
+
+Environment::FogSpan Environment::FogWithin(float farClip) const {
+    constexpr float ShortestSpan = 1e-5f;
+    const float end = Min(FogEnd, farClip);
+    const float start = end < FogEnd ? FogStart * end / FogEnd : FogStart;
+    return {start, 1 / Max(end - start, ShortestSpan)};
+}
+
+// As FogAt in "include/View.glsl".
+float Environment::FogAt(float range, float farClip) const {
+    const FogSpan span = FogWithin(farClip);
+    const float depth = Clamp01((range - span.Start) * span.PerUnit);
+    const float linear = depth * (0.6f + depth * (1.8f - 1.4f * depth));
+    const float dense = 1 - std::exp2(-1.4427f * FogDensity * Max(range - span.Start, 0.0f));
+    return Max(linear, dense);
+}
 
 void Environment::Register(ClassTable<Environment>& table) {
     table.Field("Zenith", &Environment::Zenith);

@@ -22,6 +22,15 @@ public:
     float FogEnd = 480;   ///< units; brought nearer when the camera's far clip is, so that nothing pops in
     float FogDensity = 0; ///< per unit past `FogStart`: thickens the fog as a haze that no distance clears
 
+    /// Where the fog begins and how it grows, with its end brought within the far clip.
+    struct FogSpan {
+        float Start = 0, PerUnit = 0;
+    };
+    FogSpan FogWithin(float farClip) const;
+
+    /// How much of a surface at that distance the fog hides, 0 to 1, as the shaders work it out.
+    float FogAt(float range, float farClip) const;
+
     static void Register(ClassTable<Environment>& table);
 };
 

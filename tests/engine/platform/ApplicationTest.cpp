@@ -5,6 +5,7 @@
 namespace engine {
 namespace {
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
 
 class ApplicationTest : public testing::Test {
@@ -93,6 +94,18 @@ TEST_F(ApplicationTest, TheTraceHasALineForEachFrameAndTheRateSetsTheSteps) {
         EXPECT_THAT(RunProgram(Format("{} --headless --frames 100 --stats --fps {}", scene, rate)).Log,
                     HasSubstr(Format("steps: {}\n", steps)));
     }
+}
+
+TEST_F(ApplicationTest, TheStatsGiveWhatEachScenesPicturesCost) {
+    const std::string scene = SceneWith(R"({"position": [0, 0, -5], "components": [{"type": "Camera"}]},
+        {"components": [{"type": "MeshRenderer", "Mesh": {"shape": "box"}}]})");
+    const auto run = RunProgram(scene + " --headless --frames 12 --draw-every 2 --stats");
+    ASSERT_EQ(run.Status, 0) << run.Log;
+    EXPECT_THAT(run.Log, HasSubstr("frames: 12 (6 drawn)"));
+    // The first picture of a scene prepares it, and is left out.
+    EXPECT_THAT(run.Log, ContainsRegex("drawn in scene, frame time \\(ms\\): mean [0-9.]+, median [0-9.]+, 99th"));
+    EXPECT_THAT(run.Log, ContainsRegex("drawn in scene, draw calls: mean [1-9][0-9]*, median"));
+    EXPECT_THAT(run.Log, ContainsRegex("drawn in scene, triangles: mean [1-9][0-9]+, median"));
 }
 
 TEST_F(ApplicationTest, TheSameSeedAndInputGiveTheSameRunDrawnOrNot) {

@@ -328,6 +328,38 @@ TEST_F(DrawingTest, EqualMeshesShareCallsUnseenOnesCostNoneAndAFrameAllocatesNot
     EXPECT_LT(Service<DrawStats>().Triangles, 10);
 }
 
+TEST_F(DrawingTest, DistantMeshesAreSimplifiedLargeOnesTooAndFogHidesMoreOfTheirDetail) {
+    Service<Quality>().Shadows = false;
+    const auto triangles = [&] {
+        RenderTexture output(ScreenSize, TargetFormat::Color);
+        DrawCameras(output);
+        return Service<DrawStats>().Triangles;
+    };
+    // A field too large to simplify as a whole from within it: only the stretch in view is drawn.
+    const auto field = Spawn(R"({"components": [{"type": "MeshRenderer",
+        "Mesh": {"shape": "terrain", "size": [300, 300], "cell": 5, "noise": {"height": 0.5}}}]})");
+    Eye->SetPosition({0, 3, -140});
+    const int within = triangles();
+    EXPECT_GT(within, 1000);
+    Eye->Object().SetRotation(Euler(0, 180, 0));
+    EXPECT_LT(triangles(), within / 4);
+    Eye->SetPosition({0, 100, -700});
+    Eye->Object().LookAt({});
+    EXPECT_LT(triangles(), within / 4);
+    Destroy(field);
+
+    // A patch of rough ground that the fog half hides may stray four times as far.
+    Spawn(R"({"position": [0, 0, 45], "components": [{"type": "MeshRenderer",
+        "Mesh": {"shape": "terrain", "size": [40, 40], "cell": 1, "noise": {"height": 1, "size": 8}}}]})");
+    Eye->SetPosition({0, 10, -5});
+    Eye->Object().LookAt({0, 0, 45});
+    const int clear = triangles();
+    Spawn(R"({"components": [{"type": "Environment", "FogStart": 0, "FogEnd": 40}]})");
+    const int fogged = triangles();
+    EXPECT_LT(fogged, clear * 0.7);
+    EXPECT_GT(fogged, 0);
+}
+
 TEST_F(DrawingTest, EveryPatternAndShaderCompilesAndMarksItsSurface) {
     Eye->Clear = ClearMode::Sky;
     Spawn(R"({"components": [{"type": "Environment", "Stars": 1}]})");

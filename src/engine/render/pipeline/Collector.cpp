@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/Collector.h"
 
 #include "engine/render/Enabled.h"
+#include "engine/render/Environment.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/pipeline/MotionHistory.h"
 
@@ -10,15 +11,20 @@ namespace {
 /// A mesh that is fewer pixels across than this is left out.
 constexpr float SmallestMesh = 2;
 
-/// By how many pixels a simplified mesh may differ from the full one.
+/// By how many pixels a simplified mesh may differ from the full one, in clear air.
 constexpr float OutlineTolerance = 1.2f;
+
+/// The fog fades what it covers toward the sky, and the outline with it: a mesh that it half hides may stray twice as
+/// far. By at most this factor.
+constexpr float MostFogLeeway = 4;
 
 const PropertyBlock* NullIfEmpty(const PropertyBlock& block) { return block.Entries().empty() ? nullptr : &block; }
 
 } // namespace
 
 Collector::Collector(const View& view, const Lighting& lighting, Queues& queues)
-    : Sight(view), Lights(lighting), Out(queues), Motion(Service<MotionHistory>()) {
+    : Sight(view), Lights(lighting), Out(queues), Motion(Service<MotionHistory>()),
+      Air(FirstEnabledOrDefault<Environment>()) {
     Eye = view.Eye;
 }
 
@@ -65,10 +71,12 @@ void Collector::AddMesh(const Mesh& mesh, const Material* material, const Proper
     if (IsCaster && isOpaque) Out.Shadows.AddCaster(mesh, placement, box, surface->TwoSided);
 
     const float nearest = Distance(box.ClosestPoint(Eye.Position), Eye.Position), pixel = Sight.PixelSizeAt(nearest);
+    const float nearestDepth = Dot(box.Center() - Eye.Position, Eye.Forward) - Dot(box.Extents(), Abs(Eye.Forward));
     if (!IsSeen || Length(box.Size()) < SmallestMesh * pixel) return;
     const GpuMesh& geometry = GpuMesh::Of(mesh);
+    const float clearness = Max(1 - Air.FogAt(nearest, Sight.Source.FarClip), 1 / MostFogLeeway);
     const IndexRange range =
-        geometry.Select(GpuMesh::Purpose::Picture, placement, Sight.Volume, OutlineTolerance * pixel);
+        geometry.Select(GpuMesh::Purpose::Picture, placement, Sight.Volume, OutlineTolerance * pixel / clearness);
     if (range.Count == 0) return;
     QueueFor(*surface).Add({.Geometry = &geometry,
                             .Range = range,
@@ -77,7 +85,8 @@ void Collector::AddMesh(const Mesh& mesh, const Material* material, const Proper
                             .Placement = placement,
                             .Distance = isOpaque ? nearest : Distance(box.Center(), Eye.Position),
                             .Mirrored = Mirrors(placement),
-                            .NearPointLight = Lights.AnyPointLightReaches(box)});
+                            .NearPointLight = Lights.AnyPointLightReaches(box),
+                            .PastShadows = !Out.Shadows.ReachesPast(nearestDepth)});
 }
 
 std::span<Mesh::Vertex> Collector::AddQuads(int count, const Material* material, const PropertyBlock& properties,

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Environment;
 class MotionHistory;
 class Renderer;
 
@@ -38,6 +39,7 @@ private:
     const Lighting& Lights;
     Queues& Out;
     const MotionHistory& Motion;
+    const Environment& Air;
 
     // Of the renderer that is being asked.
     bool IsSeen = false;

@@ -76,6 +76,7 @@ void DrawQueue::JoinItems() {
             Batches.push_back({item, range, static_cast<int>(Instances.size()), 0});
         }
         Batch& batch = Batches.back();
+        batch.PastShadows = (batch.Instances == 0 || batch.PastShadows) && item->PastShadows;
         if (item->Geometry || batch.Instances == 0) {
             const Matrix4& m = item->Placement;
             Instances.push_back({m.Column(0), m.Column(1), m.Column(2), m.Column(3)});

@@ -20,6 +20,7 @@ struct DrawItem {
     float Distance = 0;
     bool Mirrored = false;
     bool NearPointLight = false;
+    bool PastShadows = false; ///< wholly beyond the shadows' distance
 };
 
 /// Gathers items, puts them in order, and joins those that one call can draw. It keeps its memory from frame to frame.
@@ -29,6 +30,7 @@ public:
         const DrawItem* Item = nullptr; ///< the first of them
         IndexRange Range;
         int FirstInstance = 0, Instances = 1;
+        bool PastShadows = false; ///< all of them are, and so it is drawn without shadows
     };
 
     enum class Sorting { NearestFirst, FarthestFirst };

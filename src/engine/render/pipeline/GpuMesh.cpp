@@ -5,13 +5,14 @@
 namespace engine {
 namespace {
 
-/// A mesh that is longer than this, in units, is seldom seen whole or from afar: it is culled piece by piece
-/// instead of being simplified.
+/// A mesh that is longer than this, in units, is seldom seen whole: near, it is culled piece by piece. Only from afar
+/// is it simplified, by finer shares of its size.
 constexpr float LargeMeshSize = 120;
 constexpr int ChunkIndices = 3 * 128;
 
 /// How far each simpler level may stray, as a share of the mesh's size.
 constexpr std::array LevelErrors{0.02f, 0.06f, 0.15f};
+constexpr std::array LargeLevelErrors{0.004f, 0.012f, 0.04f};
 constexpr std::size_t FewestIndicesToSimplify = 3 * 48;
 
 /// A level costs a draw call, and so must keep less than this share of the triangles.
@@ -92,8 +93,8 @@ void GpuMesh::MeasureChunks(const Mesh& mesh) {
 std::vector<GpuMesh::Level> GpuMesh::AddLevels(const Mesh& mesh, std::span<const std::uint32_t> full,
                                                std::vector<std::uint32_t>& all) {
     std::vector<Level> levels{{Append(all, full)}};
-    if (IsLarge(mesh) || full.size() < FewestIndicesToSimplify) return levels;
-    for (const float error : LevelErrors) {
+    if (full.size() < FewestIndicesToSimplify) return levels;
+    for (const float error : IsLarge(mesh) ? LargeLevelErrors : LevelErrors) {
         const auto indices = Simplified(mesh, full, error);
         if (indices.empty() || indices.size() > levels.back().Range.Count * WorthwhileShare) continue;
         levels.push_back({Append(all, indices), error * Largest(mesh.LocalBounds().Size())});
@@ -103,12 +104,14 @@ std::vector<GpuMesh::Level> GpuMesh::AddLevels(const Mesh& mesh, std::span<const
 
 IndexRange GpuMesh::Select(Purpose purpose, const Matrix4& placement, const Frustum& volume, float tolerance) const {
     const std::vector<Level>& levels = purpose == Purpose::Picture ? PictureLevels : ShadowLevels;
-    if (!Chunks.empty()) return VisibleChunks(levels.front().Range, placement, volume);
     const float scale = Sqrt(Largest(
         {SquaredLength(placement.Column(0)), SquaredLength(placement.Column(1)), SquaredLength(placement.Column(2))}));
     std::size_t level = levels.size() - 1;
     while (level > 0 && levels[level].Error * scale > tolerance) --level;
-    return levels[level].Range;
+    if (Chunks.empty()) return levels[level].Range;
+    // A large mesh draws the stretch in view, unless a simpler whole is fewer triangles still.
+    const IndexRange visible = VisibleChunks(levels.front().Range, placement, volume);
+    return level > 0 && levels[level].Range.Count < visible.Count ? levels[level].Range : visible;
 }
 
 IndexRange GpuMesh::VisibleChunks(IndexRange whole, const Matrix4& placement, const Frustum& volume) const {

@@ -70,7 +70,7 @@ void ScenePass::DrawSurfaces(DrawQueue& queue, const View& view) {
             glFlush();
             waiting = 0;
         }
-        if (UseMaterial(*batch.Item)) queue.Draw(batch, view.Mirrored);
+        if (UseMaterial(*batch.Item, batch.PastShadows)) queue.Draw(batch, view.Mirrored);
         waiting += triangles;
     }
 }
@@ -82,11 +82,14 @@ void ScenePass::Rehearse() {
     List<const ShaderProgram*> done{nullptr};
     for (DrawQueue* queue : {&Queues.Opaque, &Queues.Blended}) {
         glDepthMask(queue == &Queues.Opaque);
+        // Near, and beyond the shadows' distance, which draws without them.
         for (const DrawQueue::Batch& batch : queue->Prepare()) {
-            const ShaderProgram* program = UseMaterial(*batch.Item);
-            if (done.Contains(program)) continue;
-            done.push_back(program);
-            queue->Draw({batch.Item, {batch.Range.First, Min(batch.Range.Count, 3)}}, false);
+            for (const bool pastShadows : {false, true}) {
+                const ShaderProgram* program = UseMaterial(*batch.Item, pastShadows);
+                if (done.Contains(program)) continue;
+                done.push_back(program);
+                queue->Draw({batch.Item, {batch.Range.First, Min(batch.Range.Count, 3)}}, false);
+            }
         }
     }
     glDepthMask(GL_TRUE);
@@ -110,10 +113,10 @@ void ScenePass::DrawSky(const View& view) {
     DrawFullScreen();
 }
 
-const ShaderProgram* ScenePass::UseMaterial(const DrawItem& item) {
+const ShaderProgram* ScenePass::UseMaterial(const DrawItem& item, bool pastShadows) {
     static const Name mainTexture = "_MainTex";
     const Material& material = *item.Surface;
-    ChooseKeywords(item);
+    ChooseKeywords(item, pastShadows);
     const ShaderProgram* program = ShaderProgram::Find(material.Shader, Keywords);
     if (!program) return nullptr;
     program->Use();
@@ -126,7 +129,7 @@ const ShaderProgram* ScenePass::UseMaterial(const DrawItem& item) {
 }
 
 // A software renderer pays for both sides of a branch, so whatever is dear and optional is a keyword.
-void ScenePass::ChooseKeywords(const DrawItem& item) {
+void ScenePass::ChooseKeywords(const DrawItem& item, bool pastShadows) {
     static const Name unlit = "Unlit", shadows = "SHADOWS", pointLights = "POINT_LIGHTS", textured = "TEXTURED",
                       blended = "BLENDED", additive = "ADDITIVE", twoSided = "TWO_SIDED";
     const Material& material = *item.Surface;
@@ -138,7 +141,7 @@ void ScenePass::ChooseKeywords(const DrawItem& item) {
     if (material.Blend == BlendMode::Additive) Keywords.push_back(additive);
     if (material.Shader == unlit) return;
     if (material.TwoSided) Keywords.push_back(twoSided);
-    if (Queues.Shadows.IsOn()) Keywords.push_back(shadows);
+    if (Queues.Shadows.IsOn() && !pastShadows) Keywords.push_back(shadows);
     if (item.NearPointLight) Keywords.push_back(pointLights);
 }
 

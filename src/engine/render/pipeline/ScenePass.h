@@ -24,8 +24,8 @@ private:
     void Rehearse();
 
     /// Null when the shader is broken.
-    const ShaderProgram* UseMaterial(const DrawItem& item);
-    void ChooseKeywords(const DrawItem& item);
+    const ShaderProgram* UseMaterial(const DrawItem& item, bool pastShadows = false);
+    void ChooseKeywords(const DrawItem& item, bool pastShadows);
     void BindSharedTextures(const ShaderProgram& program);
 
     /// A software renderer places triangles on the calling thread, and its other threads fill none of them before a

@@ -22,6 +22,10 @@ public:
     void Begin(const View& view, const Lighting& lighting);
     bool IsOn() const { return CascadeCount > 0; }
 
+    /// Whether anything at that depth in the view, or beyond it, can be in shadow. Past the shadows' distance they
+    /// have faded out altogether.
+    bool ReachesPast(float depth) const { return IsOn() && depth < Finder.Splits.w; }
+
     /// Whether something within the box could darken what the view sees.
     bool Feels(const Bounds& box) const;
     void AddCaster(const Mesh& mesh, const Matrix4& placement, const Bounds& box, bool twoSided);

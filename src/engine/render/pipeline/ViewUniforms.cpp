@@ -44,10 +44,9 @@ void SetPatternFiltering(Block& block, const Quality& quality) {
 }
 
 void SetAtmosphere(Block& block, const Environment& environment, float farClip) {
-    const float fogEnd = Min(environment.FogEnd, farClip);
-    block.FogStart =
-        fogEnd < environment.FogEnd ? environment.FogStart * fogEnd / environment.FogEnd : environment.FogStart;
-    block.FogPerUnit = 1 / Max(fogEnd - block.FogStart, ShortestDirection);
+    const Environment::FogSpan fog = environment.FogWithin(farClip);
+    block.FogStart = fog.Start;
+    block.FogPerUnit = fog.PerUnit;
     block.Stars = environment.Stars;
     block.AmbientSky = environment.AmbientSky;
     block.AmbientGround = environment.AmbientGround;
