@@ -108,11 +108,6 @@ bool Character::HasState(Name stateName) const {
     return CharacterBase::HasState(stateName) || CommonStates.Contains(stateName) || Traits.States.Contains(stateName);
 }
 
-void Character::SetMachineState(Name stateName) {
-    if (stateName == "StateJump") Enter(STATE(*this, StateJump));
-    else CharacterBase::SetMachineState(stateName);
-}
-
 bool Character::CanSway() const { return PlayerState == "Ground" || Traits.Swaying.Contains(PlayerState); }
 
 float Character::SwayAngle() const {

@@ -54,6 +54,15 @@ TEST_F(JungleTest, TheLeadIsHandedBackOnLandingOnlyOnceOutOfTheLaunch) {
     EXPECT_FALSE(IsTakenOver());
 }
 
+TEST_F(JungleTest, TheBoardsRiderCanSteerOutOfALotus) {
+    Setting = {.Character = "snow_board", .Start = {0, 3, 10}};
+    Place("Lotus", {0, 0, 10});
+    ASSERT_TRUE(RunUntil([&] { return IsTakenOver(); }, 3));
+    Stick(0, 1);
+    EXPECT_TRUE(RunUntil([&] { return !IsTakenOver(); }, 8));
+    EXPECT_GT(Distance(Player().Position().WithY(0), Vector3{0, 0, 10}), 2);
+}
+
 TEST_F(JungleTest, ASeesawSinksUnderThePlayerShedsThePanAndHangsANewOne) {
     Setting = {.Start = {-5, 13, 20}};
     Place("Seesaw", {0, 20, 20});
@@ -131,6 +140,20 @@ TEST_F(BalancerTest, TwoHazardHitsBurstTheBallAndItComesBack) {
     EXPECT_FALSE(Ball().Exploded);
     EXPECT_EQ(Ball().HP, 2);
     EXPECT_THAT(Ball().Position(), IsNear({0, 0, 10}, 0.05f));
+}
+
+TEST_F(BalancerTest, EveryCharacterWhoMountsItCanJumpOff) {
+    for (const char* character : {"varko_new", "varko_fast", "princess", "umbrek", "quellis", "ironel", "veska"}) {
+        Setting = {.Character = character};
+        ASSERT_NO_FATAL_FAILURE(GetOn()) << character;
+        RunSeconds(0.3f);
+        Press("Button A");
+        RunFrames(2);
+        EXPECT_FALSE(IsTakenOver()) << character;
+        EXPECT_FALSE(Player().Object().Parent()) << character;
+        EXPECT_TRUE(TakeErrors().empty()) << character;
+        EXPECT_GT(Velocity().y, 0) << character;
+    }
 }
 
 TEST_F(BalancerTest, AHurtRiderIsLetGo) {
