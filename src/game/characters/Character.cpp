@@ -8,8 +8,9 @@
 namespace game {
 namespace {
 
+// "Lotus" is here so that a rider whom a lotus catches loses the label of his last move, which would steer him.
 const StateSet CommonStates{"Brake",      "Air",       "SlowFall", "Grinding", "Spring",
-                            "WideSpring", "JumpPanel", "DashRing", "Balancer"};
+                            "WideSpring", "JumpPanel", "DashRing", "Balancer", "Lotus"};
 const StateSet CommonSnapped{"Ground", "Brake", "Death", "FallDeath", "DrownDeath", "Talk"};
 
 constexpr float MostSway = 20;  ///< degrees

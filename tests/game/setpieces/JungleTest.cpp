@@ -54,13 +54,27 @@ TEST_F(JungleTest, TheLeadIsHandedBackOnLandingOnlyOnceOutOfTheLaunch) {
     EXPECT_FALSE(IsTakenOver());
 }
 
-TEST_F(JungleTest, TheBoardsRiderCanSteerOutOfALotus) {
-    Setting = {.Character = "snow_board", .Start = {0, 3, 10}};
-    Place("Lotus", {0, 0, 10});
-    ASSERT_TRUE(RunUntil([&] { return IsTakenOver(); }, 3));
-    Stick(0, 1);
-    EXPECT_TRUE(RunUntil([&] { return !IsTakenOver(); }, 8));
-    EXPECT_GT(Distance(Player().Position().WithY(0), Vector3{0, 0, 10}), 2);
+TEST_F(JungleTest, EveryCharacterCanSteerOutOfALotus) {
+    std::vector<std::string> held;
+    for (const char* character : {"varko_new", "varko_fast", "snow_board", "princess", "umbrek", "quellis", "ironel",
+                                  "veska", "metal_varko"}) {
+        Setting = {.Character = character, .Start = {0, 12, 10}};
+        Place("Lotus", {0, 0, 10});
+        // The high-speed form stands where he was put until he first moves: a jump, and he is dropped in.
+        const auto isCaught = [&] { return IsTakenOver(); };
+        if (!RunUntil(isCaught, 4)) {
+            Press("Button A");
+            RunFrames(3);
+            Teleport({0, 1.5f, 10});
+        }
+        ASSERT_TRUE(RunUntil(isCaught, 3)) << character;
+        Player().SetState("Glide"); // as she is when she glides into it; the others have no such move
+        Stick(0, 1);
+        const bool isOut = RunUntil([&] { return !IsTakenOver(); }, 8);
+        if (!isOut || Distance(Player().Position().WithY(0), Vector3{0, 0, 10}) < 2) held.emplace_back(character);
+        Stick(0, 0);
+    }
+    EXPECT_THAT(held, testing::IsEmpty());
 }
 
 TEST_F(JungleTest, ASeesawSinksUnderThePlayerShedsThePanAndHangsANewOne) {
