@@ -44,8 +44,12 @@ build() {
     cmake --build "$folder" --parallel "$(build_jobs)" --target $targets >&2
 }
 
-# One job for each core, as far as there is a gigabyte of memory for each.
+# One job for each core, as far as there is a gigabyte of memory for each, or as many as VARKO_JOBS says.
 build_jobs() {
+    if [ -n "${VARKO_JOBS:-}" ]; then
+        echo "$VARKO_JOBS"
+        return
+    fi
     awk -v cores="$(nproc)" '/MemTotal/ { jobs = int($2 / 1000000); print (jobs < 1 ? 1 : jobs < cores ? jobs : cores) }' /proc/meminfo
 }
 

@@ -15,6 +15,7 @@ constexpr int AxisCount = 6; ///< they come first in `InputNames`
 constexpr int LastKey = 82;  ///< the up arrow; letters, digits and mouse buttons come before it
 constexpr int FingersUsed = 4; ///< at random, and one more steers on purpose
 constexpr float SeekRadius = 30;
+constexpr float SeekSeconds = 4; ///< for an object chosen on purpose
 
 /// Keeps the pause menu from taking up most of a stage.
 constexpr float PauseShare = 0.02f;
@@ -73,6 +74,13 @@ void Masher::ChangeMood() {
     SteeringThumb.Steer({});
     if (Current == Charge) Tilt({0, 1});
     if (Current == Seek) Target = AnyObjectNearby();
+}
+
+void Masher::Seek(Ref<Component> target) {
+    ChangeMood();
+    Current = Mood::Seek;
+    Target = target;
+    MoodTimeLeft = SeekSeconds;
 }
 
 float Masher::AnyTilt() {

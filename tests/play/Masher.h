@@ -13,6 +13,9 @@ public:
     /// Feeds the input for a frame of that length.
     void Act(float seconds);
 
+    /// Runs for that object a while, whatever the mood was.
+    void Seek(Ref<Component> target);
+
     /// The pause menu is a way out of any trap, and so would hide it.
     bool MayPause = true;
 

@@ -1,9 +1,13 @@
 #include "engine/Physics.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Parse.h"
+#include "game/characters/followers/AmigoSwitch.h"
 #include "game/core/stage/PlayerStart.h"
 #include "game/core/touch/TouchLayout.h"
 #include "game/objects/ObjectBase.h"
+#include "game/objects/rides/Bungee.h"
+#include "game/objects/rides/UpDownReel.h"
+#include "game/setpieces/Ride.h"
 #include "game/ui/menu/OptionTables.h"
 #include "tests/play/GameTest.h"
 #include "tests/play/Masher.h"
@@ -11,7 +15,7 @@
 #include "tests/support/SaveFileSample.h"
 
 // A bout is one launch of the game under mashed controls, and its number is its seed. In a stage it visits the start,
-// and then a random spot as each character. A few brief bouts are played, or the long ones that the variable
+// and then as each character a random spot and, where the stage has them, a companion to become or a ride. A few brief bouts are played, or the long ones that the variable
 // VARKO_BOUTS names ("0-29", "7"). The brief plan also replays the long bouts that once found a fault.
 
 namespace game {
@@ -29,7 +33,8 @@ struct Plan {
 };
 
 Plan ChoosePlan(const std::string& scene) {
-    static const std::map<std::string, List<int>> faultyBouts{{"hqz_b_vk", {519}}, {"rqf_a_vk", {1203}}};
+    static const std::map<std::string, List<int>> faultyBouts{
+        {"hqz_b_vk", {519}}, {"rqf_a_vk", {1203}}, {"zlw_a_vk", {2044}}};
     const char* variable = std::getenv("VARKO_BOUTS");
     if (!variable) return {.LongBouts = faultyBouts.contains(scene) ? faultyBouts.at(scene) : List<int>{}};
     const std::string_view range = variable;
@@ -67,9 +72,14 @@ std::optional<Vector3> FindGroundNear(Vector3 place, RandomGenerator& dice) {
     return isOpen && !isWithinGuide ? std::optional(ground.Point) : std::nullopt;
 }
 
-/// Places to start from, each facing an object of the stage. They are kept by the object's class, so that a stage's one
-/// lever is visited as often as all its rings.
-using Spots = std::map<std::string, List<Pose>>;
+/// A place to start from, facing an object of the stage.
+struct Spot {
+    Pose Start;
+    Vector3 Sight; ///< where the object stood
+};
+
+/// Spots kept by the object's class, so that a stage's one lever is visited as often as all its rings.
+using Spots = std::map<std::string, List<Spot>>;
 
 Spots FindSpots(RandomGenerator& dice) {
     List<Ref<Component>> sights{FindComponent<PlayerStart>()};
@@ -81,10 +91,32 @@ Spots FindSpots(RandomGenerator& dice) {
             const auto ground = FindGroundNear(sight->Position(), dice);
             if (!ground) continue;
             spots[sight->Class().ClassName.Text()].push_back(
-                {*ground, LookRotation((sight->Position() - *ground).WithY(0))});
+                {{*ground, LookRotation((sight->Position() - *ground).WithY(0))}, sight->Position()});
         }
     }
     return spots;
+}
+
+/// The objects that change who plays, or that carry the player: each character is sent to one of them in every bout,
+/// since a visit to a random spot seldom lands beside one.
+Spots SoughtSpots(const Spots& spots) {
+    Spots sought;
+    for (const auto& [name, found] : spots) {
+        const ClassInfo* type = ClassInfo::Find(name);
+        const auto isA = [&](const ClassInfo& kind) { return type && type->IsA(kind); };
+        if (isA(ClassOf<AmigoSwitch>()) || isA(ClassOf<Ride>()) || isA(ClassOf<Bungee>()) || isA(ClassOf<UpDownReel>()))
+            sought[name] = found;
+    }
+    return sought;
+}
+
+/// The object that a spot faces, in the scene as loaded again.
+Ref<Component> ObjectAt(Vector3 sight) {
+    Ref<Component> nearest;
+    for (const auto object : FindComponents<ObjectBase>()) {
+        if (!nearest || Distance(object->Position(), sight) < Distance(nearest->Position(), sight)) nearest = object;
+    }
+    return nearest;
 }
 
 class RandomPlay : public GameTest, public testing::WithParamInterface<std::string> {
@@ -108,7 +140,16 @@ public:
         Visit(hands, watchdog, visitSeconds);
         for (const Name character : characters) {
             if (IsOver) return;
-            if (!spots.empty()) RespawnAs(character, AnyOf(AnyOf(spots).second));
+            if (!spots.empty()) RespawnAs(character, AnyOf(AnyOf(spots).second).Start);
+            Visit(hands, watchdog, visitSeconds);
+        }
+        // Last, so that the bouts before these visits play as they always did.
+        const Spots sought = SoughtSpots(spots);
+        for (const Name character : characters) {
+            if (IsOver || sought.empty()) return;
+            const Spot& spot = AnyOf(AnyOf(sought).second);
+            RespawnAs(character, spot.Start);
+            hands.Seek(ObjectAt(spot.Sight));
             Visit(hands, watchdog, visitSeconds);
         }
     }

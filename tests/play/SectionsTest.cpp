@@ -1,3 +1,4 @@
+#include "engine/Physics.h"
 #include "engine/input/Input.h"
 #include "game/objects/props/PhysicsObj.h"
 #include "game/setpieces/vehicles/Vehicle.h"
@@ -53,6 +54,24 @@ TEST_F(SectionsTest, TheProvingGroundLeadsToEachSection) {
         Teleport(portal - Vector3{0, 0, 6});
         ASSERT_TRUE(Pilot(*this).RunTo(portal + Vector3{0, 0, 3}, 1).Outcome());
         EXPECT_TRUE(RunUntilStage(scene)) << scene;
+    }
+}
+
+TEST_F(SectionsTest, TheVehicleCoursesDeckMeetsItsRampsWithoutALip) {
+    ASSERT_TRUE(BeginIn("test_a_vk"));
+    const Vector3 course{-115, 0, 50}; // where the proving ground puts the course
+    std::optional<float> last;
+    for (float z = 6; z <= 56; z += 0.02f) {
+        for (const float x : {-3.0f, 0.0f, 3.0f}) {
+            RaycastHit floor;
+            ASSERT_TRUE(Raycast(course + Vector3{x, 5, z}, Vector3::Down, floor, 10, PlayerBase::Collision_Mask()));
+            EXPECT_GT(floor.Normal.y, 0.95f) << "at " << z;
+            if (x != 0) continue;
+            if (last) {
+                EXPECT_NEAR(floor.Point.y, *last, 0.01f) << "at " << z;
+            }
+            last = floor.Point.y;
+        }
     }
 }
 

@@ -8,8 +8,9 @@
 namespace game {
 namespace {
 
+// "Lotus" is here so that a rider whom a lotus catches loses the label of his last move, which would steer him.
 const StateSet CommonStates{"Brake",      "Air",       "SlowFall", "Grinding", "Spring",
-                            "WideSpring", "JumpPanel", "DashRing", "Balancer"};
+                            "WideSpring", "JumpPanel", "DashRing", "Balancer", "Lotus"};
 const StateSet CommonSnapped{"Ground", "Brake", "Death", "FallDeath", "DrownDeath", "Talk"};
 
 constexpr float MostSway = 20;  ///< degrees
@@ -106,11 +107,6 @@ void Character::SnapToGround() {
 
 bool Character::HasState(Name stateName) const {
     return CharacterBase::HasState(stateName) || CommonStates.Contains(stateName) || Traits.States.Contains(stateName);
-}
-
-void Character::SetMachineState(Name stateName) {
-    if (stateName == "StateJump") Enter(STATE(*this, StateJump));
-    else CharacterBase::SetMachineState(stateName);
 }
 
 bool Character::CanSway() const { return PlayerState == "Ground" || Traits.Swaying.Contains(PlayerState); }

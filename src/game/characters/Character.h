@@ -14,8 +14,6 @@ public:
 
     // ---- Life cycle and state names: Character.cpp
 
-    void SetMachineState(Name stateName) override;
-
     void OnCreated() override;
     void PhysicsTick() override;
     void FrameTick() override;
@@ -137,6 +135,7 @@ protected:
 
     bool HasState(Name stateName) const final;
     StateStep AirState() final { return STATE(*this, StateAir); }
+    StateStep JumpState() final { return STATE(*this, StateJump); }
 
     /// Brakes, or falls off a steep slope, when the stick points against a fast run.
     void BrakeOnReversal();

@@ -70,6 +70,9 @@ protected:
     /// The state in which the character falls.
     virtual StateStep AirState() = 0;
 
+    /// The state that a jump starts, which a set piece names to let go of its rider. Falling, for one who cannot jump.
+    virtual StateStep JumpState() { return AirState(); }
+
     /// Puts a fresh character into its first state, unless it starts by talking.
     virtual void StartMoving();
 

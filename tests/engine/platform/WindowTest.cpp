@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/core/Format.h"
+#include "tests/support/Program.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@ namespace {
 
 /// The window opens in a process of its own, so that its GL context leaves the tests' shared one alone.
 TEST(WindowDeathTest, ASurfaceThatCannotGrowIsDrawnAtItsOwnSizeThroughAltEnterAndBack) {
+    if (IsEmulated()) GTEST_SKIP() << "an emulated program cannot start itself again";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {

@@ -104,7 +104,7 @@ TEST_P(CharacterTest, AShieldOrAnAttackSavesTheRings) {
 
 TEST_P(CharacterTest, IgnoresStateNamesThatItLacks) {
     Play();
-    Player().SetState("Lotus");
+    Player().SetState("Tarzan");
     Player().SetMachineState("StateLand");
     EXPECT_EQ(State(), "Ground");
     Player().SetState("Spring");

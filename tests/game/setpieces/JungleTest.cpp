@@ -54,6 +54,29 @@ TEST_F(JungleTest, TheLeadIsHandedBackOnLandingOnlyOnceOutOfTheLaunch) {
     EXPECT_FALSE(IsTakenOver());
 }
 
+TEST_F(JungleTest, EveryCharacterCanSteerOutOfALotus) {
+    std::vector<std::string> held;
+    for (const char* character : {"varko_new", "varko_fast", "snow_board", "princess", "umbrek", "quellis", "ironel",
+                                  "veska", "metal_varko"}) {
+        Setting = {.Character = character, .Start = {0, 12, 10}};
+        Place("Lotus", {0, 0, 10});
+        // The high-speed form stands where he was put until he first moves: a jump, and he is dropped in.
+        const auto isCaught = [&] { return IsTakenOver(); };
+        if (!RunUntil(isCaught, 4)) {
+            Press("Button A");
+            RunFrames(3);
+            Teleport({0, 1.5f, 10});
+        }
+        ASSERT_TRUE(RunUntil(isCaught, 3)) << character;
+        Player().SetState("Glide"); // as she is when she glides into it; the others have no such move
+        Stick(0, 1);
+        const bool isOut = RunUntil([&] { return !IsTakenOver(); }, 8);
+        if (!isOut || Distance(Player().Position().WithY(0), Vector3{0, 0, 10}) < 2) held.emplace_back(character);
+        Stick(0, 0);
+    }
+    EXPECT_THAT(held, testing::IsEmpty());
+}
+
 TEST_F(JungleTest, ASeesawSinksUnderThePlayerShedsThePanAndHangsANewOne) {
     Setting = {.Start = {-5, 13, 20}};
     Place("Seesaw", {0, 20, 20});
@@ -131,6 +154,20 @@ TEST_F(BalancerTest, TwoHazardHitsBurstTheBallAndItComesBack) {
     EXPECT_FALSE(Ball().Exploded);
     EXPECT_EQ(Ball().HP, 2);
     EXPECT_THAT(Ball().Position(), IsNear({0, 0, 10}, 0.05f));
+}
+
+TEST_F(BalancerTest, EveryCharacterWhoMountsItCanJumpOff) {
+    for (const char* character : {"varko_new", "varko_fast", "princess", "umbrek", "quellis", "ironel", "veska"}) {
+        Setting = {.Character = character};
+        ASSERT_NO_FATAL_FAILURE(GetOn()) << character;
+        RunSeconds(0.3f);
+        Press("Button A");
+        RunFrames(2);
+        EXPECT_FALSE(IsTakenOver()) << character;
+        EXPECT_FALSE(Player().Object().Parent()) << character;
+        EXPECT_TRUE(TakeErrors().empty()) << character;
+        EXPECT_GT(Velocity().y, 0) << character;
+    }
 }
 
 TEST_F(BalancerTest, AHurtRiderIsLetGo) {

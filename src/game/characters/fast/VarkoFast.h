@@ -82,6 +82,7 @@ private:
     // Life cycle, super form and looks
     bool HasState(Name stateName) const override;
     StateStep AirState() override { return STATE(*this, StateAir); }
+    StateStep JumpState() override { return STATE(*this, StateJump); }
     void StartMoving() override { BeginIn(STATE(*this, StateLand)); }
     void OnDying() override { Detransform(); }
     float SwayAngle() const override;

@@ -10,15 +10,14 @@ namespace {
 constexpr float RightingSpeed = 200; ///< degrees per second
 constexpr float BoardDrift = 6;      ///< units per second
 
-/// The board's rider gains no speed of his own in a flight, and would bounce on an upright spring for good.
+} // namespace
+
 void DriftBoard(PlayerBase& rider) {
     if (rider.PlayerPrefab != PlayerBase::Prefab::snow_board) return;
     if (rider.CurSpeed > BoardDrift || rider.TargetDirection == Vector3::Zero) return;
     rider.Object().SetForward(rider.TargetDirection);
     rider.CurSpeed = BoardDrift;
 }
-
-} // namespace
 
 void Flight::Start(PlayerBase& player, Vector3 velocity, float pitch) {
     Player = player;

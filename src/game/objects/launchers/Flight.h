@@ -89,4 +89,8 @@ private:
 /// Hands the player back to the ground, with the effect and sound of a landing.
 void TouchDown(PlayerBase& player);
 
+/// The board's rider gains no speed of his own in a flight, and would bounce for good on whatever throws him straight
+/// up: a flight that he may steer gives him a slow drift the way that the stick points.
+void DriftBoard(PlayerBase& rider);
+
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "game/objects/launchers/Flight.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/effects/PlayerEvents.h"
@@ -110,6 +111,7 @@ void Lotus::Fly(PlayerBase& player) {
         LaunchVelocity = Vector3::Up * LaunchSpeed;
         player.SetVelocity(LaunchVelocity);
     } else {
+        DriftBoard(player);
         if (player.CurSpeed != 0) {
             const Vector3 along = player.Forward() * player.CurSpeed;
             LaunchVelocity = {along.x, LaunchVelocity.y, along.z};
