@@ -7,7 +7,9 @@
 #include "game/objects/ObjectBase.h"
 #include "game/objects/rides/Bungee.h"
 #include "game/objects/rides/UpDownReel.h"
-#include "game/setpieces/Ride.h"
+#include "game/setpieces/jungle/Eagle.h"
+#include "game/setpieces/vehicles/Vehicle.h"
+#include "game/setpieces/waterbase/Balancer.h"
 #include "game/ui/menu/OptionTables.h"
 #include "tests/play/GameTest.h"
 #include "tests/play/Masher.h"
@@ -15,8 +17,9 @@
 #include "tests/support/SaveFileSample.h"
 
 // A bout is one launch of the game under mashed controls, and its number is its seed. In a stage it visits the start,
-// and then as each character a random spot and, where the stage has them, a companion to become or a ride. A few brief bouts are played, or the long ones that the variable
-// VARKO_BOUTS names ("0-29", "7"). The brief plan also replays the long bouts that once found a fault.
+// and then as each character a random spot and, where the stage has them, a companion to become or a ride. A few brief
+// bouts are played, or the long ones that the variable VARKO_BOUTS names ("0-29", "7"). The brief plan also replays the
+// long bouts that once found a fault.
 
 namespace game {
 namespace {
@@ -104,7 +107,8 @@ Spots SoughtSpots(const Spots& spots) {
     for (const auto& [name, found] : spots) {
         const ClassInfo* type = ClassInfo::Find(name);
         const auto isA = [&](const ClassInfo& kind) { return type && type->IsA(kind); };
-        if (isA(ClassOf<AmigoSwitch>()) || isA(ClassOf<Ride>()) || isA(ClassOf<Bungee>()) || isA(ClassOf<UpDownReel>()))
+        if (isA(ClassOf<AmigoSwitch>()) || isA(ClassOf<Vehicle>()) || isA(ClassOf<Uxe_Balancer>()) ||
+            isA(ClassOf<Eagle>()) || isA(ClassOf<Bungee>()) || isA(ClassOf<UpDownReel>()))
             sought[name] = found;
     }
     return sought;
