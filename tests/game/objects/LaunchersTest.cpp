@@ -239,7 +239,8 @@ TEST_F(GimmickTest, ASplinterStartsAChainTowardItsTarget) {
 }
 
 TEST_F(GimmickTest, EveryFormIsLaunchedAndHandedBack) {
-    for (const char* character : {"varko_fast", "snow_board", "princess", "metal_varko", "umbrek", "veska"}) {
+    for (const char* character :
+         {"varko_fast", "snow_board", "princess", "metal_varko", "umbrek", "veska", "quellis", "ironel"}) {
         for (const char* kind : {"Spring", "Widespring", "JumpPanel", "Common_DashRing", "Bungee", "DashPanel"}) {
             SCOPED_TRACE(Format("{} on {}", character, kind));
             Play(Format(R"([{{"template": "@{}", "name": "It", "position": [0, 0, 9]}}])", kind),

@@ -133,6 +133,19 @@ TEST_F(BalancerTest, TheBallStandsStillUntilRiddenThenRollsWhereTheStickPoints) 
     EXPECT_EQ(Ball().Speed, 0); // it slows to rest without a rider
 }
 
+TEST_F(BalancerTest, TheRivalsRideItTooAndJumpOff) {
+    for (const char* character : {"quellis", "ironel"}) {
+        SCOPED_TRACE(character);
+        Setting = {.Character = character};
+        GetOn();
+        EXPECT_EQ(State(), "Balancer");
+        Press("Button A");
+        EXPECT_EQ(State(), "Jump");
+        EXPECT_FALSE(Player().Object().Parent());
+        EXPECT_FALSE(Player()._Rigidbody->IsKinematic());
+    }
+}
+
 TEST_F(BalancerTest, TwoHazardHitsBurstTheBallAndItComesBack) {
     GetOn();
     Ball().Rigidbody->AddForce({}, ForceMode::Impulse);
@@ -188,7 +201,8 @@ public:
     void PlaceEagle(std::string_view points, Vector3 at) {
         Play(Format(R"([{{"name": "Path", "components": [{{"type": "BezierCurve", "Track": {{"points": {}}}}}]}},
                         {{"template": "@Eagle", "position": [{}, {}, {}], "components": [{{"type": "Eagle", "TargetSpline": "Path"}}]}}])",
-                    points, at.x, at.y, at.z));
+                    points, at.x, at.y, at.z),
+             Setting);
     }
 
     /// Drops the player into the talons.
@@ -211,6 +225,23 @@ TEST_F(EagleTest, AnEagleWaitsAtThePathCarriesItsRiderAlongAndLetsGoAtTheEnd) {
     EXPECT_EQ(State(), "Jump");
     RunSeconds(0.2f);
     EXPECT_FALSE(Bird().IsCarrying);
+}
+
+TEST_F(EagleTest, QuellisHangsFromItAndTheRobotIsTooHeavy) {
+    for (const char* character : {"quellis", "ironel"}) {
+        SCOPED_TRACE(character);
+        Setting = {.Character = character};
+        PlaceEagle("[[0, 6, 10], [0, 8, 40], [0, 10, 70]]", {0, 6, -10});
+        ASSERT_TRUE(RunUntil([&] { return Bird().EagleState == Eagle::State::Wait; }, 5));
+        Teleport(Bird().AttachTransform->Position() + Vector3{0, 0.5f, 0});
+        const bool isCarried = RunUntil([&] { return IsTakenOver(); }, 1);
+        EXPECT_EQ(isCarried, std::string_view(character) == "quellis");
+        if (!isCarried) continue;
+        EXPECT_EQ(State(), "Hold");
+        Press("Button A");
+        EXPECT_EQ(State(), "Jump");
+        EXPECT_FALSE(Player().Object().Parent());
+    }
 }
 
 TEST_F(EagleTest, ALockedRiderIsCarriedToTheEndAndDroppedIntoTheAir) {
