@@ -1,28 +1,27 @@
 // The second half of SMAA, for the last pass over the scene: each pixel follows its main edge, which the first half
-// marked in _EdgesTex (red for the left side, green for the bottom), a few pixels both ways to find where its run ends
+// marked in _EdgesTex (red for the left side, green for the bottom), three pixels both ways to find where its run ends
 // and whether it turns there, and takes the colour across the edge by the share that the smooth line through the steps
 // would cover. _MainTex is the scene.
 
 uniform sampler2D _EdgesTex;
-
-const int Reach = 3; // pixels searched each way along an edge
 
 ivec2 Limit;
 
 vec2 EdgesAt(ivec2 pixel) { return texelFetch(_EdgesTex, clamp(pixel, ivec2(0), Limit), 0).rg; }
 
 // How far a run of edges goes on from `start` along `along`, and whether it turns at that end: an edge across it on
-// either side of it.
-vec2 RunEnd(ivec2 start, ivec2 along, int channel, ivec2 side, int crossChannel) {
-    int length = 0;
-    for (int i = 1; i <= Reach; ++i) {
-        if (EdgesAt(start + along * i)[channel] < 0.5) break;
-        length = i;
-    }
+// either side of it. The channels are picked by a mask, and the search is written out, since a software renderer
+// pays for every step of a loop and for picking a component by a variable index.
+vec2 RunEnd(ivec2 start, ivec2 along, vec2 channel, ivec2 side) {
+    float first = step(0.5, dot(EdgesAt(start + along), channel));
+    float second = step(0.5, dot(EdgesAt(start + along * 2), channel));
+    float third = step(0.5, dot(EdgesAt(start + along * 3), channel));
+    int length = int(first * (1.0 + second * (1.0 + third)));
     ivec2 past = start + along * (length + 1);
     ivec2 last = start + along * length;
     ivec2 edgeRow = along.x + along.y > 0 ? past : last;
-    float turns = max(EdgesAt(edgeRow)[crossChannel], EdgesAt(edgeRow - side)[crossChannel]);
+    vec2 cross = channel.yx;
+    float turns = max(dot(EdgesAt(edgeRow), cross), dot(EdgesAt(edgeRow - side), cross));
     return vec2(float(length), turns);
 }
 
@@ -47,9 +46,8 @@ vec3 SmaaColor() {
     bool before = vertical ? own.r > 0.5 : own.g > 0.5;
     ivec2 edge = before ? here : here + (vertical ? east : up);
     ivec2 along = vertical ? up : east, across = vertical ? east : up;
-    int channel = vertical ? 0 : 1;
-    float share = Coverage(RunEnd(edge, -along, channel, across, 1 - channel),
-                           RunEnd(edge, along, channel, across, 1 - channel));
+    vec2 channel = vertical ? vec2(1.0, 0.0) : vec2(0.0, 1.0);
+    float share = Coverage(RunEnd(edge, -along, channel, across), RunEnd(edge, along, channel, across));
     share *= step(0.5, own.r + own.g + right + top);
     ivec2 beyond = clamp(before ? here - across : here + across, ivec2(0), Limit);
     return mix(color, texelFetch(_MainTex, beyond, 0).rgb, share);

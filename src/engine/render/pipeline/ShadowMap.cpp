@@ -16,6 +16,10 @@ constexpr std::array TileSizes{512, 1024, 1536, 2048};
 constexpr float CascadeEnds[ShadowMap::MostCascades][ShadowMap::MostCascades]{
     {1, 1, 1, 1}, {0.25f, 1, 1, 1}, {0.16f, 0.42f, 1, 1}, {0.13f, 0.28f, 0.55f, 1}};
 
+/// Of four cascades, the two far ones use a quarter of their tiles: their shadows are seen small, and fade toward
+/// the end of the shadows' distance, and the casters that fill them cost less than half as much.
+constexpr int FarCascadeDivisor = 2;
+
 /// How far toward the sun a caster may stand from the shadowed part of the view, in units.
 constexpr float CasterReach = 150;
 
@@ -83,11 +87,13 @@ void ShadowMap::Begin(const View& view, const Lighting& lighting) {
 void ShadowMap::Fit(int index, const View& view, const Matrix4& lightView, float near, float far) {
     const float nearRim = SquaredLength(view.HalfSizeAt(near)), farRim = SquaredLength(view.HalfSizeAt(far));
     const float depth = Clamp((near + far) / 2 + (farRim - nearRim) / (2 * (far - near)), near, far);
-    const float radius = std::ceil(Sqrt(Square(far - depth) + farRim) * (1 + 4.0f / TilePixels));
+    Cascade& cascade = Cascades[index];
+    cascade.Pixels = CascadeCount == MostCascades && index >= 2 ? TilePixels / FarCascadeDivisor : TilePixels;
+    const float pixels = static_cast<float>(cascade.Pixels);
+    const float radius = std::ceil(Sqrt(Square(far - depth) + farRim) * (1 + 4.0f / pixels));
     const Vector3 center = lightView.TransformPoint(view.Eye.Position + view.Eye.Forward * depth);
 
-    Cascade& cascade = Cascades[index];
-    cascade.TexelSize = 2 * radius / TilePixels;
+    cascade.TexelSize = 2 * radius / pixels;
     const float left = Round(center.x / cascade.TexelSize) * cascade.TexelSize - radius;
     const float bottom = Round(center.y / cascade.TexelSize) * cascade.TexelSize - radius;
     cascade.ViewProjection =
@@ -99,7 +105,9 @@ void ShadowMap::Fit(int index, const View& view, const Matrix4& lightView, float
                 lightView);
     cascade.Casters.Clear();
 
-    const Vector2 grid = Grid().AsVector(), scale{1 / (2 * radius * grid.x), 1 / (2 * radius * grid.y)};
+    // The share of its tile that the cascade draws in, from the tile's lower left corner.
+    const float share = pixels / static_cast<float>(TilePixels);
+    const Vector2 grid = Grid().AsVector(), scale{share / (2 * radius * grid.x), share / (2 * radius * grid.y)};
     Finder.Tiles[index] = {scale.x, scale.y, index % 2 / grid.x - left * scale.x,
                            index / 2 / grid.y - bottom * scale.y};
 }
@@ -151,7 +159,7 @@ void ShadowMap::Draw() {
     glPolygonOffset(SlopeBias * BiasScale, ConstantBias * BiasScale);
     for (int index = 0; index < CascadeCount; ++index) {
         Cascade& cascade = Cascades[index];
-        glViewport(index % 2 * TilePixels, index / 2 * TilePixels, TilePixels, TilePixels);
+        glViewport(index % 2 * TilePixels, index / 2 * TilePixels, cascade.Pixels, cascade.Pixels);
         program->Set(matrix, cascade.ViewProjection);
         for (const DrawQueue::Batch& batch : cascade.Casters.Prepare()) cascade.Casters.Draw(batch, false);
     }

@@ -43,6 +43,7 @@ private:
         Matrix4 ViewProjection;
         Frustum CasterVolume;
         float TexelSize = 0; ///< units
+        int Pixels = 0;      ///< across, in its tile
         DrawQueue Casters;
 
         bool Feels(const Bounds& box) const;
