@@ -260,13 +260,13 @@ void SDMControl::OnVolumeExit(Collider& other) {
     if (Presses(other)) --objectCount;
 }
 
-// Once entered, a tile's cameras draw in every frame for the rest of the scene: what left may come back.
+// Once entered, a tile's object camera draws in every frame for the rest of the scene: what left may come back. The
+// ground lies still, so the depth of it that was drawn as the tile started serves for good.
 void SDMControl::FrameTick() {
     if (!SRTP) LogWarning("No SnowRenderTexturePipeline found.");
     if (objectCount <= 0) return;
     if (SRTP) SRTP->active = true;
     if (objectCam) objectCam->SetEnabled(true);
-    if (groundCam) groundCam->SetEnabled(true);
 }
 
 void Snow::Register(ClassTable<Snow>& table) {
