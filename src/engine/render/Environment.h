@@ -22,6 +22,10 @@ public:
     float FogEnd = 480;   ///< units; brought nearer when the camera's far clip is, so that nothing pops in
     float FogDensity = 0; ///< per unit past `FogStart`: thickens the fog as a haze that no distance clears
 
+    /// How many of the nearest point lights count, 4 to 8. Surfaces within reach of more than four pay for a second
+    /// four, which on a software renderer costs about as much again as the first.
+    int PointLights = 4;
+
     static void Register(ClassTable<Environment>& table);
 };
 
