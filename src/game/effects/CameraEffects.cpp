@@ -104,7 +104,8 @@ void CameraEffects::OnStarted() {
             CameraWaterDrops->Player = Camera->PlayerBase;
         }
     }
-    const bool chased = stage && stage->_Stage == StageManager::Stage::gvt && stage->StageSection == StageManager::Section::E;
+    const bool chased =
+        stage && stage->_Stage == StageManager::Stage::gvt && stage->StageSection == StageManager::Section::E;
     if (lensEffects && chased && CameraTornadoFire) {
         CameraTornadoFire->SetEnabled(true);
         if (Camera->PlayerBase) CameraTornadoFire->Player = &Camera->PlayerBase->Object();

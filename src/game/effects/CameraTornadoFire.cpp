@@ -6,9 +6,7 @@ namespace game {
 
 ENGINE_REGISTER(CameraTornadoFire);
 
-void CameraTornadoFire::Register(ClassTable<CameraTornadoFire>& table) {
-    table.Field("FX", &CameraTornadoFire::FX);
-}
+void CameraTornadoFire::Register(ClassTable<CameraTornadoFire>& table) { table.Field("FX", &CameraTornadoFire::FX); }
 
 void CameraTornadoFire::OnStarted() {
     if (FX) FX->Object().SetActive(true);

@@ -1,5 +1,5 @@
-#include "engine/render/Camera.h"
 #include "game/effects/SnowDeformation.h"
+#include "engine/render/Camera.h"
 #include "tests/support/DrawTest.h"
 
 namespace game {
@@ -35,8 +35,10 @@ public:
     /// How much of the snow's depth is pressed out at a point of the tile's ground plan.
     float PressedAt(float x, float z) {
         const Image pressed = Pipeline->blurredDepthTexture->ReadPixels();
-        return pressed.At(FloorToInt((x + 5) / 10 * static_cast<float>(pressed.Size.Width)),
-                          FloorToInt((z + 5) / 10 * static_cast<float>(pressed.Size.Height))).r;
+        return pressed
+            .At(FloorToInt((x + 5) / 10 * static_cast<float>(pressed.Size.Width)),
+                FloorToInt((z + 5) / 10 * static_cast<float>(pressed.Size.Height)))
+            .r;
     }
 
     Color SeenAt(Vector3 point) {

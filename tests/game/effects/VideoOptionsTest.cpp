@@ -110,12 +110,11 @@ TEST_F(VideoOptionsTest, AtZeroTheSwitchedEffectsLeaveThePictureAsIfTheyWereNotT
     // Reflections, lens effects, speed blur and outlines all start at 0.
     const Image off = PictureWith(&Settings::GameSettings::Reflections, 0);
     std::string bare(Stage);
-    for (const std::string_view effect :
-         {R"(,
+    for (const std::string_view effect : {R"(,
       {"type": "ReflectionArea", "size": [5, 4, 5]}, {"type": "SurfaceReflectionArea"})",
-          R"(, {"type": "SplashSmoke", "material": {"Shader": "Lens/SplashSmoke"}},
+                                          R"(, {"type": "SplashSmoke", "material": {"Shader": "Lens/SplashSmoke"}},
       {"type": "GlowComposite"}, {"type": "RadialBlur"})",
-          R"(,
+                                          R"(,
      "children": [{"name": "Glow", "components": [{"type": "Camera", "NearClip": 0.2, "FarClip": 300, "Depth": -1,
        "Clear": "Color", "Background": [0, 0, 0, 0], "DrawShadows": false}, {"type": "GlowPrePass"}]}])"}) {
         const std::size_t at = bare.find(effect);
