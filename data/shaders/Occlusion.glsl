@@ -1,6 +1,8 @@
 // Ambient occlusion from the scene's depth. Around each pixel, pairs of points opposite one another are compared
 // with it: on a flat surface the inverse of the distance changes evenly across the picture, so a pair whose mean
-// stands nearer than the pixel marks a crease or a corner. QUALITY is 1 to 3, which sets the pairs.
+// stands nearer than the pixel marks a crease or a corner. QUALITY is 1 to 3, which sets the pairs. Pass 0 finds
+// the occlusion; passes 1 and 2 blur it across and then up, keeping to each surface.
+// passes: 3
 #include "include/FullScreen.glsl"
 #include "include/Depth.glsl"
 
@@ -16,6 +18,7 @@ const int Pairs = 4;
 const int Pairs = 2;
 #endif
 
+#if PASS == 0
 void main() {
     float raw = RawDepth(Uv);
     if (raw >= 0.9999) {
@@ -41,4 +44,23 @@ void main() {
     float open = 1.0 - _Strength * 0.8 * hidden / float(Pairs);
     Result = vec4(vec3(open), 1.0);
 }
+#else
+// Each pixel turns its pairs its own way, which leaves a fine grain: five taps along a line even it out. A tap that
+// stands much nearer or farther than the pixel lies on another surface and counts for little, so that the shade of
+// a crease does not spread onto what stands before it.
+void main() {
+    vec2 stride = PASS == 1 ? vec2(TexelSize.x, 0.0) : vec2(0.0, TexelSize.y);
+    float distance = ViewDistance(RawDepth(Uv));
+    float tolerance = 0.05 * distance + 0.05;
+    float total = 0.0, weights = 0.0;
+    for (int i = -2; i <= 2; ++i) {
+        vec2 at = Uv + stride * float(i);
+        float gap = abs(ViewDistance(RawDepth(at)) - distance);
+        float weight = (i == 0 ? 1.0 : (abs(i) == 1 ? 0.7 : 0.35)) * max(1.0 - gap / tolerance, 0.02);
+        total += texture(_MainTex, at).r * weight;
+        weights += weight;
+    }
+    Result = vec4(vec3(total / weights), 1.0);
+}
+#endif
 #endif

@@ -1,5 +1,10 @@
+#include "engine/render/Render.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "game/effects/SnowDeformation.h"
 #include "game/setpieces/snow/PathSnowBall.h"
 #include "tests/play/PlaythroughTest.h"
+#include "tests/support/DrawTest.h"
 
 namespace game {
 namespace {
@@ -57,6 +62,36 @@ TEST_F(SnowStageTest, TheSlopesCanBeRiddenWithoutAJump) {
     pilot.Follow(run, 0, 490, -2).Follow(run, 490, 550, 3.5f).Follow(run, 550, 610, -3.5f);
     ASSERT_TRUE(pilot.Follow(run, 610, run.Length()).Outcome());
     EXPECT_TRUE(RunUntilStage("rqf_b_vk"));
+}
+
+TEST_F(SnowStageTest, TheBoardCutsAFurrowThroughTheSummitsDeepSnow) {
+    RequireGlContext();
+    Service<Screen>().Window = {320, 180};
+    TheWorld->Draw = [] {
+        RenderTexture output(Service<Screen>().Window, TargetFormat::Color);
+        DrawCameras(output);
+    };
+    ASSERT_TRUE(BeginIn("rqf_a_vk"));
+    const Track run = Pilot::TrackAt("Stages/Snow/Slopes/Run");
+    Pilot pilot(*this);
+    ASSERT_TRUE(pilot.Follow(run, 0, 45, 1.5f).Outcome());
+
+    // Pressed texels of the tiles that the board crossed, and of the others.
+    int furrow = 0, fresh = 0;
+    for (const Ref<SnowRenderTexturePipeline>& snow : FindComponents<SnowRenderTexturePipeline>()) {
+        const Image pressed = snow->blurredDepthTexture->ReadPixels();
+        for (int y = 0; y < pressed.Size.Height; ++y) {
+            for (int x = 0; x < pressed.Size.Width; ++x) {
+                const float depth = pressed.At(x, y).r;
+                furrow += depth > 0.5f;
+                fresh += depth < 0.05f;
+            }
+        }
+    }
+    // The board's sole is 0.34 wide: along the 15 of the field, at 0.08 a texel, a furrow of about 4 texels across
+    // 190 rows, or 800 in all.
+    EXPECT_GT(furrow, 400);
+    EXPECT_GT(fresh, 15 * furrow);
 }
 
 TEST_F(SnowStageTest, TheAvalancheSwallowsARiderItOvertakesAndTheSlopeStartsAgain) {

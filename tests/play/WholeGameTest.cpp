@@ -1,7 +1,13 @@
 #include "engine/platform/Trace.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Render.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "game/core/options/Settings.h"
 #include "game/ui/screens/PauseMenu.h"
 #include "game/ui/screens/ResultsScreen.h"
 #include "tests/play/GameTest.h"
+#include "tests/support/DrawTest.h"
 
 namespace game {
 namespace {
@@ -117,6 +123,53 @@ TEST_P(WholeGame, ADeathWithoutLivesEndsTheGame) {
     EXPECT_EQ(Scenes().ActiveScene(), "GameOver");
     ASSERT_TRUE(RunUntilScene("MainMenu"));
     EXPECT_EQ(Lives(), 5);
+}
+
+/// Every video option at its highest value, with the stage drawn as it is played.
+class WholeGameAtHighestOptions : public GameTest {
+public:
+    static constexpr int DrawEvery = 4; ///< frames, so that the run takes a sensible time on a software renderer
+
+    void SetUp() override {
+        RequireGlContext();
+        Launch(Device::Pad);
+        Service<Screen>().Window = {320, 180};
+        Settings::GameSettings& options = Settings::Options();
+        options.Reflections = options.SSAO = 3;
+        options.DrawDistance = options.ShadowQuality = options.ShadowDistance = 4;
+        options.TextureQuality = 3;
+        options.AntiAliasing = options.AnisotropicFiltering = options.ShadowCascades = options.VolumetricLights = 2;
+        options.BlurFX = 2;
+        options.ColorGrading = options.CameraLensFX = options.Bloom = options.Outlines = 1;
+        options.Resolution = 0; // the size of the test's window
+        Settings::Instance()->SetGlobalSettings();
+        TheWorld->Draw = [this] {
+            if (TheWorld->Time.Frame() % DrawEvery != 0) return;
+            RenderTexture output(Service<Screen>().Window, TargetFormat::Color);
+            DrawCameras(output);
+            ++Drawn;
+        };
+        ASSERT_TRUE(OpenMainMenu());
+        ASSERT_TRUE(ChooseTestStage());
+        RunSeconds(1);
+    }
+
+    int Drawn = 0;
+};
+
+TEST_F(WholeGameAtHighestOptions, PlaysTheStageToItsResultsWithNoErrorLogged) {
+    Steer({0, 1});
+    ASSERT_TRUE(RunUntil([&] { return Player().Position().z > 100; }, 20));
+    ASSERT_TRUE(RunTo(FindObject("GoalRing")->Position(), 0, [&] { return State() == "Result"; }));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindComponent<ResultsScreen>()); }, 10));
+    RunSeconds(2);
+    const Quality& quality = Service<Quality>();
+    EXPECT_EQ(quality.AmbientOcclusion, 3) << "the options held through the stage";
+    EXPECT_EQ(quality.VolumetricLight, VolumetricResolution::Half);
+    EXPECT_TRUE(quality.MotionBlur);
+    EXPECT_EQ(quality.AntiAliasing, AntiAliasingMode::Smaa);
+    EXPECT_GT(Drawn, 100);
+    // The teardown fails the test on any error in the log.
 }
 
 } // namespace

@@ -40,13 +40,24 @@ float Sunshine() {
 float Sunshine() { return 1.0; }
 #endif
 
+#ifdef POINT_LIGHTS
+vec3 FourPointLights(vec4 atX, vec4 atY, vec4 atZ, vec4 falloff, mat4 colors, vec3 normal) {
+    vec4 x = atX - Position.x, y = atY - Position.y, z = atZ - Position.z;
+    vec4 squares = x * x + y * y + z * z + 1e-4;
+    vec4 reach = max(1.0 - squares * falloff, 0.0);
+    vec4 facing = (x * normal.x + y * normal.y + z * normal.z) * inversesqrt(squares);
+    return (colors * (reach * reach * clamp(facing * 0.7 + 0.3, 0.0, 1.0))).rgb;
+}
+#endif
+
+// MORE_POINT_LIGHTS adds the fifth to eighth lights, which only a scene that asks for them has.
 vec3 PointLight(vec3 normal) {
 #ifdef POINT_LIGHTS
-    vec4 x = PointX - Position.x, y = PointY - Position.y, z = PointZ - Position.z;
-    vec4 squares = x * x + y * y + z * z + 1e-4;
-    vec4 reach = max(1.0 - squares * PointFalloff, 0.0);
-    vec4 facing = (x * normal.x + y * normal.y + z * normal.z) * inversesqrt(squares);
-    return (PointColors * (reach * reach * clamp(facing * 0.7 + 0.3, 0.0, 1.0))).rgb;
+    vec3 light = FourPointLights(PointX, PointY, PointZ, PointFalloff, PointColors, normal);
+#ifdef MORE_POINT_LIGHTS
+    light += FourPointLights(MorePointX, MorePointY, MorePointZ, MorePointFalloff, MorePointColors, normal);
+#endif
+    return light;
 #else
     return vec3(0.0);
 #endif

@@ -21,6 +21,8 @@ layout(std140) uniform View {
     float PatternIsotropy; // the share of a pixel's long side that blurs its short side too
     float ShadowStrength;  // 0 to 1
     float FogDensity;      // per unit; 0 for fog that grows from FogStart to its end
+    vec4 MorePointX, MorePointY, MorePointZ, MorePointFalloff; // of the fifth to eighth lights, where a scene has them
+    mat4 MorePointColors;
 };
 
 float Saturate(float value) { return clamp(value, 0.0, 1.0); }

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void AudioListener::Register(ClassTable<AudioListener>&) {}
+void AudioListener::Register(ClassTable<AudioListener>& table) { table.Field("Pitch", &AudioListener::Pitch); }
 
 ENGINE_REGISTER(AudioListener);
 

@@ -28,14 +28,21 @@ float Attenuation(const AudioSource& source, float distance) {
     return source.MinDistance / distance * edge;
 }
 
+/// What the listener hears of a source's pitch.
+float HeardPitch(const AudioSource& source, const AudioListener* listener) {
+    return Min(Max(source.Pitch, 0.0f) * (listener ? Max(listener->Pitch, 0.0f) : 1.0f), HighestPitch);
+}
+
 } // namespace
 
 void AudioSystem::Add(AudioSource& source) { Sources.emplace_back(source); }
 
 void AudioSystem::BeginFrame() {
+    const AudioListener* listener = FindListener();
+    const float slowing = listener ? Max(listener->Pitch, 0.0f) : 1.0f;
     for (Ref<AudioSource>& source : Sources) {
         if (!source) continue;
-        source->Advance(UnscaledDeltaTime());
+        source->Advance(UnscaledDeltaTime() * slowing);
         source->Listed = source->Playing || !source->OneShots.empty();
     }
     std::erase_if(Sources, [](const Ref<AudioSource>& source) { return !source || !source->Listed; });
@@ -46,7 +53,7 @@ void AudioSystem::AfterLateTick() {
     Sounds.clear();
     const AudioListener* listener = FindListener();
     for (const Ref<AudioSource>& source : Sources) {
-        if (source && !source->Mute && source->Pitch > 0) Collect(*source, listener);
+        if (source && !source->Mute && HeardPitch(*source, listener) > 0) Collect(*source, listener);
     }
     Output->Follow(Sounds);
 }
@@ -66,7 +73,7 @@ void AudioSystem::Collect(const AudioSource& source, const AudioListener* listen
         const float scaled = gain * playback.VolumeScale;
         if (playback.Paused || !(scaled >= Inaudible)) return;
         Sounds.push_back({playback.Take, playback.Clip.Get(), static_cast<int>(playback.Position), scaled,
-                          Min(source.Pitch, HighestPitch), pan, loop});
+                          HeardPitch(source, listener), pan, loop});
     };
     if (source.Playing) add(source.Main, source.Loop);
     for (const AudioSource::Playback& shot : source.OneShots) add(shot, false);

@@ -34,6 +34,7 @@ void Environment::Register(ClassTable<Environment>& table) {
     table.Field("FogStart", &Environment::FogStart);
     table.Field("FogEnd", &Environment::FogEnd);
     table.Field("FogDensity", &Environment::FogDensity);
+    table.Field("PointLights", &Environment::PointLights);
 }
 ENGINE_REGISTER(Environment);
 

@@ -31,6 +31,10 @@ public:
     /// How much of a surface at that distance the fog hides, 0 to 1, as the shaders work it out.
     float FogAt(float range, float farClip) const;
 
+    /// How many of the nearest point lights count, 4 to 8. Surfaces within reach of more than four pay for a second
+    /// four, which on a software renderer costs about as much again as the first.
+    int PointLights = 4;
+
     static void Register(ClassTable<Environment>& table);
 };
 

@@ -1,5 +1,6 @@
 #include "game/effects/CameraEffects.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
@@ -9,14 +10,17 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/options/Settings.h"
 #include "game/core/stage/StageManager.h"
+#include "game/effects/CameraTornadoFire.h"
 #include "game/effects/CameraWaterDrops.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/camera/PlayerCamera.h"
+#include "game/setpieces/city/TornadoChase.h"
 
 namespace game {
 namespace {
 
 constexpr float SlowTimeScale = 0.5f;
+constexpr float SlowPitch = 0.75f;
 constexpr float SlowdownRate = 3; ///< change of the time scale per real second
 constexpr float AberrationRate = 3;
 constexpr float UnderwaterRate = 6, HeatRate = 0.5f, HeatStrength = 0.5f;
@@ -59,6 +63,7 @@ void LensOverlay::OnImageRendered(RenderTexture& source, RenderTexture& destinat
 void CameraEffects::Register(ClassTable<CameraEffects>& table) {
     table.Field("Camera", &CameraEffects::Camera);
     table.Field("CameraWaterDrops", &CameraEffects::CameraWaterDrops);
+    table.Field("CameraTornadoFire", &CameraEffects::CameraTornadoFire);
     table.Field("UnderwaterEffect", &CameraEffects::UnderwaterEffect);
     table.Field("HeatEffect", &CameraEffects::HeatEffect);
     table.ReadOnly("IsOnSlowdown", &CameraEffects::IsOnSlowdown);
@@ -83,6 +88,7 @@ void CameraEffects::OnStarted() {
     if (const auto volume = FindObject("Post Processing")) PostProcessVolume = volume->GetComponent<PostProcessing>();
     if (!PostProcessVolume) PostProcessVolume = FindComponent<PostProcessing>();
     ChromAberLayer = PostProcessVolume;
+    Listener = Object().GetComponent<engine::AudioListener>();
     SetIntensity(UnderwaterEffect, 0);
     SetIntensity(HeatEffect, 0);
 
@@ -97,6 +103,13 @@ void CameraEffects::OnStarted() {
             CameraWaterDrops->SetEnabled(true);
             CameraWaterDrops->Player = Camera->PlayerBase;
         }
+    }
+    const bool chased =
+        stage && stage->_Stage == StageManager::Stage::gvt && stage->StageSection == StageManager::Section::E;
+    if (lensEffects && chased && CameraTornadoFire) {
+        CameraTornadoFire->SetEnabled(true);
+        if (Camera->PlayerBase) CameraTornadoFire->Player = &Camera->PlayerBase->Object();
+        if (const auto tornado = FindComponent<TornadoChase>()) CameraTornadoFire->Tornado = &tornado->Object();
     }
 
     // Each stage's grading, over the look that its scene sets.
@@ -127,6 +140,10 @@ void CameraEffects::FrameTick() {
     const GameManager::State gameState = GameManager::Instance()->GameState;
     if (gameState != GameManager::State::Paused) {
         SetTimeScale(MoveTowards(TimeScale(), IsOnSlowdown ? SlowTimeScale : 1, UnscaledDeltaTime() * SlowdownRate));
+        if (Listener) {
+            Listener->Pitch =
+                MoveTowards(Listener->Pitch, IsOnSlowdown ? SlowPitch : 1, UnscaledDeltaTime() * SlowdownRate);
+        }
     }
     const bool isLead = Camera && Camera->PlayerBase && Camera->PlayerBase->Is(PlayerBase::Prefab::varko_new);
     if (!isLead || gameState == GameManager::State::Result) IsOnSlowdown = false;

@@ -4,11 +4,13 @@
 #include "game/Engine.h"
 
 namespace engine {
+class AudioListener;
 class PostProcessing;
-}
+} // namespace engine
 
 namespace game {
 
+class CameraTornadoFire;
 class CameraWaterDrops;
 class PlayerCamera;
 
@@ -26,9 +28,11 @@ public:
 class CameraEffects : public Component {
 public:
     Ref<PlayerCamera> Camera;
-    Ref<game::CameraWaterDrops> CameraWaterDrops; ///< optional
+    Ref<game::CameraWaterDrops> CameraWaterDrops;   ///< optional
+    Ref<game::CameraTornadoFire> CameraTornadoFire; ///< optional
     Ref<LensOverlay> UnderwaterEffect, HeatEffect;
     Ref<engine::PostProcessing> PostProcessVolume, ChromAberLayer;
+    Ref<engine::AudioListener> Listener; ///< the ears on this camera, whose pitch slow motion lowers
     bool IsOnSlowdown = false; ///< the lead character writes this every frame; time and sound slow down while it is set
     bool IsUnderwater = false, IsHeat = false; ///< set by the probe, cleared every frame
 

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioListener.h"
 #include "tests/engine/audio/AudioTest.h"
 
 namespace engine {
@@ -20,6 +21,19 @@ TEST_F(AudioSourceTest, KeepsRealTimeWithoutADeviceAtEveryFrameRate) {
         RunSeconds(0.1f);
         EXPECT_FALSE(Source->IsPlaying());
     }
+}
+
+TEST_F(AudioSourceTest, AListenersPitchSlowsEverySoundThatItHears) {
+    const Ref<AudioListener> ears =
+        Spawn(R"({"components": [{"type": "AudioListener", "Pitch": 0.75}]})")->GetComponent<AudioListener>();
+    Source->Mute = true;
+    Source->Pitch = 0.5f;
+    Source->Play();
+    RunSeconds(1);
+    EXPECT_NEAR(Source->Time(), 0.375f, Close);
+    ears->SetEnabled(false); // unheard, it keeps its own pace
+    RunSeconds(1);
+    EXPECT_NEAR(Source->Time(), 0.875f, Close);
 }
 
 TEST_F(AudioSourceTest, SeeksLoopsAndPauses) {

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Render.h"
@@ -267,6 +268,23 @@ TEST_F(DrawingTest, APointLightReachesAsFarAsItsRangeAndFogHidesTheDistance) {
     EXPECT_THAT(SeenAt({2, 0, 0}), IsColor(Color::Black));
     wall->SetPosition({0, 0, 50});
     EXPECT_THAT(SeenAt({0, -1, 50}), IsColor(Green));
+}
+
+TEST_F(DrawingTest, ASceneMayCountMoreThanTheFourNearestPointLights) {
+    const Ref<Environment> environment =
+        Spawn(R"({"components": [{"type": "Light", "Type": "Directional", "Intensity": 0}, {"type": "Environment",
+            "AmbientSky": "#000000", "AmbientGround": "#000000"}]})")
+            ->GetComponent<Environment>();
+    // A row of six lamps a unit before a wall, each lighting a pool of its own; the outer two are the farthest.
+    for (const float x : {-3.0f, -1.8f, -0.6f, 0.6f, 1.8f, 3.0f}) {
+        Spawn(R"({"components": [{"type": "Light", "Color": "#FF0000", "Range": 1.5}]})")->SetPosition({x, 0, -1});
+    }
+    Spawn(R"({"components": [{"type": "MeshRenderer", "Mesh": {"shape": "quad", "size": [20, 20]}}]})");
+    EXPECT_GT(SeenAt({0.6f, 0, 0}).r, 0.2f);
+    EXPECT_THAT(SeenAt({3, 0, 0}), IsColor(Color::Black));
+    environment->PointLights = 8;
+    for (const float x : {-3.0f, -0.6f, 3.0f}) EXPECT_NEAR(SeenAt({x, 0, 0}).r, SeenAt({1.8f, 0, 0}).r, 0.02f) << x;
+    EXPECT_GT(SeenAt({-3, 0, 0}).r, 0.2f);
 }
 
 TEST_F(DrawingTest, PostProcessingSpillsGlowSoftensEdgesAndGrades) {

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioListener.h"
 #include "engine/render/Renderer.h"
 #include "game/characters/lead/gems/SkyGem.h"
 #include "game/objects/pickups/Gem.h"
@@ -97,10 +98,14 @@ TEST_P(GemsTest, RedSlowsTimeUntilTheGaugeIsEmpty) {
     Hold(Trigger);
     RunFrames(FramesPerSecond);
     EXPECT_NEAR(DeltaTime() / UnscaledDeltaTime(), 0.5f, 0.03f);
+    const auto ears = FindComponent<engine::AudioListener>();
+    ASSERT_TRUE(ears);
+    EXPECT_NEAR(ears->Pitch, 0.75f, 0.01f); // the sounds slow down with time
     EXPECT_NEAR(Gauge(), 15, 1);
     RunFrames(FramesPerSecond * 5 / 2);
     EXPECT_FALSE(Varko().UsingRedGem);
     EXPECT_NEAR(DeltaTime() / UnscaledDeltaTime(), 1, 0.03f);
+    EXPECT_NEAR(ears->Pitch, 1, 0.01f);
 }
 
 TEST_P(GemsTest, GreenRaisesATornadoThatGrowsWithItsLevel) {

@@ -1,5 +1,5 @@
-#include "engine/render/Camera.h"
 #include "game/effects/SnowDeformation.h"
+#include "engine/render/Camera.h"
 #include "tests/support/DrawTest.h"
 
 namespace game {
@@ -8,7 +8,8 @@ namespace {
 /// A tile of deep snow 10 units across, seen from straight above, and a block that presses snow standing beside it.
 class SnowDeformationTest : public DrawTest {
 public:
-    explicit SnowDeformationTest(Vector3 walkerStart = {-8, 0.53f, 0}) {
+    explicit SnowDeformationTest(Vector3 walkerStart = {-8, 0.53f, 0}, float walkerWidth = 0.6f,
+                                 std::string_view downSampling = "Off") {
         FramesPerSecond = 30;
         LoadObjects(Format(R"([
             {{"name": "Camera", "tag": "MainCamera", "position": [0, 12, 0], "rotation": [90, 0, 0],
@@ -19,12 +20,14 @@ public:
               {{"type": "SnowMeshDivide", "divisions": 0}}]}},
             {{"name": "Snow", "components": [{{"type": "SnowDeformationManager",
               "snowDefomationModule": "Effects/Snow/DeformationModule", "accuracyInMeters": 0.05, "displacement": 0.3,
+              "downSampleMode": "{}", "blurIterations": 2,
               "snowShader": "Snow", "blurShader": "Hidden/SnowBlur", "normalizeShader": "Hidden/SnowNormalize",
               "snowfallShader": "Hidden/Snowfall"}}]}},
             {{"name": "Walker", "layer": "SnowPresser", "position": [{}, {}, {}], "components": [
-              {{"type": "MeshRenderer", "Mesh": {{"shape": "box", "size": [0.6, 1, 0.6]}}}},
-              {{"type": "BoxCollider", "Size": [0.6, 1, 0.6]}}, {{"type": "RigidBody", "IsKinematic": true}}]}}])",
-                           walkerStart.x, walkerStart.y, walkerStart.z));
+              {{"type": "MeshRenderer", "Mesh": {{"shape": "box", "size": [{}, 1, {}]}}}},
+              {{"type": "BoxCollider", "Size": [{}, 1, {}]}}, {{"type": "RigidBody", "IsKinematic": true}}]}}])",
+                           downSampling, walkerStart.x, walkerStart.y, walkerStart.z, walkerWidth, walkerWidth,
+                           walkerWidth, walkerWidth));
         RunFrames(1);
         Pipeline = The<SnowRenderTexturePipeline>();
     }
@@ -32,8 +35,10 @@ public:
     /// How much of the snow's depth is pressed out at a point of the tile's ground plan.
     float PressedAt(float x, float z) {
         const Image pressed = Pipeline->blurredDepthTexture->ReadPixels();
-        return pressed.At(FloorToInt((x + 5) / 10 * static_cast<float>(pressed.Size.Width)),
-                          FloorToInt((z + 5) / 10 * static_cast<float>(pressed.Size.Height))).r;
+        return pressed
+            .At(FloorToInt((x + 5) / 10 * static_cast<float>(pressed.Size.Width)),
+                FloorToInt((z + 5) / 10 * static_cast<float>(pressed.Size.Height)))
+            .r;
     }
 
     Color SeenAt(Vector3 point) {
@@ -100,6 +105,21 @@ TEST_F(SnowAtTheStartTest, WhatStandsInTheSnowAsTheSceneStartsIsPressedInItsFirs
     EXPECT_GT(PressedAt(2, -1), 0.8f);
     EXPECT_LT(PressedAt(-2, 2), 0.05f);
     EXPECT_LT(PressedAt(2, 1), 0.05f);
+}
+
+/// A pole two texels thick stands in the snow from the start.
+class SnowUnderAPoleTest : public SnowDeformationTest, public testing::WithParamInterface<const char*> {
+public:
+    SnowUnderAPoleTest() : SnowDeformationTest({1.05f, 0.51f, 1.05f}, 0.1f, GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, SnowUnderAPoleTest, testing::Values("Off", "Quarter"));
+
+TEST_P(SnowUnderAPoleTest, TheBlurSoftensTheRimOfANarrowTrackButLeavesItsBedAsDeep) {
+    // Averaged, the bed would come out at about a third of the press, and at a tenth at a quarter of the size.
+    EXPECT_GT(PressedAt(1.05f, 1.05f), 0.6f);
+    EXPECT_LT(PressedAt(1.05f, 2.5f), 0.05f);
+    EXPECT_LT(PressedAt(-1, 1.05f), 0.05f);
 }
 
 } // namespace

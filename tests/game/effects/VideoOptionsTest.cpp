@@ -45,13 +45,13 @@ constexpr std::string_view Stage = R"([
 class VideoOptionsTest : public DrawTest {
 public:
     /// The picture of the stage, built anew under these options, after the camera has moved a little.
-    Image PictureWith(int Settings::GameSettings::*option, int value) {
+    Image PictureWith(int Settings::GameSettings::*option, int value, std::string_view objects = Stage) {
         Relaunch();
         Service<Screen>().Window = ScreenSize;
         Settings::Options() = {.Resolution = 0};
         Settings::Options().*option = value;
         Settings::Instance()->SetGlobalSettings();
-        LoadObjects(Stage);
+        LoadObjects(objects);
         Settings::Instance()->SetLocalSettings();
         RunFrames(2);
         Picture();
@@ -104,7 +104,24 @@ TEST_F(VideoOptionsTest, EveryValueOfEveryVideoOptionChangesThePicture) {
                 << row.Key << " " << value - 1 << " and " << value;
         }
     }
-    TakeErrors();
+}
+
+TEST_F(VideoOptionsTest, AtZeroTheSwitchedEffectsLeaveThePictureAsIfTheyWereNotThere) {
+    // Reflections, lens effects, speed blur and outlines all start at 0.
+    const Image off = PictureWith(&Settings::GameSettings::Reflections, 0);
+    std::string bare(Stage);
+    for (const std::string_view effect : {R"(,
+      {"type": "ReflectionArea", "size": [5, 4, 5]}, {"type": "SurfaceReflectionArea"})",
+                                          R"(, {"type": "SplashSmoke", "material": {"Shader": "Lens/SplashSmoke"}},
+      {"type": "GlowComposite"}, {"type": "RadialBlur"})",
+                                          R"(,
+     "children": [{"name": "Glow", "components": [{"type": "Camera", "NearClip": 0.2, "FarClip": 300, "Depth": -1,
+       "Clear": "Color", "Background": [0, 0, 0, 0], "DrawShadows": false}, {"type": "GlowPrePass"}]}])"}) {
+        const std::size_t at = bare.find(effect);
+        ASSERT_NE(at, std::string::npos) << effect;
+        bare.erase(at, effect.size());
+    }
+    EXPECT_EQ(Difference(off, PictureWith(&Settings::GameSettings::Reflections, 0, bare)), 0);
 }
 
 TEST_F(VideoOptionsTest, TheFrameCapFollowsItsOption) {

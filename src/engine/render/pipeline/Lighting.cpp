@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/Lighting.h"
 
 #include "engine/render/Enabled.h"
+#include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/pipeline/MotionHistory.h"
 
@@ -35,8 +36,10 @@ void Offer(std::span<Lighting::Point> nearest, const Light& light, const View& v
 
 Lighting::Lighting(const View& view) {
     const Light *sun = nullptr, *fill = nullptr;
+    const auto counted = static_cast<std::size_t>(Clamp(FirstEnabledOrDefault<Environment>().PointLights, 4, 8));
+    const std::span<Point> nearest(Points.data(), counted);
     for (const Light& light : AllEnabled<Light>()) {
-        if (light.Type == LightType::Point) Offer(Points, light, view);
+        if (light.Type == LightType::Point) Offer(nearest, light, view);
         else if (!sun || Brightness(light) > Brightness(*sun)) fill = std::exchange(sun, &light);
         else if (!fill || Brightness(light) > Brightness(*fill)) fill = &light;
     }

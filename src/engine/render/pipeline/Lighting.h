@@ -24,8 +24,11 @@ struct Lighting {
 
     bool AnyPointLightReaches(const Bounds& box) const;
 
+    /// Whether a fifth point light counts: a scene may ask for up to eight.
+    bool HasMorePoints() const { return Points[4].Range > 0; }
+
     Directional Sun, Fill;
-    std::array<Point, 4> Points; ///< the nearest first; the unused ones have no range
+    std::array<Point, 8> Points; ///< the nearest first; the unused ones have no range
 };
 
 } // namespace engine

@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 enum BloomPass { Extract, BlurAcross, BlurUp };
+namespace OcclusionPass {
+enum { Find, BlurAcross, BlurUp };
+}
 
 /// Rows of the blurred picture, whatever the resolution, so that a halo keeps its size.
 constexpr int GlowRows = 90;
@@ -114,7 +117,8 @@ TemporaryTexture PostChain::GatherGlow(RenderTexture& scene) const {
     return blurred;
 }
 
-// At half size, but for the best quality, and spread by the filtering of the texture that it leaves.
+// At half size, but for the best quality; blurred along each surface, and spread by the filtering of the texture
+// that it leaves.
 TemporaryTexture PostChain::Occlusion(RenderTexture& scene, int quality) {
     static const Name strength = "_Strength";
     const TemporaryTexture occlusion(quality >= 3 ? scene.Size() : scene.Size() / 2);
@@ -124,7 +128,10 @@ TemporaryTexture PostChain::Occlusion(RenderTexture& scene, int quality) {
     Occluder.SetFloat(strength, FirstEnabledOrDefault<PostProcessing>().AmbientOcclusion);
     Occluder.SetTexture(DepthTexture, {std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, &scene.Depth())});
     Occluder.SetVector(DepthParams, Finish.GetVector(DepthParams));
-    Blit(scene, *occlusion, Occluder);
+    Blit(scene, *occlusion, Occluder, OcclusionPass::Find);
+    const TemporaryTexture across(occlusion->Size());
+    Blit(*occlusion, *across, Occluder, OcclusionPass::BlurAcross);
+    Blit(*across, *occlusion, Occluder, OcclusionPass::BlurUp);
     Occluder.SetTexture(DepthTexture, nullptr);
     return occlusion;
 }

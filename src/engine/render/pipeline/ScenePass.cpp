@@ -37,6 +37,7 @@ ScenePass::ScenePass() : FlushesEarly(GlContext::IsSoftware()) { PaintNoise(Nois
 void ScenePass::Draw(const Camera& camera, RenderTexture& target) {
     const View view(camera, target.Size());
     const Lighting lighting(view);
+    MorePointLights = lighting.HasMorePoints();
     Collector(view, lighting, Queues).CollectAll();
 
     glEnable(GL_DEPTH_TEST);
@@ -130,8 +131,9 @@ const ShaderProgram* ScenePass::UseMaterial(const DrawItem& item, bool pastShado
 
 // A software renderer pays for both sides of a branch, so whatever is dear and optional is a keyword.
 void ScenePass::ChooseKeywords(const DrawItem& item, bool pastShadows) {
-    static const Name unlit = "Unlit", shadows = "SHADOWS", pointLights = "POINT_LIGHTS", textured = "TEXTURED",
-                      blended = "BLENDED", additive = "ADDITIVE", twoSided = "TWO_SIDED";
+    static const Name unlit = "Unlit", shadows = "SHADOWS", pointLights = "POINT_LIGHTS",
+                      morePointLights = "MORE_POINT_LIGHTS", textured = "TEXTURED", blended = "BLENDED",
+                      additive = "ADDITIVE", twoSided = "TWO_SIDED";
     const Material& material = *item.Surface;
     const List<Name>& globals = Service<ShaderGlobals>().Keywords();
     Keywords.assign(material.Keywords().begin(), material.Keywords().end());
@@ -143,6 +145,7 @@ void ScenePass::ChooseKeywords(const DrawItem& item, bool pastShadows) {
     if (material.TwoSided) Keywords.push_back(twoSided);
     if (Queues.Shadows.IsOn() && !pastShadows) Keywords.push_back(shadows);
     if (item.NearPointLight) Keywords.push_back(pointLights);
+    if (item.NearPointLight && MorePointLights) Keywords.push_back(morePointLights);
 }
 
 void ScenePass::BindSharedTextures(const ShaderProgram& program) {

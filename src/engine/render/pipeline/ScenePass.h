@@ -36,6 +36,7 @@ private:
     ViewUniforms Uniforms;
     Texture Noise;
     std::vector<Name> Keywords;
+    bool MorePointLights = false; ///< in the view being drawn, more than four point lights count
     Name RehearsedScene;
 };
 

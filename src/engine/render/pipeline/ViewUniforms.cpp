@@ -30,6 +30,8 @@ struct Block {
     std::array<Color, 4> PointColors;
     float PatternTexel, PatternIsotropy;
     float ShadowStrength, FogDensity;
+    std::array<float, 4> MorePointX, MorePointY, MorePointZ, MorePointFalloff; ///< the fifth to eighth
+    std::array<Color, 4> MorePointColors;
 };
 
 /// Patterns stand in for textures, and so lose detail by the same switches.
@@ -63,13 +65,20 @@ void SetLights(Block& block, const Lighting& lighting) {
     block.ShadowStrength = lighting.Sun.ShadowStrength;
     block.ToFill = lighting.Fill.Toward;
     block.FillColor = lighting.Fill.Shine;
-    for (std::size_t index = 0; index < lighting.Points.size(); ++index) {
-        const Lighting::Point& light = lighting.Points[index];
-        block.PointX[index] = light.Position.x;
-        block.PointY[index] = light.Position.y;
-        block.PointZ[index] = light.Position.z;
-        block.PointFalloff[index] = light.Range > 0 ? 1 / Square(light.Range) : 0;
-        block.PointColors[index] = light.Shine;
+    const auto fill = [](const Lighting::Point& light, std::size_t index, std::array<float, 4>& x,
+                         std::array<float, 4>& y, std::array<float, 4>& z, std::array<float, 4>& falloff,
+                         std::array<Color, 4>& colors) {
+        x[index] = light.Position.x;
+        y[index] = light.Position.y;
+        z[index] = light.Position.z;
+        falloff[index] = light.Range > 0 ? 1 / Square(light.Range) : 0;
+        colors[index] = light.Shine;
+    };
+    for (std::size_t index = 0; index < 4; ++index) {
+        fill(lighting.Points[index], index, block.PointX, block.PointY, block.PointZ, block.PointFalloff,
+             block.PointColors);
+        fill(lighting.Points[index + 4], index, block.MorePointX, block.MorePointY, block.MorePointZ,
+             block.MorePointFalloff, block.MorePointColors);
     }
 }
 
