@@ -5,6 +5,7 @@
 #include "engine/canvas/DrawFrame.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "game/core/stage/StageManager.h"
 #include "game/ui/hud/Combo.h"
 #include "game/ui/hud/Icon.h"
 #include "game/ui/hud/ItemDisplay.h"
@@ -12,6 +13,8 @@
 #include "game/ui/hud/ScreenMarker.h"
 #include "tests/support/DrawTest.h"
 #include "tests/support/Dummy.h"
+
+#include <set>
 
 namespace game {
 namespace {
@@ -43,6 +46,28 @@ TEST_F(HudTest, CountersShowWhatTheyHaveRoomFor) {
         EXPECT_EQ(Format("{} {} {} {}", Digits("Score/Counter"), Digits("Rings/Counter"), Digits("Lives/Counter"),
                          Digits("Clock")),
                   shown);
+    }
+}
+
+TEST_F(HudTest, TheLifeIconShowsTheFaceOfWhoeverPlays) {
+    using Who = StageManager::PlayerName;
+    Play();
+    StageManager& stage = *FindComponent<StageManager>();
+    std::set<std::string> faces;
+    for (std::size_t index = 0; index < EnumNames<Who>.size(); ++index) {
+        const auto who = static_cast<Who>(index);
+        SCOPED_TRACE(EnumName(who));
+        stage.Player = who;
+        RunFrames(1);
+        const auto& face = The<CanvasImage>("Lives/Icon")->Sprite;
+        ASSERT_TRUE(face);
+        // The lead's fast and board forms are still him; everyone else has a face of their own.
+        if (who == Who::Varko_New || who == Who::Varko_Fast || who == Who::Snow_Board) {
+            EXPECT_EQ(face->SpriteName, "Varko");
+        } else {
+            EXPECT_NE(face->SpriteName, "Varko");
+            EXPECT_TRUE(faces.insert(face->SpriteName).second) << face->SpriteName << " is already someone else's";
+        }
     }
 }
 
