@@ -120,7 +120,9 @@ TEST_F(SnowOnGroundTest, ARollingSnowballAndAStandingEnemyPressTheSnow) {
     Spawn(R"({"template": "DefaultPrefabs/Enemies/eGunner", "position": [2, 0.05, 3]})");
     Play(45);
     const Vector3 ball = FindComponent<BrokenSnowBall>()->Position();
-    EXPECT_GT(PressedAt(ball.x, ball.z), 0.7f) << "under the ball, wherever it has rolled";
+    EXPECT_GT(PressedAt(ball.x, ball.z), 0.7f) << "under the ball";
+    // Its round side passes over the furrow after its foot: that must not fill the furrow in again.
+    for (const float x : {-3.0f, -2.0f, -1.0f}) EXPECT_GT(PressedAt(x, ball.z), 0.7f) << "behind the ball, at " << x;
     EXPECT_LT(PressedAt(ball.x, ball.z + 1.5f), 0.05f) << "beside it";
     EXPECT_GT(PressedAt(2, 3), 0.5f) << "under the enemy";
     EXPECT_LT(PressedAt(2, 4.5f), 0.05f);
