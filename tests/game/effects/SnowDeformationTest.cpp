@@ -1,6 +1,6 @@
 #include "game/effects/SnowDeformation.h"
-#include "game/setpieces/snow/BrokenSnowBall.h"
 #include "engine/render/Camera.h"
+#include "game/setpieces/snow/BrokenSnowBall.h"
 #include "tests/support/DrawTest.h"
 
 namespace game {
