@@ -103,6 +103,10 @@ void Render(const Camera& camera, RenderTexture& target) {
     if (camera.Clear == ClearMode::Depth || camera.Clear == ClearMode::Nothing) {
         scene->Clear(Color::Black);
         Blit(target, *scene);
+        // Clearing nothing keeps the depth as well, so that what is drawn again only covers what lies behind it.
+        if (camera.Clear == ClearMode::Nothing && target.Format() == TargetFormat::ColorAndDepth) {
+            scene->CopyDepthFrom(target);
+        }
     }
     Service<ScenePass>().Draw(camera, *scene);
     RunImageChain(object, scene, target);

@@ -1,5 +1,6 @@
 #include "game/effects/SnowDeformation.h"
 #include "engine/render/Camera.h"
+#include "game/setpieces/snow/BrokenSnowBall.h"
 #include "tests/support/DrawTest.h"
 
 namespace game {
@@ -105,6 +106,28 @@ TEST_F(SnowAtTheStartTest, WhatStandsInTheSnowAsTheSceneStartsIsPressedInItsFirs
     EXPECT_GT(PressedAt(2, -1), 0.8f);
     EXPECT_LT(PressedAt(-2, 2), 0.05f);
     EXPECT_LT(PressedAt(2, 1), 0.05f);
+}
+
+/// Solid ground under the tile, which carries what crosses it.
+class SnowOnGroundTest : public SnowDeformationTest {
+public:
+    SnowOnGroundTest() {
+        Spawn(R"({"position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "Size": [30, 1, 30]}]})");
+    }
+};
+
+TEST_F(SnowOnGroundTest, ARollingSnowballAndAStandingEnemyPressTheSnow) {
+    Spawn(R"({"template": "DefaultPrefabs/Objects/Common/BrokenSnowBall", "position": [-4, 1.3, -2],
+              "components": [{"type": "RigidBody", "Velocity": [4, 0, 0]}]})");
+    Spawn(R"({"template": "DefaultPrefabs/Enemies/eGunner", "position": [2, 0.05, 3]})");
+    Play(45);
+    const Vector3 ball = FindComponent<BrokenSnowBall>()->Position();
+    EXPECT_GT(PressedAt(ball.x, ball.z), 0.7f) << "under the ball";
+    // Its round side passes over the furrow after its foot: that must not fill the furrow in again.
+    for (const float x : {-3.0f, -2.0f, -1.0f}) EXPECT_GT(PressedAt(x, ball.z), 0.7f) << "behind the ball, at " << x;
+    EXPECT_LT(PressedAt(ball.x, ball.z + 1.5f), 0.05f) << "beside it";
+    EXPECT_GT(PressedAt(2, 3), 0.5f) << "under the enemy";
+    EXPECT_LT(PressedAt(2, 4.5f), 0.05f);
 }
 
 /// A pole two texels thick stands in the snow from the start.
