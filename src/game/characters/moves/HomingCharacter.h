@@ -4,15 +4,16 @@
 
 namespace game {
 
-/// The numbers behind the dash moves. Those of a move that the character lacks stay 0.
+/// The numbers behind the dash moves. Those of a move that the character lacks stay 0, but for the homing hit's
+/// push, damage and radius, which default to what every homing character shares.
 struct DashTuning {
     float c_homing_spd = 0;     ///< the start speed of a jump dash
     float c_homing_brake = 0;   ///< a jump dash slows by three quarters of this per second
     float c_homing_time = 0;    ///< seconds that a straight jump dash lasts
     float c_homing_e3_time = 0; ///< seconds that a curved one lasts
-    float c_homing_power = 0;   ///< the push of a homing hit
-    int c_homing_damage = 0;
-    float c_collision_homing = 0; ///< the radius of both attacks
+    float c_homing_power = 30;  ///< the push of a homing hit
+    int c_homing_damage = 1;
+    float c_collision_homing = 0.8f; ///< the radius of both attacks
     float HomingAimHeight = 0;    ///< above the target's origin, where the attack aims
     float c_lightdash_speed = 0;
     bool LightDashRunsOut = false; ///< forward, the light dash always runs to the end of its curve
