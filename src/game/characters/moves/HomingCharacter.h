@@ -77,6 +77,19 @@ protected:
     /// The other moves that a press in the air may start, after the attack's own.
     virtual void ReadMoreAirInput(const GameInput& /*input*/) {}
 
+    /// True where a rail that ends the homing attack keeps its heading: the rail names its state first, and reads
+    /// `HomingDirection` for its own use.
+    virtual bool RailKeepsHeading() const { return false; }
+
+    // ---- The rebound from a hit
+
+    static constexpr float ShortRebound = 0.25f; ///< seconds of the rise, with the button let go
+    static constexpr float HeldRebound = 0.45f;  ///< seconds of the rise, with it held
+
+    /// Rises at the rebound's speed until `length` seconds after `start`, then falls, and lands on walkable ground.
+    /// The speed along the ground is left as it stands.
+    void Rebound(float start, float length);
+
     void UpdateTarget() override;
 
     // ---- For button maps
