@@ -5,7 +5,8 @@
 namespace game {
 
 /// The numbers behind the states that every character has. Speeds are units per second, accelerations units per
-/// second squared, and times seconds.
+/// second squared, and times seconds. The braking, turning, hurt and rail numbers default to those that most
+/// characters share; a table names only what is its own.
 struct CharacterTuning {
     float c_walk_speed_max = 0;
     float c_run_speed_max = 0;
@@ -14,15 +15,18 @@ struct CharacterTuning {
     float c_jump_run = 0;          ///< top speed in the air
     float c_run_acc = 0;
     float c_speedup_acc = 0;
-    float c_brake_acc = 0;
-    float c_rotation_speed = 0; ///< turn rate in the air
-    float c_jump_time_min = 0;  ///< until a jump curls up
-    float c_damage_time = 0;    ///< until a hurt character gets up
-    float c_damage_speed = 0;   ///< scales the knock-back; negative is backward
-    float c_grind_speed_org = 0;
-    float c_grind_acc = 0;
-    float c_grind_speed_max = 0;
+    float c_brake_acc = 40;
+    float c_rotation_speed = 8;   ///< turn rate in the air
+    float c_jump_time_min = 0.1f; ///< until a jump curls up
+    float c_damage_time = 0.65f;  ///< until a hurt character gets up
+    float c_damage_speed = -1;    ///< scales the knock-back; negative is backward
+    float c_grind_speed_org = 23;
+    float c_grind_acc = 15;
+    float c_grind_speed_max = 35;
 };
+
+/// The steady acceleration that takes a speed from `walk` to `top` in `seconds`, which must not be 0.
+constexpr float AccelerationOver(float walk, float top, float seconds) { return (top - walk) / seconds; }
 
 /// The numbers behind the glide and the climb, for the characters whose states name them.
 struct GlideTuning {

@@ -48,18 +48,8 @@ TEST_P(CompanionCharactersTest, BothRunBrakeJumpAndGetHurtThroughTheTemplateWith
         Play("[]", {.Character = c.Character});
         EXPECT_EQ(Player().PlayerName, c.Character);
         EXPECT_FALSE(Player().HUD->UseGauge);
-        RunUpTo(Player().TopSpeed - 0.5f);
-        Stick(0, -1);
-        ASSERT_TRUE(RunUntilState("Brake", 0.2f));
-        ASSERT_TRUE(RunUntilState("Ground", 2));
-        Stick(0, 0);
-        RunSeconds(0.6f);
-
-        Hold(A);
-        RunFrames(1);
-        EXPECT_EQ(State(), "Jump");
-        Release(A);
-        EXPECT_GT(PeakOfFlight(), 0.5f);
+        ASSERT_NO_FATAL_FAILURE(RunAndBrake(Player().TopSpeed - 0.5f));
+        JumpAndLand();
 
         Player().SetState(c.OtherLabel);
         EXPECT_EQ(State(), "Ground");
@@ -67,15 +57,8 @@ TEST_P(CompanionCharactersTest, BothRunBrakeJumpAndGetHurtThroughTheTemplateWith
         EXPECT_EQ(State(), c.OwnLabel);
         Player().SetMachineState("StateGround");
 
-        Attempt().rings = 25;
-        Player().OnHurtEnter(HurtKind::Enemy);
-        EXPECT_EQ(State(), "Hurt");
-        EXPECT_EQ(Attempt().rings, 0);
-        EXPECT_NEAR(TimeState("Hurt"), 1.2f, Slack);
-        Attempt().rings = 0;
-        RunSeconds(5);
-        Player().OnHurtEnter(HurtKind::Enemy);
-        EXPECT_EQ(State(), "Death");
+        LosesRingsAndGetsUp(25);
+        DiesOfAHitWithoutRings();
     }
 }
 
@@ -143,12 +126,7 @@ TEST_P(CompanionCharactersTest, BrakkusStartsAFreshComboAfterAnInterruptionAndOn
 
 TEST_P(CompanionCharactersTest, BrakkusGlidesSinkingEverFasterThenCurlsUpAndClimbs) {
     Play("[]", {.Character = "brakkus"});
-    Teleport({0, 30, 0});
-    RunSeconds(0.3f);
-    ASSERT_EQ(State(), "Air");
-    Hold(A);
-    RunFrames(1);
-    ASSERT_EQ(State(), "Glide");
+    ASSERT_NO_FATAL_FAILURE(GlideFromHighUp());
     RunSeconds(0.5f);
     EXPECT_GT(Bk().GlideYGrav, 0.1f) << "the sink grows from nothing";
     EXPECT_LT(Bk().GlideYGrav, 1);
@@ -361,46 +339,23 @@ TEST_P(CompanionCharactersTest, NyrasSpellRunsOutWithoutAPoseWhereHerOwnStatesDo
 
 // ---- Stage objects
 
-class CompanionGimmickTest : public GimmickRateTest {};
-INSTANTIATE_TEST_SUITE_P(, CompanionGimmickTest, EveryFrameRate);
-
-TEST_P(CompanionGimmickTest, EachIsLaunchedAndHandedBackByTheObjectsThatItsStatesName) {
-    struct Case {
-        const char* Character;
-        std::vector<const char*> Kinds;
-    };
-    const Case cases[] = {
-        {"brakkus", {"Spring", "Widespring", "JumpPanel", "Common_DashRing", "Common_RainbowRing", "DashPanel"}},
-        {"nyra", {"Spring", "Widespring", "JumpPanel", "Common_DashRing", "DashPanel"}},
-    };
-    for (const Case& c : cases) {
-        for (const char* kind : c.Kinds) {
-            SCOPED_TRACE(Format("{} on {}", c.Character, kind));
-            Setting.Character = c.Character;
-            Play(Format(R"([{{"template": "@{}", "name": "It", "position": [0, 0, 9]}}])", kind), Setting);
-            Teleport({0, 0, 9});
-            ASSERT_TRUE(RunUntil([&] { return IsTakenOver(); }, 1));
-            if (Name(kind) == "Common_RainbowRing") {
+TEST_P(CompanionCharactersTest, EachIsLaunchedAndHandedBackByTheObjectsThatItsStatesName) {
+    IsLaunchedAndHandedBackByEach(
+        "brakkus", {"Spring", "Widespring", "JumpPanel", "Common_DashRing", "Common_RainbowRing", "DashPanel"},
+        [&](Name kind) {
+            if (kind == "Common_RainbowRing") {
                 EXPECT_EQ(State(), "RainbowRing") << "he carries its label";
             }
-            The<Collider>("It")->SetEnabled(false); // or an upright spring would throw again and again
-            RideOut();
-            EXPECT_FALSE(Player().IsDead);
-            ASSERT_TRUE(RunUntilState("Ground", 4)) << State().Text();
-            EXPECT_NEAR(Player().Position().y, PlayerBase::StandingHeight, 0.1f);
-        }
-        // And a rail, to its end.
-        Setting.Character = c.Character;
-        Play(R"([{"template": "Stages/Test/Rails", "position": [0, 0, 10]}])", Setting);
-        Stick(0, 1);
-        ASSERT_TRUE(RunUntil([&] { return Player().Position().z > 12; }));
-        Press("Button A");
-        ASSERT_TRUE(RunUntilState("Grinding", 2));
-        Stick(0, 0);
-        EXPECT_TRUE(RunUntil([&] { return State() != "Grinding"; }, 15));
-        EXPECT_GT(Player().Position().z, 135);
+        });
+    IsLaunchedAndHandedBackByEach("nyra", {"Spring", "Widespring", "JumpPanel", "Common_DashRing", "DashPanel"});
+    for (const char* character : {"brakkus", "nyra"}) {
+        SCOPED_TRACE(Format("{} on the rail", character));
+        ASSERT_NO_FATAL_FAILURE(GrindsTheRailToItsEnd(character));
     }
 }
+
+class CompanionGimmickTest : public GimmickRateTest {};
+INSTANTIATE_TEST_SUITE_P(, CompanionGimmickTest, EveryFrameRate);
 
 TEST_P(CompanionGimmickTest, BothRideTheReelAndOnlyNyraIsCarriedByTheEagle) {
     for (const char* character : {"brakkus", "nyra"}) {

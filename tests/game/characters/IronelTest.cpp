@@ -30,28 +30,12 @@ public:
 INSTANTIATE_TEST_SUITE_P(, IronelTest, EveryFrameRate);
 
 TEST_P(IronelTest, RunsJumpsFallsAndIsHurtThroughTheTemplate) {
-    Play(R"([{"layer": "PlayerCollision", "position": [0, -1, 0], "components": [{"type": "BoxCollider", "Size": [20, 2, 60]}]}])",
-         {.Character = "ironel", .HasFloor = false});
+    Play(FloorStrip(60), {.Character = "ironel", .HasFloor = false});
     EXPECT_EQ(Player().PlayerName, "ironel");
     EXPECT_TRUE(Player().Is(PlayerBase::Prefab::ironel));
-    RunUpTo(19.5f);
-    Stick(0, -1);
-    ASSERT_TRUE(RunUntilState("Brake", 0.2f));
-    ASSERT_TRUE(RunUntilState("Ground", 2));
-    Stick(0, 0);
-    RunSeconds(0.6f);
-
-    Hold(A);
-    RunFrames(1);
-    EXPECT_EQ(State(), "Jump");
-    RunSeconds(0.3f);
-    Release(A);
-    EXPECT_GT(PeakOfFlight(), 0.5f);
-
-    Attempt().rings = 5;
-    Player().OnHurtEnter(HurtKind::Enemy);
-    EXPECT_EQ(State(), "Hurt");
-    EXPECT_NEAR(TimeState("Hurt"), 1.2f, Slack);
+    ASSERT_NO_FATAL_FAILURE(RunAndBrake(19.5f));
+    JumpAndLand(0.3f);
+    LosesRingsAndGetsUp(5);
     Player().SetState("RainbowRing");
     EXPECT_EQ(State(), "Ground") << "a label that he lacks";
 }

@@ -31,8 +31,6 @@ public:
     static int Bombs() { return FindComponents<DummyRingBomb>().Count(); }
     static int Rings() { return FindComponents<DummyRing>().Count(); }
 
-    bool IsTakenOver() const { return Player().StateMachine->Current().Holder != Player(); }
-
     /// Jumps, lets go of A, and presses it again in the air.
     void JumpAndPressAgain() {
         JumpUp();
@@ -46,23 +44,11 @@ INSTANTIATE_TEST_SUITE_P(, PemmoTorvaTest, EveryFrameRate);
 TEST_P(PemmoTorvaTest, BothRunBrakeJumpFallGetHurtAndDieThroughTheTemplate) {
     for (const char* character : {"pemmo", "torva"}) {
         SCOPED_TRACE(character);
-        Play(R"([{"layer": "PlayerCollision", "position": [0, -1, 0], "components": [{"type": "BoxCollider", "Size": [20, 2, 200]}]}])",
-             {.Character = character, .HasFloor = false});
+        Play(FloorStrip(200), {.Character = character, .HasFloor = false});
         EXPECT_EQ(Player().PlayerName, character);
         EXPECT_EQ(EnumName(Player().PlayerPrefab), character);
-        RunUpTo(Player().TopSpeed - 0.5f);
-        Stick(0, -1);
-        ASSERT_TRUE(RunUntilState("Brake", 0.2f));
-        ASSERT_TRUE(RunUntilState("Ground", 2));
-        Stick(0, 0);
-        RunSeconds(0.6f);
-
-        Hold(A);
-        RunFrames(1);
-        EXPECT_EQ(State(), "Jump");
-        EXPECT_EQ(Player().AttackLevel(), 0);
-        Release(A);
-        EXPECT_GT(PeakOfFlight(), 0.5f);
+        ASSERT_NO_FATAL_FAILURE(RunAndBrake(Player().TopSpeed - 0.5f));
+        JumpAndLand(0, [&] { EXPECT_EQ(Player().AttackLevel(), 0); });
 
         Teleport({0, 0, 98});
         Stick(0, 1);
@@ -71,16 +57,8 @@ TEST_P(PemmoTorvaTest, BothRunBrakeJumpFallGetHurtAndDieThroughTheTemplate) {
         Teleport({0, 0, 0});
         ASSERT_TRUE(RunUntilState("Ground", 1));
 
-        Attempt().rings = 25;
-        Player().OnHurtEnter(HurtKind::Enemy);
-        EXPECT_EQ(State(), "Hurt");
-        EXPECT_EQ(Attempt().rings, 0);
-        EXPECT_NEAR(TimeState("Hurt"), 1.2f, Slack);
-        RunSeconds(4);
-        Attempt().rings = 0;
-        Player().OnHurtEnter(HurtKind::Enemy);
-        EXPECT_TRUE(Player().IsDead);
-        EXPECT_EQ(State(), "Death");
+        LosesRingsAndGetsUp(25);
+        DiesOfAHitWithoutRings();
     }
 }
 
@@ -101,30 +79,13 @@ TEST_P(PemmoTorvaTest, EachKnowsItsOwnStateNamesAndIgnoresTheRest) {
 }
 
 TEST_P(PemmoTorvaTest, BothAreLaunchedAndHandedBackByTheStageObjectsTheirStatesName) {
+    IsLaunchedAndHandedBackByEach("pemmo",
+                                  {"Spring", "Widespring", "JumpPanel", "Common_DashRing", "Common_RainbowRing"});
+    // A rainbow ring's label is one that Torva lacks.
+    IsLaunchedAndHandedBackByEach("torva", {"Spring", "Widespring", "JumpPanel", "Common_DashRing"});
     for (const char* character : {"pemmo", "torva"}) {
-        for (const char* kind : {"Spring", "Widespring", "JumpPanel", "Common_DashRing", "Common_RainbowRing"}) {
-            if (Name(character) == "torva" && Name(kind) == "Common_RainbowRing") continue; // a label that he lacks
-            SCOPED_TRACE(Format("{} on {}", character, kind));
-            Play(Format(R"([{{"template": "@{}", "name": "It", "position": [0, 0, 9]}}])", kind), {.Character = character});
-            Teleport({0, 0, 9});
-            ASSERT_TRUE(RunUntil([&] { return IsTakenOver(); }, 1));
-            The<Collider>("It")->SetEnabled(false); // or an upright spring would throw again and again
-            ASSERT_TRUE(RunUntil([&] { return !IsTakenOver(); }, 6));
-            ASSERT_TRUE(RunUntilState("Ground", 6)) << State().Text();
-            EXPECT_FALSE(Player().IsDead);
-            EXPECT_NEAR(Player().Position().y, PlayerBase::StandingHeight, 0.1f);
-        }
-
         SCOPED_TRACE(Format("{} on the rail", character));
-        Play(R"([{"template": "Stages/Test/Rails", "position": [0, 0, 10]}])", {.Character = character});
-        Stick(0, 1);
-        ASSERT_TRUE(RunUntil([&] { return Feet().z > 12; }));
-        Press(A);
-        ASSERT_TRUE(RunUntilState("Grinding", 2));
-        Stick(0, 0);
-        TimeState("Grinding");
-        EXPECT_GT(Feet().z, 135);
-        EXPECT_TRUE(State().IsAnyOf("SlowFall", "Air", "Ground")) << State().Text();
+        ASSERT_NO_FATAL_FAILURE(GrindsTheRailToItsEnd(character));
     }
 }
 

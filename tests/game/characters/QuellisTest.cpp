@@ -57,11 +57,7 @@ TEST_P(QuellisTest, RunsJumpsAndIsHurtThroughTheTemplateAndKnowsItsOwnStates) {
     ASSERT_TRUE(RunUntil([&] { return Player().CurSpeed < 1; }, 3));
     EXPECT_FALSE(Ql().UsePsiElements);
 
-    Hold(A);
-    RunFrames(1);
-    EXPECT_EQ(State(), "Jump");
-    Release(A);
-    EXPECT_GT(PeakOfFlight(), 0.5f);
+    JumpAndLand();
 
     Attempt().rings = 5;
     Player().OnHurtEnter(HurtKind::Enemy);

@@ -32,21 +32,10 @@ INSTANTIATE_TEST_SUITE_P(, RivalsTest, EveryFrameRate);
 TEST_P(RivalsTest, BothRunBrakeJumpFallGetHurtAndDieThroughTheTemplate) {
     for (const char* character : {"umbrek", "veska"}) {
         SCOPED_TRACE(character);
-        Play(R"([{"layer": "PlayerCollision", "position": [0, -1, 0], "components": [{"type": "BoxCollider", "Size": [20, 2, 60]}]}])",
-             {.Character = character, .HasFloor = false});
+        Play(FloorStrip(60), {.Character = character, .HasFloor = false});
         EXPECT_EQ(Player().PlayerName, character);
-        RunUpTo(Player().TopSpeed - 0.5f);
-        Stick(0, -1);
-        ASSERT_TRUE(RunUntilState("Brake", 0.2f));
-        ASSERT_TRUE(RunUntilState("Ground", 2));
-        Stick(0, 0);
-        RunSeconds(0.6f);
-
-        Hold(A);
-        RunFrames(1);
-        EXPECT_EQ(State(), "Jump");
-        Release(A);
-        EXPECT_GT(PeakOfFlight(), 0.5f);
+        ASSERT_NO_FATAL_FAILURE(RunAndBrake(Player().TopSpeed - 0.5f));
+        JumpAndLand();
 
         Teleport({0, 0, 28});
         Stick(0, 1);
@@ -57,18 +46,10 @@ TEST_P(RivalsTest, BothRunBrakeJumpFallGetHurtAndDieThroughTheTemplate) {
         Teleport({0, 0, 0});
         ASSERT_TRUE(RunUntilState("Ground", 1));
 
-        Attempt().rings = 25;
-        Player().OnHurtEnter(HurtKind::Enemy);
-        EXPECT_EQ(State(), "Hurt");
-        EXPECT_EQ(Attempt().rings, 0);
-        EXPECT_NEAR(TimeState("Hurt"), 1.2f, Slack);
+        LosesRingsAndGetsUp(25);
         Player().OnHurtEnter(HurtKind::Enemy);
         EXPECT_EQ(State(), "Ground") << "still immune";
-        RunSeconds(4);
-        Attempt().rings = 0;
-        Player().OnHurtEnter(HurtKind::Enemy);
-        EXPECT_TRUE(Player().IsDead);
-        EXPECT_EQ(State(), "Death");
+        DiesOfAHitWithoutRings();
     }
 }
 
@@ -343,12 +324,7 @@ TEST_P(RivalsTest, UmbrekRunsRoundTheProvingGroundsLoop) {
 
 TEST_P(RivalsTest, AGlideHoldsItsSpeedAndSinksSlowly) {
     Play("[]", {.Character = "veska"});
-    Teleport({0, 30, 0});
-    RunSeconds(0.3f);
-    ASSERT_EQ(State(), "Air");
-    Hold(A);
-    RunFrames(1);
-    ASSERT_EQ(State(), "Glide");
+    ASSERT_NO_FATAL_FAILURE(GlideFromHighUp());
     RunSeconds(0.1f);
     EXPECT_NEAR(Player().CurSpeed, 10, 1) << "raised to the least speed";
     EXPECT_LE(Player().Velocity().y, 0) << "the rise is cut";
@@ -437,15 +413,7 @@ TEST_P(RivalsTest, AHeldBSnipesOverTheShoulderAndATapStillWaitsForTheAim) {
 TEST_P(RivalsTest, BothGrindTheProvingGroundsRailToItsEnd) {
     for (const char* character : {"umbrek", "veska"}) {
         SCOPED_TRACE(character);
-        Play(R"([{"template": "Stages/Test/Rails", "position": [0, 0, 10]}])", {.Character = character});
-        Stick(0, 1);
-        ASSERT_TRUE(RunUntil([&] { return Feet().z > 12; }));
-        Press(A);
-        ASSERT_TRUE(RunUntilState("Grinding", 2));
-        Stick(0, 0);
-        TimeState("Grinding");
-        EXPECT_GT(Feet().z, 135);
-        EXPECT_TRUE(State().IsAnyOf("SlowFall", "Air", "Ground")) << std::string(State().Text());
+        ASSERT_NO_FATAL_FAILURE(GrindsTheRailToItsEnd(character));
     }
 }
 

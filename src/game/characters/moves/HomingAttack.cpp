@@ -21,8 +21,6 @@ constexpr float LongestFlightDistance = 15;
 constexpr float GiveUpAfter = 5; ///< flight times
 
 constexpr float ReboundSpeed = 6.3765f;
-constexpr float ShortRebound = 0.25f; ///< seconds
-constexpr float HeldRebound = 0.45f;  ///< seconds
 
 } // namespace
 
@@ -124,7 +122,7 @@ void HomingCharacter::StateHoming() {
 
 void HomingCharacter::StateHomingEnd() {
     MaxRayLenght = NormalRayLength;
-    HomingDirection = Vector3::Zero;
+    if (!RailKeepsHeading() || PlayerState != "Grinding") HomingDirection = Vector3::Zero;
 }
 
 void HomingCharacter::StateAfterHomingStart() {
@@ -146,7 +144,11 @@ void HomingCharacter::StateAfterHoming() {
     HasLookedAgain = World::Current().Time.Frame() > HitFrame;
     AnimateRebound();
     CarryForward();
-    if (Since(AHEnterTime) <= (HAPressed ? HeldRebound : ShortRebound)) {
+    Rebound(AHEnterTime, HAPressed ? HeldRebound : ShortRebound);
+}
+
+void HomingCharacter::Rebound(float start, float length) {
+    if (Since(start) <= length) {
         AirMotionVelocity.y = ReboundSpeed;
         CurSpeed = 0;
     } else {

@@ -4,15 +4,16 @@
 
 namespace game {
 
-/// The numbers behind the dash moves. Those of a move that the character lacks stay 0.
+/// The numbers behind the dash moves. Those of a move that the character lacks stay 0, but for the homing hit's
+/// push, damage and radius, which default to what every homing character shares.
 struct DashTuning {
     float c_homing_spd = 0;     ///< the start speed of a jump dash
     float c_homing_brake = 0;   ///< a jump dash slows by three quarters of this per second
     float c_homing_time = 0;    ///< seconds that a straight jump dash lasts
     float c_homing_e3_time = 0; ///< seconds that a curved one lasts
-    float c_homing_power = 0;   ///< the push of a homing hit
-    int c_homing_damage = 0;
-    float c_collision_homing = 0; ///< the radius of both attacks
+    float c_homing_power = 30;  ///< the push of a homing hit
+    int c_homing_damage = 1;
+    float c_collision_homing = 0.8f; ///< the radius of both attacks
     float HomingAimHeight = 0;    ///< above the target's origin, where the attack aims
     float c_lightdash_speed = 0;
     bool LightDashRunsOut = false; ///< forward, the light dash always runs to the end of its curve
@@ -75,6 +76,19 @@ protected:
 
     /// The other moves that a press in the air may start, after the attack's own.
     virtual void ReadMoreAirInput(const GameInput& /*input*/) {}
+
+    /// True where a rail that ends the homing attack keeps its heading: the rail names its state first, and reads
+    /// `HomingDirection` for its own use.
+    virtual bool RailKeepsHeading() const { return false; }
+
+    // ---- The rebound from a hit
+
+    static constexpr float ShortRebound = 0.25f; ///< seconds of the rise, with the button let go
+    static constexpr float HeldRebound = 0.45f;  ///< seconds of the rise, with it held
+
+    /// Rises at the rebound's speed until `length` seconds after `start`, then falls, and lands on walkable ground.
+    /// The speed along the ground is left as it stands.
+    void Rebound(float start, float length);
 
     void UpdateTarget() override;
 

@@ -49,7 +49,6 @@ public:
     void StateQuake();
     void StateScrewdriverStart();
     void StateScrewdriver();
-    void StateHomingEnd() override;
     void StateAfterHomingStart() override;
     void StateAfterHoming() override;
 
@@ -90,6 +89,7 @@ private:
     void OnGlideReleased() override;
     void AnimateAirAttack() override { PlayAnimation("Screw", "On Screw"); }
     bool StrikeFromAir(Vector3 force) override;
+    bool RailKeepsHeading() const override { return true; }
 
     float ReboundTime = 0;
 };

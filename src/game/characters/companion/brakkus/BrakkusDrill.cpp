@@ -20,14 +20,12 @@ constexpr float DiveSpeed = 25;
 constexpr float DrillRise = 8;
 constexpr float DrillFall = 15; ///< per second, of the drill's sink
 constexpr float BallBounce = 12;
-constexpr float ReboundSpeed = 6.3765f;
 
 // Seconds.
 constexpr float QuakeLength = 0.6f; ///< on the ground, after the landing
 constexpr float ChargeLeast = 0.25f;
 constexpr float ChargeFull = 1.25f;
 constexpr float DrillRising = 0.25f;
-constexpr float ReboundLength = 0.25f;
 
 // Units.
 constexpr float StunRadius = 7;
@@ -192,12 +190,6 @@ bool Brakkus::StrikeFromAir(Vector3 force) {
     return AttackSphere(Position() + Up() * DrillHeight, c_collision_homing(), force, damage);
 }
 
-void Brakkus::StateHomingEnd() {
-    MaxRayLenght = NormalRayLength;
-    // A rail that takes him over names its state first, and keeps the heading for its own use.
-    if (PlayerState != "Grinding") HomingDirection = Vector3::Zero;
-}
-
 void Brakkus::StateAfterHomingStart() {
     PlayerState = "AfterHoming";
     MaxRayLenght = NormalRayLength;
@@ -211,14 +203,7 @@ void Brakkus::StateAfterHoming() {
     PlayerState = "AfterHoming";
     PlayAnimation("Flip", "On After Homing");
     CarryForward();
-    if (Since(ReboundTime) <= ReboundLength) {
-        AirMotionVelocity.y = ReboundSpeed;
-        CurSpeed = 0;
-    } else {
-        ApplyGravity();
-    }
-    Fly();
-    LandOnWalkableGround();
+    Rebound(ReboundTime, ShortRebound); // a held button does not lengthen his
 }
 
 } // namespace game

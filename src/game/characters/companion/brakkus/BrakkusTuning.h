@@ -17,16 +17,8 @@ inline constexpr CharacterTuning Movement{
     .c_speedup_speed_max = c_speedup_speed_max,
     .c_jump_walk = 2,
     .c_jump_run = 12,
-    .c_run_acc = (c_run_speed_max - c_walk_speed_max) / l_run_acc,
-    .c_speedup_acc = (c_speedup_speed_max - c_walk_speed_max) / l_speedup_acc,
-    .c_brake_acc = 40,
-    .c_rotation_speed = 8,
-    .c_jump_time_min = 0.1f,
-    .c_damage_time = 0.65f,
-    .c_damage_speed = -1,
-    .c_grind_speed_org = 23,
-    .c_grind_acc = 15,
-    .c_grind_speed_max = 35,
+    .c_run_acc = AccelerationOver(c_walk_speed_max, c_run_speed_max, l_run_acc),
+    .c_speedup_acc = AccelerationOver(c_walk_speed_max, c_speedup_speed_max, l_speedup_acc),
 };
 
 inline constexpr GlideTuning Glide{
@@ -41,19 +33,18 @@ inline constexpr GlideTuning Glide{
 
 inline constexpr float c_homing_spd = 20; ///< the drill's speed
 inline constexpr float c_homing_time = 1; ///< the drill's length
-inline constexpr int c_homing_damage = 1; ///< of a drill that homes, before the bonus of a full charge
-inline constexpr float c_homing_power = 30;
-
-/// The radius of the hit sphere of a drill that homes.
-constexpr float c_collision_homing() { return 0.8f; }
 
 inline constexpr DashTuning Drill{
     .c_homing_spd = c_homing_spd,
     .c_homing_time = c_homing_time,
-    .c_homing_power = c_homing_power,
-    .c_homing_damage = c_homing_damage,
-    .c_collision_homing = c_collision_homing(),
     .HomingAimHeight = -0.25f, ///< a drill bores in a little below the target's middle
 };
+
+/// Of a drill that homes, before the bonus of a full charge.
+inline constexpr int c_homing_damage = Drill.c_homing_damage;
+inline constexpr float c_homing_power = Drill.c_homing_power;
+
+/// The radius of the hit sphere of a drill that homes.
+constexpr float c_collision_homing() { return Drill.c_collision_homing; }
 
 } // namespace game::XJVLua::Brakkus_Lua

@@ -10,10 +10,10 @@ inline constexpr float c_run_speed_max = 16.5f;
 inline constexpr float c_speedup_speed_max = 22.5f;
 inline constexpr float l_run_acc = 1;
 inline constexpr float l_speedup_acc = 1.5f;
-inline constexpr float c_run_acc = (c_run_speed_max - c_walk_speed_max) / l_run_acc;
+inline constexpr float c_run_acc = AccelerationOver(c_walk_speed_max, c_run_speed_max, l_run_acc);
 
 /// Listed with the others, but the speed-up does not quicken him: he always accelerates at `c_run_acc`.
-inline constexpr float c_speedup_acc = (c_speedup_speed_max - c_walk_speed_max) / l_speedup_acc;
+inline constexpr float c_speedup_acc = AccelerationOver(c_walk_speed_max, c_speedup_speed_max, l_speedup_acc);
 
 inline constexpr CharacterTuning Movement{
     .c_walk_speed_max = c_walk_speed_max,
@@ -23,14 +23,6 @@ inline constexpr CharacterTuning Movement{
     .c_jump_run = 12,
     .c_run_acc = c_run_acc,
     .c_speedup_acc = c_run_acc,
-    .c_brake_acc = 40,
-    .c_rotation_speed = 8,
-    .c_jump_time_min = 0.1f,
-    .c_damage_time = 0.65f,
-    .c_damage_speed = -1,
-    .c_grind_speed_org = 23,
-    .c_grind_acc = 15,
-    .c_grind_speed_max = 35,
 };
 
 inline constexpr float c_rotation_speed = Movement.c_rotation_speed;

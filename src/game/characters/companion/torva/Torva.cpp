@@ -33,7 +33,6 @@ constexpr float AccelJumpRise = 10;
 constexpr float AccelJumpLift = 16;      ///< while A is held, before the top
 constexpr float AccelJumpFallPose = -4;  ///< sinking faster than this, he falls rather than spins
 constexpr float FireClawHop = 8;
-constexpr float ReboundSpeed = 6.3765f;
 constexpr float CrowBrake = 55;          ///< of a lunge from a standstill
 constexpr float CrowLeastSpeed = 8;
 constexpr float CrowPush = 5;            ///< on top of the run
@@ -41,7 +40,6 @@ constexpr float CrowPush = 5;            ///< on top of the run
 // Seconds.
 constexpr float AccelJumpLiftTime = 0.6f; ///< held this long, the accel jump attacks
 constexpr float FireClawHopTime = 0.25f;
-constexpr float ShortRebound = 0.25f, HeldRebound = 0.45f;
 constexpr float CrowLengthStanding = 0.575f, CrowLengthRunning = 0.525f;
 
 constexpr float AccelJumpCost = 20;
@@ -207,11 +205,6 @@ void Torva::StateFireClaw() {
     DoWallNormal();
 }
 
-void Torva::StateHomingEnd() {
-    MaxRayLenght = NormalRayLength;
-    if (PlayerState != "Grinding") HomingDirection = Vector3::Zero;
-}
-
 // ---- The hop after a hit: held X keeps it up a little longer
 
 void Torva::StateAfterHomingStart() {
@@ -226,14 +219,7 @@ void Torva::StateAfterHoming() {
     PlayerState = "AfterHoming";
     PlayAnimation("After Homing", "On After Homing");
     if (Velocity() != Vector3::Zero) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
-    if (Since(AHEnterTime) <= (HAPressed ? HeldRebound : ShortRebound)) {
-        AirMotionVelocity.y = ReboundSpeed;
-        CurSpeed = 0;
-    } else {
-        ApplyGravity();
-    }
-    Fly();
-    LandOnWalkableGround();
+    Rebound(AHEnterTime, HAPressed ? HeldRebound : ShortRebound);
 }
 
 // ---- The spinning claw

@@ -43,7 +43,6 @@ public:
     void StateAccelJump();
     void StateFireClawStart();
     void StateFireClaw();
-    void StateHomingEnd() override;
     void StateAfterHomingStart() override;
     void StateAfterHoming() override;
     void StateSpinningClawStart();
@@ -59,6 +58,7 @@ private:
     void ReadGroundInput(const GameInput& input);
     void ReadClawInput(const GameInput& input);
     void AnimateAirAttack() override { PlayAnimation("Fire Claw", "On Fire Claw"); }
+    bool RailKeepsHeading() const override { return true; }
     void EndSpinIfDue(bool isHeld);
 
     /// The claws' hit, in front of the chest, pushing along the motion.

@@ -21,29 +21,19 @@ inline constexpr CharacterTuning Movement{
     // A walking jump is slow to carry him forward; that is how he has always jumped.
     .c_jump_walk = 1.565f,
     .c_jump_run = 13,
-    .c_run_acc = (c_run_speed_max - c_walk_speed_max) / l_run_acc,
-    .c_speedup_acc = (c_speedup_speed_max - c_walk_speed_max) / l_speedup_acc,
-    .c_brake_acc = 40,
-    .c_rotation_speed = 8,
-    .c_jump_time_min = 0.1f,
-    .c_damage_time = 0.65f,
-    .c_damage_speed = -1,
-    .c_grind_speed_org = 23,
-    .c_grind_acc = 15,
+    .c_run_acc = AccelerationOver(c_walk_speed_max, c_run_speed_max, l_run_acc),
+    .c_speedup_acc = AccelerationOver(c_walk_speed_max, c_speedup_speed_max, l_speedup_acc),
     .c_grind_speed_max = 40,
 };
 
 inline constexpr float c_homing_spd = 20; ///< of the fire claw's dash
-inline constexpr float c_homing_power = 30;
-inline constexpr int c_homing_damage = 1;
 
 inline constexpr DashTuning Moves{
     .c_homing_spd = c_homing_spd,
     .c_homing_time = 1, // the homing attack ends on its own terms, not on this
-    .c_homing_power = c_homing_power,
-    .c_homing_damage = c_homing_damage,
-    .c_collision_homing = 0.8f,
 };
+
+inline constexpr float c_homing_power = Moves.c_homing_power;
 
 inline constexpr float c_spinning_claw_min = 3; ///< a tapped spin lasts this long
 inline constexpr float c_spinning_claw_max = 15; ///< a held one at most this long

@@ -31,14 +31,10 @@ inline constexpr CharacterTuning Movement{
     .c_speedup_speed_max = c_speedup_speed_max,
     .c_jump_walk = 4.429447f, // l_jump_walk / (2 sqrt(2 l_jump_hight / 9.81))
     .c_jump_run = 8.858894f,  // l_jump_run / (2 sqrt(2 l_jump_hight / 9.81))
-    .c_run_acc = (c_run_speed_max - c_walk_speed_max) / l_run_acc,
-    .c_speedup_acc = (c_speedup_speed_max - c_walk_speed_max) / l_speedup_acc,
+    .c_run_acc = AccelerationOver(c_walk_speed_max, c_run_speed_max, l_run_acc),
+    .c_speedup_acc = AccelerationOver(c_walk_speed_max, c_speedup_speed_max, l_speedup_acc),
     .c_brake_acc = c_brake_acc,
     .c_rotation_speed = c_rotation_speed,
-    .c_jump_time_min = 0.1f,
-    .c_damage_time = 0.65f,
-    .c_damage_speed = -1,
-    .c_grind_speed_org = 23,
     .c_grind_acc = 5,
     .c_grind_speed_max = 15, // below the start speed: a rail slows him down to it
 };

@@ -22,15 +22,10 @@ inline constexpr CharacterTuning Movement{
     .c_speedup_speed_max = c_speedup_speed_max,
     .c_jump_walk = c_jump_walk,
     .c_jump_run = c_jump_run,
-    .c_run_acc = (c_run_speed_max - c_walk_speed_max) / l_run_acc,
-    .c_speedup_acc = (c_speedup_speed_max - c_walk_speed_max) / l_speedup_acc,
+    .c_run_acc = AccelerationOver(c_walk_speed_max, c_run_speed_max, l_run_acc),
+    .c_speedup_acc = AccelerationOver(c_walk_speed_max, c_speedup_speed_max, l_speedup_acc),
     .c_brake_acc = c_brake_acc,
     .c_rotation_speed = c_rotation_speed,
-    .c_damage_time = 0.65f,
-    .c_damage_speed = -1,
-    .c_grind_speed_org = 23,
-    .c_grind_acc = 15,
-    .c_grind_speed_max = 35,
 };
 
 inline constexpr float l_tele_dash = 8;

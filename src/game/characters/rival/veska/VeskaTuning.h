@@ -17,16 +17,8 @@ inline constexpr CharacterTuning Movement{
     .c_speedup_speed_max = c_speedup_speed_max,
     .c_jump_walk = 2,
     .c_jump_run = 12,
-    .c_run_acc = (c_run_speed_max - c_walk_speed_max) / l_run_acc,
-    .c_speedup_acc = (c_speedup_speed_max - c_walk_speed_max) / l_speedup_acc,
-    .c_brake_acc = 40,
-    .c_rotation_speed = 8,
-    .c_jump_time_min = 0.1f,
-    .c_damage_time = 0.65f,
-    .c_damage_speed = -1,
-    .c_grind_speed_org = 23,
-    .c_grind_acc = 15,
-    .c_grind_speed_max = 35,
+    .c_run_acc = AccelerationOver(c_walk_speed_max, c_run_speed_max, l_run_acc),
+    .c_speedup_acc = AccelerationOver(c_walk_speed_max, c_speedup_speed_max, l_speedup_acc),
 };
 
 inline constexpr GlideTuning Glide{
