@@ -1,8 +1,10 @@
 #include "engine/Physics.h"
 #include "game/core/curves/BezierCurve.h"
+#include "game/objects/events/EventBox.h"
 #include "game/objects/psychic/PhysicsPath.h"
 #include "game/objects/rails/RailSystem.h"
 #include "game/player/PlayerBase.h"
+#include "game/player/camera/PlayerCamera.h"
 #include "tests/play/GameTest.h"
 #include "tests/support/Hands.h"
 
@@ -17,6 +19,7 @@ constexpr float BodyRadius = 0.3f;
 constexpr Vector3 Deck{2.5f, 1, 2.5f}; ///< half the room that a moving platform's rider takes, above its top
 
 class ProvingGroundLayoutTest : public GameTest, public testing::WithParamInterface<const char*> {};
+using ProvingGroundEnergyTest = GameTest;
 INSTANTIATE_TEST_SUITE_P(, ProvingGroundLayoutTest, testing::Values("test_a_vk", "test_b_vk", "test_um", "test_vs", "test_ql", "test_ir"),
                          [](const auto& scene) { return std::string(scene.param); });
 
@@ -62,6 +65,26 @@ TEST_P(ProvingGroundLayoutTest, NoMovingPlatformPassesThroughAnotherArea) {
             }
         }
     }
+}
+
+// The energy by the rivals' area waits there for whoever comes to it, rather than crossing the field at the start.
+TEST_F(ProvingGroundEnergyTest, TheDrivesStayInTheirRowUntilThePlayerComesNear) {
+    Launch(Device::Pad, "test_um");
+    ASSERT_TRUE(RunUntilStage("test_um"));
+    const Ref<SceneObject> wake = FindObject("EnergyWake");
+    ASSERT_TRUE(wake);
+    const Ref<SceneObject> drives = wake->GetComponent<EventBox>()->NullEventObjs.front(); // asleep, so unsearchable
+    ASSERT_TRUE(drives);
+    RunSeconds(8); // as long as a drive takes to cross the field
+    EXPECT_EQ(drives->ChildCount(), 10);
+
+    // Put the player beside the label before the row, with the camera as it stood to him.
+    PlayerBase& player = *FindComponent<PlayerBase>();
+    const Vector3 label = wake->Position() + Vector3{0, 0, -13};
+    const Vector3 offset = label + Vector3::Up * PlayerBase::StandingHeight - player.Position();
+    player.Object().Translate(offset);
+    FindComponent<PlayerCamera>()->Object().Translate(offset);
+    EXPECT_TRUE(RunUntil([&] { return drives->ChildCount() == 0; }, 5)) << drives->ChildCount() << " left";
 }
 
 } // namespace

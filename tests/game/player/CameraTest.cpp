@@ -32,6 +32,23 @@ TEST_P(FollowingTest, EachStyleKeepsItsDistanceAndTheRunnerInView) {
     }
 }
 
+TEST_P(FollowingTest, AFastSectionBringsTheCameraInOnlyForTheHighSpeedCharacter) {
+    struct Case {
+        const char* Character;
+        const char* Stage;
+        const char* Section;
+        float Nearest, Farthest;
+    };
+    for (const Case& c : {Case{"varko_fast", "gvt", "E", 2, 3}, {"varko_fast", "hqz", "B", 4, 5.5f},
+                          {"varko_new", "gvt", "E", 6.9f, 7.1f}, {"varko_new", "nzx", "A", 6.9f, 7.1f}}) {
+        Relaunch();
+        Play("[]", {.Character = c.Character, .Stage = c.Stage, .Section = c.Section});
+        RunSeconds(0.9f);
+        EXPECT_THAT(Gap(), testing::AllOf(testing::Ge(c.Nearest), testing::Le(c.Farthest)))
+            << c.Character << " in " << c.Stage << " " << c.Section;
+    }
+}
+
 TEST_P(FollowingTest, AStageOpensWithTheCameraAtTheHeightThatItWasPlacedAt) {
     Play();
     RunSeconds(1);

@@ -12,7 +12,9 @@
 namespace game {
 namespace {
 
-/// The sections that the high-speed character runs, each with its own follow distance.
+/// The sections that the high-speed character runs, each with its own follow distance, to which `CloseDistance` is
+/// added. A character on foot who runs one of them is followed at the usual distance: without that addition he would
+/// fill a third of the screen.
 struct FastSection {
     StageManager::Stage Stage;
     StageManager::Section Section;
@@ -133,6 +135,7 @@ void PlayerCamera::OnStarted() {
     SetDistance = CameraStyle::Chosen().Distance;
     for (const FastSection& fast : FastSections) {
         if (StageManager->_Stage != fast.Stage || StageManager->StageSection != fast.Section) continue;
+        if (PlayerBase && !FollowsFastCharacter()) continue;
         SetDistance = fast.Distance;
         IsMachSpeed = true;
     }
