@@ -31,7 +31,8 @@ void SceneObject::SetLocalPosition(Vector3 position) {
     MarkMoved();
 }
 
-void SceneObject::SetLocalRotation(Quaternion rotation) {
+// Kept to single numbers: packing the rotation into one register first waits on its two halves every call.
+[[gnu::optimize("no-tree-slp-vectorize")]] void SceneObject::SetLocalRotation(Quaternion rotation) {
     if (Identical(rotation, Local.Rotation)) return;
     Local.Rotation = AsUnit(rotation);
     if (!PlacementIsStale) MarkTurned(); // once stale, everything below has been told
