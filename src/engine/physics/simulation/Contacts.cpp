@@ -9,7 +9,7 @@ namespace {
 
 /// About the touches of a busy moment. Each manifold takes an allocation of its own, and a crowd of new touches in
 /// play would otherwise make many at once.
-constexpr int ManifoldsMadeAhead = 64;
+constexpr int ManifoldsMadeAhead = 128;
 
 /// Room made as the world starts, so that the first crowded steps of play allocate nothing.
 constexpr std::size_t RoomForPairs = 256, RoomForCandidates = 64, RoomForPoints = 64;
