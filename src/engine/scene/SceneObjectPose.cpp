@@ -1,6 +1,13 @@
 #include "engine/core/Format.h"
 #include "engine/scene/SceneObject.h"
 
+// GCC would pack a written rotation into one register, which clang does not.
+#if defined(__GNUC__) && !defined(__clang__)
+#define SCALAR_ONLY [[gnu::optimize("no-tree-slp-vectorize")]]
+#else
+#define SCALAR_ONLY
+#endif
+
 namespace engine {
 namespace {
 
@@ -31,7 +38,8 @@ void SceneObject::SetLocalPosition(Vector3 position) {
     MarkMoved();
 }
 
-void SceneObject::SetLocalRotation(Quaternion rotation) {
+// Kept to single numbers: packing the rotation into one register first waits on its two halves every call.
+SCALAR_ONLY void SceneObject::SetLocalRotation(Quaternion rotation) {
     if (Identical(rotation, Local.Rotation)) return;
     Local.Rotation = AsUnit(rotation);
     if (!PlacementIsStale) MarkTurned(); // once stale, everything below has been told

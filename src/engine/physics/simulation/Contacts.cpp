@@ -9,7 +9,10 @@ namespace {
 
 /// About the touches of a busy moment. Each manifold takes an allocation of its own, and a crowd of new touches in
 /// play would otherwise make many at once.
-constexpr int ManifoldsMadeAhead = 64;
+constexpr int ManifoldsMadeAhead = 128;
+
+/// Room made as the world starts, so that the first crowded steps of play allocate nothing.
+constexpr std::size_t RoomForPairs = 256, RoomForCandidates = 64, RoomForPoints = 64;
 
 /// Leaves an awake body's calm alone, or nothing in a pile could ever sleep.
 void Rouse(const Fixture& fixture) {
@@ -26,6 +29,9 @@ Vector3 ApproachVelocity(const Fixture& fixture) {
 } // namespace
 
 Contacts::Contacts(Simulation& home) : Home(home) {
+    Pairs.Reserve(RoomForPairs);
+    Candidates.reserve(RoomForCandidates);
+    Points.reserve(RoomForPoints);
     SpareManifolds.reserve(ManifoldsMadeAhead);
     for (int count = 0; count < ManifoldsMadeAhead; ++count) SpareManifolds.push_back(&NewManifold());
 }

@@ -5,6 +5,9 @@
 namespace engine::physics {
 namespace {
 
+/// Room made as the world starts for the hooks of a step, so that the first busy steps of play allocate nothing.
+constexpr std::size_t RoomForCalls = 256, RoomForPoints = 1024, RoomForReceivers = 64;
+
 /// Visits the components that have a hook, on a collider's object and on its body's.
 template <class Action> void ForEachListener(const Collider& collider, const RigidBody* body, Hook hook, Action action) {
     const auto visit = [&](const SceneObject& object) {
@@ -38,6 +41,13 @@ void Notify(Ref<Collider> own, Ref<Collider> other, Hook hook, std::vector<Ref<C
 }
 
 } // namespace
+
+HookQueue::HookQueue() {
+    Calls.reserve(RoomForCalls);
+    Points.reserve(RoomForPoints);
+    ShownPoints.reserve(RoomForPoints);
+    Receivers.reserve(RoomForReceivers);
+}
 
 std::optional<HookQueue::Phase> HookQueue::Advance(Touch& touch, Hook stay) {
     if (!std::exchange(touch.Announced, true)) return Phase::Enter;

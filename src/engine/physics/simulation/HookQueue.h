@@ -11,6 +11,8 @@ class HookQueue {
 public:
     enum class Phase { Enter, Stay, Exit };
 
+    HookQueue();
+
     /// Enter for a new touch and stay for a known one. Nothing when it would be a stay that nobody listens to.
     static std::optional<Phase> Advance(Touch& touch, Hook stay);
 

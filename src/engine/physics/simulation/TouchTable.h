@@ -21,6 +21,12 @@ struct Touch {
 /// listening are parked: nothing here sees them until one of their fixtures is resumed.
 template <std::derived_from<Touch> Entry> class TouchTable {
 public:
+    /// Makes room for so many touches ahead of play.
+    void Reserve(std::size_t count) {
+        Entries.reserve(count);
+        Parked.reserve(count);
+    }
+
     auto begin() { return Entries.begin(); }
     auto end() { return Entries.end(); }
 

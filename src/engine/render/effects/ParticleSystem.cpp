@@ -63,7 +63,9 @@ void ParticleSystem::OnEnterWorld() {
     EffectRenderer::OnEnterWorld();
     Dice = RandomGenerator(CreationIndex());
     Particles.clear();
-    MakeRoom();
+    // Room for as many as live at once at the rate and burst it has, so that the first showing allocates nothing.
+    const float living = Rate * Lifetime.High + static_cast<float>(Burst);
+    Particles.reserve(static_cast<std::size_t>(Clamp(CeilToInt(living * 4 / 3) + 16, 16, Max(MaxParticles, 16))));
     LastDeath = 0;
     IsCycling = false;
     if (PlayOnStart) Begin();

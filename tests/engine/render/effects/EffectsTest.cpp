@@ -1,5 +1,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/DrawTest.h"
 
 namespace engine {
@@ -38,6 +39,20 @@ TEST_F(ParticleSystemTest, AOneShotGoesWhenItsLastLayerHasFinished) {
     EXPECT_TRUE(effect);
     RunSeconds(0.15f);
     EXPECT_FALSE(effect);
+}
+
+// Room for what lives at once is made as the effect enters the world, so that its first showing allocates nothing.
+TEST_F(ParticleSystemTest, AnEffectThatFirstPlaysInPlayAllocatesNothing) {
+    const auto effect = Spawn(R"({"components": [{"type": "ParticleSystem", "PlayOnStart": false, "Rate": 60,
+        "Lifetime": [1, 2], "Burst": 40}]})");
+    const auto system = effect->GetComponent<ParticleSystem>();
+    RunFrames(1);
+    EXPECT_EQ(CountAllocations([&] {
+                  system->Play();
+                  RunSeconds(2);
+              }),
+              0);
+    EXPECT_GT(system->ParticleCount(), 100) << "a burst of 40, then 60 a second that live up to 2 seconds";
 }
 
 TEST_F(ParticleSystemTest, ParticlesFlyInTheirOwnSpace) {
