@@ -6,6 +6,7 @@
 #include "engine/render/Quality.h"
 #include "engine/render/Render.h"
 #include "tests/support/DrawTest.h"
+#include "tests/support/Program.h"
 
 namespace engine {
 namespace {
@@ -197,6 +198,8 @@ TEST_F(RenderTextureTest, SamplesAreResolvedAndDepthOfEitherSizeIsRead) {
                     "0).rrr, 1.0); }\n#endif\n");
     for (const int bits : {16, 24}) {
         for (const int samples : {1, 4}) {
+            // The software renderer of the emulated Arm build crashes as it draws into a multisampled target.
+            if (samples > 1 && IsEmulated()) continue;
             RenderTexture target({64, 64}, TargetFormat::ColorAndDepth, bits, samples);
             Render(*Eye, target);
             const Image picture = target.ReadPixels();
