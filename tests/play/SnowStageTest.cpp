@@ -2,6 +2,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "game/effects/SnowDeformation.h"
+#include "game/objects/events/EventStation.h"
+#include "game/objects/events/GroupHelper.h"
+#include "game/objects/hazards/Common_Laser.h"
 #include "game/setpieces/snow/PathSnowBall.h"
 #include "tests/play/PlaythroughTest.h"
 #include "tests/support/DrawTest.h"
@@ -128,6 +131,41 @@ TEST_F(SnowStageTest, TheHangarOpensAgainAfterARestart) {
     ASSERT_TRUE(RunUntilStage("rqf_b_vk"));
     EXPECT_NEAR(Player().Position().z, 754, 1);
     EXPECT_TRUE(Pilot(*this).RunTo({-60, 6, 780}).Outcome());
+}
+
+TEST_F(SnowStageTest, EachAlarmOfTheOutpostWakesWhatStandsAtItsPost) {
+    ASSERT_TRUE(BeginIn("rqf_b_vk"));
+    const EventStation& raiser = *FindComponent<EventStation>();
+    struct Alarm {
+        std::string_view Event, Group;
+        size_t Members;
+    };
+    // The searchlight's find comes first: the later alarms start the hints again, which is then no change.
+    for (const Alarm& alarm : {Alarm{"caught100", "HintCollisionGroup", 3}, Alarm{"enemy02", "GroupHelper02", 2},
+                               Alarm{"enemy04", "GroupHelper08", 2}, Alarm{"enemy05", "GroupHelper04", 1},
+                               Alarm{"enemy10", "GroupHelper14", 2}, Alarm{"enemy11", "GroupHelper15", 2},
+                               Alarm{"enemy12", "GroupHelper16", 1}}) {
+        SCOPED_TRACE(alarm.Event);
+        const Ref<GroupHelper> group = The<GroupHelper>(alarm.Group);
+        ASSERT_TRUE(group);
+        ASSERT_EQ(group->Objects.size(), alarm.Members);
+        for (const Ref<SceneObject>& member : group->Objects) {
+            ASSERT_TRUE(member);
+            EXPECT_FALSE(member->IsActiveSelf()) << member->GetName().Text();
+        }
+        raiser.CallEvent(alarm.Event);
+        for (const Ref<SceneObject>& member : group->Objects) EXPECT_TRUE(member->IsActive()) << member->GetName().Text();
+    }
+
+    // The armoury's pair keeps its fence lit until both are beaten.
+    const Ref<Common_Laser> fence[] = {The<Common_Laser>("common_laser31"), The<Common_Laser>("common_laser32")};
+    for (const auto& post : fence) EXPECT_TRUE(post->IsTurnedOn);
+    Destroy(FindObject("ArmouryFore"));
+    RunFrames(5);
+    for (const auto& post : fence) EXPECT_TRUE(post->IsTurnedOn);
+    Destroy(FindObject("ArmouryAft"));
+    RunFrames(5);
+    for (const auto& post : fence) EXPECT_FALSE(post->IsTurnedOn);
 }
 
 TEST_F(SnowStageTest, AGoodRunFromTheSplashEarnsRankS) {
