@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Renderer;
 class SceneObject;
 
 /// Where a view is seen from, in world space.
@@ -34,6 +35,12 @@ public:
     /// share a draw call with neighbours of the same material. A null material is plain, unlit and alpha-blended.
     virtual std::span<Mesh::Vertex> AddQuads(int count, const Material* material, const PropertyBlock& properties,
                                              Vector3 center, Texture* texture = nullptr) = 0;
+
+    /// The share of the view's height that a box covers along its longest side, seen at its centre.
+    virtual float ScreenShare(const Bounds& /*box*/) const { return Infinity; }
+
+    /// Has another renderer add what this view sees of it, as though it were collected by itself.
+    virtual void AddRenderer(const Renderer& renderer);
 };
 
 } // namespace engine

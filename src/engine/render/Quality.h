@@ -24,6 +24,9 @@ struct Quality {
     int AmbientOcclusion = 0; ///< 0 (off) to 3: more samples, and at 3 at full size rather than half
     bool MotionBlur = false;  ///< smears the picture as the main camera moves
     VolumetricResolution VolumetricLight = VolumetricResolution::Off; ///< a quarter or a half of the picture's size
+
+    /// Multiplies the size on screen by which a `LodGroup` picks its level: above 1 keeps finer levels farther off.
+    float LodBias = 1;
 };
 
 } // namespace engine

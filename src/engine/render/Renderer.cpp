@@ -1,8 +1,11 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/scene/ClassTable.h"
 
 namespace engine {
+
+void DrawList::AddRenderer(const Renderer& renderer) { renderer.Draw(*this); }
 
 PropertyBlock& Renderer::Properties(int) { return Block; }
 

@@ -14,6 +14,7 @@ public:
     Asset<engine::Material> Material; ///< shared with all who name it; none is the class's default
     bool CastShadows = true;          ///< only opaque meshes ever do
     float DrawDistance = Infinity;    ///< units from the camera beyond which it is left out
+    Ref<Renderer> DrawnBy;            ///< a group that decides when this is drawn, while enabled; none: itself
 
     /// This renderer's own values, which hide the material's. Read and write them in place.
     virtual PropertyBlock& Properties(int slot = 0);

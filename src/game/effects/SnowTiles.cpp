@@ -1,13 +1,19 @@
 #include "game/effects/SnowTiles.h"
 
+#include "engine/geometry/Simplify.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/World.h"
 
 namespace game {
 namespace {
 
 const Name TileTag = "Tile";
+
+/// The share of the view's height that the field must cover for each level of detail to be drawn.
+constexpr std::array LODHeights{1.0f, 0.5f, 0.33333334f, 0.25f};
 
 } // namespace
 
@@ -157,6 +163,12 @@ void SnowMeshDivide::OnCreated() {
     Destroy(Object());
 }
 
+void LODQuality::Register(ClassTable<LODQuality>& table) {
+    table.Field("LOD1", &LODQuality::LOD1);
+    table.Field("LOD2", &LODQuality::LOD2);
+    table.Field("LOD3", &LODQuality::LOD3);
+}
+
 void SnowMeshGenerator::Register(ClassTable<SnowMeshGenerator>& table) {
     table.Field("heightMap", &SnowMeshGenerator::heightMap);
     table.Field("blurShader", &SnowMeshGenerator::blurShader);
@@ -168,6 +180,9 @@ void SnowMeshGenerator::Register(ClassTable<SnowMeshGenerator>& table) {
     table.Field("meshWidth", &SnowMeshGenerator::meshWidth);
     table.Field("meshLength", &SnowMeshGenerator::meshLength);
     table.Field("vertexDistance", &SnowMeshGenerator::vertexDistance);
+    table.Field("createTileLOD", &SnowMeshGenerator::createTileLOD);
+    table.Field("LODBias", &SnowMeshGenerator::LODBias);
+    table.Field("LODQuality", &SnowMeshGenerator::LODQuality);
     table.Field("divisions", &SnowMeshGenerator::divisions);
     table.Field("convexMeshColliders", &SnowMeshGenerator::convexMeshColliders);
     table.Field("physicMat", &SnowMeshGenerator::physicMat);
@@ -222,8 +237,41 @@ Ref<SceneObject> SnowMeshGenerator::Generate() {
     SnowGrid grid = GenerateMesh();
     if (const auto map = BlurHeightMap()) SampleHeightMap(grid, *map);
     const List<SnowGrid> pieces = grid.Cut(std::exchange(divisions, 0));
-    return MakeTiles(grid, pieces, {Position(), Position(), Rotation(), {1.5f * vertexDistance, 1.5f * vertexDistance},
-                                    basicMaterial, convexMeshColliders, physicMat});
+    const Ref<SceneObject> root =
+        MakeTiles(grid, pieces, {Position(), Position(), Rotation(), {1.5f * vertexDistance, 1.5f * vertexDistance},
+                                 basicMaterial, convexMeshColliders, physicMat});
+    if (createTileLOD) CreateLODs(*root);
+    return root;
+}
+
+std::array<Asset<Mesh>, 4> SnowMeshGenerator::GetLODs(const Asset<Mesh>& mesh) const {
+    const auto simpler = [&](float share) { return Asset<Mesh>(std::make_shared<Mesh>(SimplifiedMesh(*mesh, share))); };
+    return {mesh, simpler(LODQuality.LOD1), simpler(LODQuality.LOD2), simpler(LODQuality.LOD3)};
+}
+
+void SnowMeshGenerator::CreateLODs(SceneObject& root) {
+    const auto group = root.AddComponent<LodGroup>();
+    Service<Quality>().LodBias = LODBias;
+    for (std::size_t level = 0; level < LODdetail.size(); ++level) LODdetail[level] = {LODHeights[level], {}};
+    const int tiles = root.ChildCount();
+    for (int index = 0; index < tiles; ++index) {
+        SceneObject& tile = root.Child(index);
+        const auto renderer = tile.GetComponent<MeshRenderer>();
+        if (!renderer || !renderer->Mesh) continue;
+        const auto meshes = GetLODs(renderer->Mesh);
+        LODdetail[0].Renderers.push_back(renderer);
+        for (std::size_t level = 1; level < meshes.size(); ++level) {
+            const Ref<SceneObject> child = CreateObject(Name(Format("Tile_LOD{}", level)), tile);
+            child->SetPosition(tile.Position());
+            const auto lower = child->AddComponent<MeshRenderer>();
+            lower->Mesh = meshes[level];
+            lower->Material = basicMaterial;
+            lower->CastShadows = false;
+            LODdetail[level].Renderers.push_back(lower);
+        }
+    }
+    group->CastShadows = false;
+    group->SetLods({LODdetail.begin(), LODdetail.end()});
 }
 
 } // namespace game

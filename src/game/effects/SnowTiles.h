@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/geometry/Mesh.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "game/Engine.h"
@@ -68,6 +69,12 @@ public:
     float vertDistX = 0, vertDistZ = 0; ///< the grid spacing, once organised
 };
 
+/// The share of a tile's triangles that each of its simpler levels of detail keeps.
+struct LODQuality {
+    float LOD1 = 0.5f, LOD2 = 0.25f, LOD3 = 0.125f;
+    static void Register(ClassTable<LODQuality>& table);
+};
+
 /// Builds a whole snow field from a height map, cut into tiles. A tool for laying out a stage: nothing in play runs it.
 class SnowMeshGenerator : public Component {
 public:
@@ -82,6 +89,9 @@ public:
     float heightScale = 10;
     int meshWidth = 100, meshLength = 100; ///< cells along x and z
     float vertexDistance = 0.5f;
+    bool createTileLOD = true; ///< gives every tile three simpler children, and the field a level-of-detail group
+    float LODBias = 1.5f;      ///< the engine's level-of-detail bias that the field sets
+    game::LODQuality LODQuality;
     int divisions = 1;
     bool convexMeshColliders = false;
     float physicMat = 0.6f;
@@ -94,6 +104,14 @@ public:
     SnowGrid GenerateMesh() const;
     /// Raises each vertex by the red of the map under its texture coordinate.
     void SampleHeightMap(SnowGrid& grid, const Image& map) const;
+    /// Gives every tile under the root its children "Tile_LOD1" to "Tile_LOD3", and the root a level-of-detail group
+    /// that draws the tiles, or one rank of the children, by the field's size on the screen.
+    void CreateLODs(SceneObject& root);
+    /// The mesh itself, then its three simpler copies; they keep all its vertices, so that the tile's coordinates
+    /// (see `SnowTile`) hold for them too.
+    std::array<Asset<Mesh>, 4> GetLODs(const Asset<Mesh>& mesh) const;
+
+    std::array<Lod, 4> LODdetail; ///< the levels that the last `CreateLODs` gave the group, the finest first
 
 private:
     std::optional<Image> BlurHeightMap() const;

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Render.h"
@@ -344,6 +345,47 @@ TEST_F(DrawingTest, EqualMeshesShareCallsUnseenOnesCostNoneAndAFrameAllocatesNot
     Eye->SetPosition({0, 0, 200});
     DrawCameras(output);
     EXPECT_LT(Service<DrawStats>().Triangles, 10);
+}
+
+TEST_F(DrawingTest, ALevelOfDetailGroupDrawsTheOneLevelThatItsSizeOnScreenPicks) {
+    Service<Quality>() = {};
+    // Three unit squares in one place, the finest red, then green, then white, and the group on their parent.
+    const auto parent = Spawn("{}");
+    List<Lod> levels;
+    const std::array heights{0.6f, 0.3f, 0.1f};
+    for (const auto& [height, color] : {std::pair{heights[0], "#FF0000"}, {heights[1], "#00FF00"}, {heights[2], "#FFFFFF"}}) {
+        const auto square = Square({}, Format(R"("_Color": "{}")", color));
+        square->SetParent(parent);
+        levels.push_back(Lod{height, {Ref<Renderer>(square->GetComponent<MeshRenderer>())}});
+    }
+    const auto group = parent->AddComponent<LodGroup>();
+    group->SetLods(levels);
+
+    const auto triangles = [&] {
+        RenderTexture output(ScreenSize, TargetFormat::Color);
+        DrawCameras(output);
+        return Service<DrawStats>().Triangles;
+    };
+    // The distance at which the square covers a share of the view's height.
+    const auto distanceFor = [&](float share) { return 1 / (share * 2 * Tan(Eye->FieldOfView / 2 * DegreesToRadians)); };
+    Eye->SetPosition({0, 0, -distanceFor(0.01f)});
+    const long long none = triangles();
+    for (const auto& [share, bias, color] : {std::tuple{0.8f, 1.0f, Red}, {0.45f, 1.0f, Green}, {0.2f, 1.0f, Color{1, 1, 1}},
+                                             {0.05f, 1.0f, Blue}, {0.4f, 2.0f, Red}, {0.12f, 0.5f, Blue}}) {
+        Service<Quality>().LodBias = bias;
+        Eye->SetPosition({0, 0, -distanceFor(share)});
+        const long long drawn = triangles() - none;
+        EXPECT_THAT(SeenAt({}), IsColor(color)) << share << " with a bias of " << bias;
+        // Without the group each square is drawn by itself: three times as much.
+        group->SetEnabled(false);
+        const long long all = triangles() - none;
+        group->SetEnabled(true);
+        EXPECT_GT(all, 0);
+        EXPECT_EQ(drawn * 3, color == Blue ? 0 : all) << share << " with a bias of " << bias;
+    }
+    Service<Quality>().LodBias = 2;
+    EXPECT_EQ(group->LevelFor(0.3f), 0) << "the bias multiplies the share";
+    EXPECT_EQ(group->LevelFor(0.29f), 1);
 }
 
 TEST_F(DrawingTest, DistantMeshesAreSimplifiedLargeOnesTooAndFogHidesMoreOfTheirDetail) {

@@ -1,5 +1,6 @@
 #include "engine/physics/Colliders.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
 #include "game/effects/SnowTiles.h"
 #include "tests/support/WorldTest.h"
 
@@ -122,6 +123,66 @@ TEST_F(SnowTilesTest, TheGeneratorLaysAFieldCentredOnItselfAndRaisesItByTheRedOf
     ASSERT_EQ(root->ChildCount(), 1);
     EXPECT_THAT(root->Child(0).Position(), IsNear({10, 0, 0}));
     EXPECT_EQ(generator->divisions, 0);
+}
+
+TEST_F(SnowTilesTest, GeneratedTilesGetThreeSimplerChildrenAndTheFieldALevelOfDetailGroup) {
+    LoadObjects(R"([{"name": "Tool", "components": [{"type": "SnowMeshGenerator", "meshWidth": 16, "meshLength": 16,
+        "vertexDistance": 1, "divisions": 1, "basicMaterial": "Stages/Snow/Snow",
+        "LODQuality": {"LOD1": 0.5, "LOD2": 0.25, "LOD3": 0.125}}]}])");
+    const auto generator = The<SnowMeshGenerator>();
+    EXPECT_TRUE(generator->createTileLOD) << "on unless turned off";
+    const Ref<SceneObject> root = generator->Generate();
+    ASSERT_EQ(root->ChildCount(), 4);
+    EXPECT_FLOAT_EQ(Service<Quality>().LodBias, 1.5f);
+
+    const std::array shares{1.0f, 0.5f, 0.25f, 0.125f};
+    for (int index = 0; index < root->ChildCount(); ++index) {
+        SceneObject& tile = root->Child(index);
+        ASSERT_EQ(tile.ChildCount(), 3);
+        const Mesh& full = *tile.GetComponent<MeshRenderer>()->Mesh;
+        std::size_t finer = full.Indices.size();
+        for (int level = 1; level <= 3; ++level) {
+            SceneObject& child = tile.Child(level - 1);
+            EXPECT_EQ(child.GetName(), Name(Format("Tile_LOD{}", level)));
+            EXPECT_THAT(child.Position(), IsNear(tile.Position()));
+            const auto renderer = child.GetComponent<MeshRenderer>();
+            ASSERT_TRUE(renderer && renderer->Mesh);
+            EXPECT_EQ(renderer->Material.Get(), generator->basicMaterial.Get());
+            const Mesh& lower = *renderer->Mesh;
+            EXPECT_LE(lower.Indices.size(), full.Indices.size() * shares[level]) << level;
+            EXPECT_GT(lower.Indices.size(), 0u) << level;
+            EXPECT_LT(lower.Indices.size(), finer) << level;
+            finer = lower.Indices.size();
+            // The same vertices, so that the tile's grid coordinates hold for every level.
+            ASSERT_EQ(lower.Vertices.size(), full.Vertices.size());
+            EXPECT_EQ(lower.Vertices[7].Position, full.Vertices[7].Position);
+            EXPECT_EQ(lower.Vertices[7].Uv.x, full.Vertices[7].Uv.x);
+        }
+    }
+
+    const auto group = root->GetComponent<LodGroup>();
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->Lods().size(), 4u);
+    const std::array heights{1.0f, 0.5f, 0.33333334f, 0.25f};
+    for (std::size_t level = 0; level < 4; ++level) {
+        const Lod& lod = group->Lods()[level];
+        EXPECT_FLOAT_EQ(lod.ScreenRelativeTransitionHeight, heights[level]);
+        ASSERT_EQ(lod.Renderers.size(), 4u);
+        for (int index = 0; index < 4; ++index) {
+            SceneObject& tile = root->Child(index);
+            EXPECT_EQ(&lod.Renderers[index]->Object(), level == 0 ? &tile : &tile.Child(static_cast<int>(level) - 1));
+        }
+    }
+    EXPECT_EQ(generator->LODdetail[2].Renderers.size(), 4u);
+
+    // Without levels of detail the tiles stand alone.
+    Service<Quality>().LodBias = 1;
+    generator->createTileLOD = false;
+    generator->divisions = 1;
+    const Ref<SceneObject> plain = generator->Generate();
+    EXPECT_FALSE(plain->GetComponent<LodGroup>());
+    for (int index = 0; index < plain->ChildCount(); ++index) EXPECT_EQ(plain->Child(index).ChildCount(), 0);
+    EXPECT_FLOAT_EQ(Service<Quality>().LodBias, 1);
 }
 
 } // namespace

@@ -33,9 +33,20 @@ void Collector::CollectAll() {
     Out.Blended.Clear();
     Out.Shadows.Begin(Sight, Lights);
     for (const Renderer& renderer : AllEnabled<Renderer>()) {
-        if (!Sight.Source.CullingMask.Contains(renderer.Object().GetLayer())) continue;
-        Guarded(renderer, "drawing", [&] { Collect(renderer); });
+        if (renderer.DrawnBy && renderer.DrawnBy->IsActiveAndEnabled()) continue;
+        AddRenderer(renderer);
     }
+}
+
+void Collector::AddRenderer(const Renderer& renderer) {
+    if (!Sight.Source.CullingMask.Contains(renderer.Object().GetLayer())) return;
+    Guarded(renderer, "drawing", [&] { Collect(renderer); });
+}
+
+float Collector::ScreenShare(const Bounds& box) const {
+    const Vector3 size = box.Size();
+    const float seen = 2 * Sight.HalfSizeAt(Distance(box.Center(), Eye.Position)).y;
+    return seen > 0 ? Max(size.x, Max(size.y, size.z)) / seen : Infinity;
 }
 
 void Collector::Collect(const Renderer& renderer) {

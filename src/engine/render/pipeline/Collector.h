@@ -27,6 +27,8 @@ public:
                  const Matrix4& placement) override;
     std::span<Mesh::Vertex> AddQuads(int count, const Material* material, const PropertyBlock& properties,
                                      Vector3 center, Texture* texture) override;
+    float ScreenShare(const Bounds& box) const override;
+    void AddRenderer(const Renderer& renderer) override;
 
 private:
     void Collect(const Renderer& renderer);

@@ -2,6 +2,8 @@
 
 #include <meshoptimizer.h>
 
+#include "engine/geometry/Simplify.h"
+
 namespace engine {
 namespace {
 
@@ -26,13 +28,6 @@ std::vector<std::uint32_t> Welded(const Mesh& mesh) {
     std::vector<std::uint32_t> indices(mesh.Indices.size());
     meshopt_generateShadowIndexBuffer(indices.data(), mesh.Indices.data(), indices.size(), &mesh.Vertices[0].Position,
                                       mesh.Vertices.size(), sizeof(Vector3), sizeof(Mesh::Vertex));
-    return indices;
-}
-
-std::vector<std::uint32_t> Simplified(const Mesh& mesh, std::span<const std::uint32_t> full, float error) {
-    std::vector<std::uint32_t> indices(full.size());
-    indices.resize(meshopt_simplify(indices.data(), full.data(), full.size(), &mesh.Vertices[0].Position.x,
-                                    mesh.Vertices.size(), sizeof(Mesh::Vertex), 0, error, 0, nullptr));
     return indices;
 }
 
@@ -95,7 +90,7 @@ std::vector<GpuMesh::Level> GpuMesh::AddLevels(const Mesh& mesh, std::span<const
     std::vector<Level> levels{{Append(all, full)}};
     if (full.size() < FewestIndicesToSimplify) return levels;
     for (const float error : IsLarge(mesh) ? LargeLevelErrors : LevelErrors) {
-        const auto indices = Simplified(mesh, full, error);
+        const auto indices = SimplifiedIndices(mesh, full, error);
         if (indices.empty() || indices.size() > levels.back().Range.Count * WorthwhileShare) continue;
         levels.push_back({Append(all, indices), error * Largest(mesh.LocalBounds().Size())});
     }
