@@ -31,5 +31,20 @@ TEST_F(ViaductTest, TheAvenueRunsFromTheStartToTheGoalAheadOfTheTornado) {
     SaveAndReplay("gvt_e_vk", "gvt_e_vk");
 }
 
+// Behind the start, beside the avenue on either side, and past the goal.
+TEST_F(ViaductTest, AFallOffTheAvenueIsADeath) {
+    for (const Vector3 beyond : {Vector3{120, 2, 60}, Vector3{-300, 2, 60}, Vector3{-300, 2, -60}, Vector3{-700, 2, 0}}) {
+        ASSERT_TRUE(BeginIn("gvt_e_vk"));
+        const int lives = Lives();
+        const Ref<PlayerBase> faller = Player();
+        Teleport(beyond);
+        EXPECT_TRUE(RunUntil([&] { return Player().IsDead; }, 4)) << Describe(beyond);
+        EXPECT_GT(Player().Position().y, -40) << Describe(beyond);
+        EXPECT_TRUE(RunUntil([&] { return !faller; }, 6) && RunUntilStage("gvt_e_vk"));
+        EXPECT_EQ(Lives(), lives - 1) << Describe(beyond);
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 } // namespace
 } // namespace game
