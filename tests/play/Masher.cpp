@@ -11,11 +11,16 @@
 namespace game {
 namespace {
 
-constexpr int AxisCount = 6; ///< they come first in `InputNames`
-constexpr int LastKey = 82;  ///< the up arrow; letters, digits and mouse buttons come before it
+constexpr int AxisCount = 6;   ///< they come first in `InputNames`
+constexpr int LastKey = 82;    ///< the up arrow; letters, digits and mouse buttons come before it
 constexpr int FingersUsed = 4; ///< at random, and one more steers on purpose
 constexpr float SeekRadius = 30;
 constexpr float SeekSeconds = 4; ///< for an object chosen on purpose
+
+/// The keys that the game reads itself, past the pad's bindings: those that mount and leave a vehicle. Among the many
+/// keys of a keyboard they would seldom come up, and a driver might never get off.
+constexpr Key RideKeys[] = {Key::L, Key::K};
+constexpr float RideKeyShare = 0.25f;
 
 /// Keeps the pause menu from taking up most of a stage.
 constexpr float PauseShare = 0.02f;
@@ -102,7 +107,8 @@ void Masher::WorkButtons(float rate) {
 
 void Masher::WorkKeys(float rate) {
     if (!Happens(rate)) return;
-    const auto key = static_cast<Key>(Dice.Range(1, LastKey + 1));
+    const auto key = Dice.Value() < RideKeyShare ? RideKeys[Dice.Range(0, static_cast<int>(std::size(RideKeys)))]
+                                                 : static_cast<Key>(Dice.Range(1, LastKey + 1));
     const bool pauses = (key == Key::Return || key == Key::Escape) && IsInStage();
     if (MayPause || !pauses) Inputs().Set(key, !Inputs().IsDown(key));
     Inputs().Post(MouseMove{Dice.InsideUnitCircle() * 10});
