@@ -44,6 +44,23 @@ Component& SceneGraph::NewComponent(SceneObject& object, const ClassInfo& type) 
 
 void SceneGraph::Reveal(std::span<SceneObject* const> roots) {
     for (SceneObject* root : roots) SetActivity(*root, !root->ParentObject || root->ParentObject->ActiveInHierarchy);
+
+    // Filing the inactive ones and taking them out again leaves the index the room that their activation will need,
+    // so that a group which first appears in play allocates nothing there.
+    std::vector<SceneObject*> inactive;
+    const auto collect = [&inactive](const auto& self, SceneObject& object) -> void {
+        if (!object.ActiveInHierarchy) inactive.push_back(&object);
+        for (SceneObject* child : object.ChildObjects) self(self, *child);
+    };
+    for (SceneObject* root : roots) collect(collect, *root);
+    const auto file = [this](SceneObject& object, bool add) {
+        add ? Index.Add(object) : Index.Remove(object);
+        for (auto& component : object.OwnComponents) {
+            if (!component->IsDestroyed()) add ? Index.Add(*component) : Index.Remove(*component);
+        }
+    };
+    for (SceneObject* object : inactive) file(*object, true);
+    for (SceneObject* object : inactive) file(*object, false);
 }
 
 void SceneGraph::Awaken(std::span<SceneObject* const> roots) {

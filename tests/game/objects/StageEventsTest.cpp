@@ -1,6 +1,8 @@
+#include "game/objects/events/CarriedGems.h"
 #include "game/objects/events/EventTable.h"
 #include "game/ui/UI.h"
 #include "tests/game/objects/PropTest.h"
+#include "tests/support/Allocations.h"
 
 namespace game {
 namespace {
@@ -76,6 +78,21 @@ TEST_F(StageEventsTest, StoredGemsFollowWhatIsEarnedAfterTheBox) {
     Player().HUD->ActiveGemLevel[3] = 2;
     RunFrames(1);
     EXPECT_EQ(GameManager::Instance()->StoredPlayerVars[1].VarIntArray[3], 2);
+}
+
+// A box makes room for the stored gems as its section loads, and the HUD's keeper waits in its prefab.
+TEST_F(StageEventsTest, StoringTheGemsInPlayAllocatesNothing) {
+    Play(R"([{"template": "@EventBox", "position": [0, 0, 50]}])");
+    Player().HUD->ActiveGemLevel[3] = 2;
+    Player().HUD->GemDisplay[4] = 7;
+
+    EXPECT_EQ(CountAllocations([&] { CarriedGems::Store(Player()); }), 0);
+    const GameManager& manager = *GameManager::Instance();
+    EXPECT_TRUE(manager.StorePlayerAttribute);
+    ASSERT_EQ(manager.StoredPlayerVars.size(), 3u);
+    EXPECT_EQ(manager.StoredPlayerVars[1].VarIntArray[3], 2);
+    EXPECT_EQ(manager.StoredPlayerVars[2].VarFloatArray[4], 7);
+    EXPECT_TRUE(Player().HUD->GetComponent<CarriedGems>()->IsEnabled());
 }
 
 TEST_F(StageEventsTest, AGroupStartsOnceAndALockWaitsForAllOfIt) {

@@ -13,6 +13,9 @@ public:
     /// With any other character, nothing is carried.
     static void Store(PlayerBase& player);
 
+    /// Makes the stored entries and the room for their lists, so that storing in play allocates nothing.
+    static void MakeRoom();
+
     void LateFrameTick() override;
     static void Register(ClassTable<CarriedGems>&) {}
 };

@@ -13,6 +13,8 @@ void EventBox::Register(ClassTable<EventBox>& table) {
     table.Field("NullEventObjs", &EventBox::NullEventObjs);
 }
 
+void EventBox::OnCreated() { CarriedGems::MakeRoom(); }
+
 void EventBox::OnVolumeEnter(Collider& other) {
     const auto player = GetLivingPlayer(other);
     if (!player || std::exchange(HasFired, true)) return;

@@ -13,6 +13,7 @@ public:
 
     void SetParameters(std::string onIntersect) { OnIntersect = std::move(onIntersect); }
 
+    void OnCreated() override;
     void OnVolumeEnter(Collider& other) override;
     static void Register(ClassTable<EventBox>& table);
 
