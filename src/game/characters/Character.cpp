@@ -64,7 +64,7 @@ void Character::PhysicsTick() {
     SnapToGround();
     StepPowers();
     if (IsStageRunning()) ApplyControls();
-    StateMachine->UpdateStateMachine();
+    RunState();
 }
 
 void Character::FrameTick() {

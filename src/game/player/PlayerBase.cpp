@@ -127,6 +127,16 @@ void PlayerBase::ReleaseBody() {
     _Rigidbody->Continuous = true;
 }
 
+void PlayerBase::RunState() {
+    if (const auto& state = StateMachine->Current(); state.Step && !state.Holder) {
+        ReleaseBody();
+        CapsuleCollider->SetEnabled(true);
+        LockControls = false;
+        SetMachineState("StateAir");
+    }
+    StateMachine->UpdateStateMachine();
+}
+
 void PlayerBase::SetCameraParams(const CameraRequest& request) { Camera->SetParams(request); }
 
 void PlayerBase::DestroyCameraParams(const CameraRequest& request) { Camera->DestroyParams(request); }

@@ -227,6 +227,22 @@ TEST_F(EagleTest, AnEagleWaitsAtThePathCarriesItsRiderAlongAndLetsGoAtTheEnd) {
     EXPECT_FALSE(Bird().IsCarrying);
 }
 
+// Random play found a rider who had come loose from an eagle that then went, still running its hold: the rider is
+// given back to the air, and no step of the gone eagle runs.
+TEST_F(EagleTest, ARiderWhoseEagleIsGoneFallsFree) {
+    PlaceEagle("[[0, 6, 10], [0, 8, 40], [0, 10, 70]]", {0, 6, -10});
+    ASSERT_TRUE(RunUntil([&] { return Bird().EagleState == Eagle::State::Wait; }, 5));
+    Jump();
+    ASSERT_EQ(State(), "Hold");
+    Player().Object().SetParent(nullptr);
+    Destroy(Bird().Object());
+    RunFrames(2);
+    EXPECT_EQ(State(), "Air");
+    EXPECT_FALSE(Player().LockControls);
+    EXPECT_FALSE(Player()._Rigidbody->IsKinematic());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(EagleTest, QuellisHangsFromItAndTheRobotIsTooHeavy) {
     for (const char* character : {"quellis", "ironel"}) {
         SCOPED_TRACE(character);

@@ -140,7 +140,7 @@ void SnowBoard::PhysicsTick() {
     // The stick is read whatever holds the rider, but the camera goes by this flag, and so it must not stay set.
     LockControls = false;
     TargetDirection = FromToRotation(Up(), Vector3::Up) * StickDirection(); // level, whatever the slope
-    StateMachine->UpdateStateMachine();
+    RunState();
 }
 
 void SnowBoard::FrameTick() {

@@ -114,7 +114,7 @@ void VarkoFast::PhysicsTick() {
         ControlRotation();
         ControlSpeed();
     }
-    StateMachine->UpdateStateMachine();
+    RunState();
 }
 
 void VarkoFast::FrameTick() {
