@@ -133,8 +133,8 @@ public:
     /// Puts a body that a ride has held back into the simulation.
     void ReleaseBody();
 
-    /// Runs the state machine's step. A state whose object has gone (a ride destroyed while it held its rider) is
-    /// left for the air, with the body and the controls given back, so that nothing runs a step of a thing that is gone.
+    /// Runs the state machine's step. A state whose object has gone (a ride destroyed while it held its rider) is left
+    /// for the air, with the body and the controls given back, so that no step of a thing that is gone runs.
     void RunState();
 
     void SetCameraParams(const CameraRequest& request);
