@@ -243,6 +243,19 @@ TEST_F(EagleTest, ARiderWhoseEagleIsGoneFallsFree) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+// Torva has no hold of his own: the eagle takes him, finds that he does not hang, and lets him fall at once.
+TEST_F(EagleTest, ARiderWhoCannotHangIsLetFallAtOnce) {
+    Setting = {.Character = "torva"};
+    PlaceEagle("[[0, 6, 10], [0, 8, 40], [0, 10, 70]]", {0, 6, -10});
+    ASSERT_TRUE(RunUntil([&] { return Bird().EagleState == Eagle::State::Wait; }, 5));
+    Teleport(Bird().AttachTransform->Position() + Vector3{0, 0.5f, 0});
+    RunSeconds(1);
+    EXPECT_FALSE(IsTakenOver());
+    EXPECT_FALSE(Bird().IsCarrying);
+    EXPECT_FALSE(Player().Object().Parent());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(EagleTest, QuellisHangsFromItAndTheRobotIsTooHeavy) {
     for (const char* character : {"quellis", "ironel"}) {
         SCOPED_TRACE(character);

@@ -256,7 +256,11 @@ void Eagle::StateHold() {
 void Eagle::OnHoldExit(PlayerBase& player, bool setJumpOff) {
     if (!PM || PM->Base != player) return;
     IsCarrying = false;
+    // A rider let go while still in the hold (its label lost to something that named no state of its own) falls,
+    // rather than go on running the hold of an eagle that no longer carries it.
+    const bool isStillHeld = IsRiding();
     ReleaseRider();
+    if (isStillHeld) player.SetMachineState("StateAir");
     if (EagleMode == 1 && (EagleState == State::Turn || EagleState == State::Fly)) Go(STATE(*this, StateFlyAway));
     PlayerJumpedOff = setJumpOff;
     Invoke("EagleSPCollider", RegrabDelay);
