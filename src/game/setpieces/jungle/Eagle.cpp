@@ -16,12 +16,12 @@ namespace {
 
 using Helper::MakePlanar;
 
-constexpr float LoopGap = 1;          ///< ends closer than this make a closed loop
+constexpr float LoopGap = 1; ///< ends closer than this make a closed loop
 constexpr float ArrivalDistance = 0.25f;
 constexpr float ApproachSpeed = 17;
 constexpr float HangDepth = 0.75f;
-constexpr float RegrabDelay = 0.5f;   ///< seconds
-constexpr float ReturnDelay = 2;      ///< seconds of climbing before a bird whose rider let go comes back
+constexpr float RegrabDelay = 0.5f; ///< seconds
+constexpr float ReturnDelay = 2;    ///< seconds of climbing before a bird whose rider let go comes back
 constexpr float DeathDelay = 2;
 
 const char* const Refused[] = {"snow_board", "brakkus", "ironel", "princess", "veska", "pemmo"};
