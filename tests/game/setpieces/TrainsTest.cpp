@@ -130,6 +130,50 @@ TEST_F(TrainsTest, TheEscapingTrainRunsFromANearPlayerAndDropsItsCarsOneByOne) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+/// Where the player comes to be inside a part of the train, over a stretch of time.
+class TrainBodyTest : public TrainsTest {
+public:
+    int FramesInside(float seconds) {
+        List<Ref<Collider>> solids = Loco<Locomotive>().Object().GetComponentsInChildren<Collider>();
+        for (const Ref<Cargo>& car : Loco<Locomotive>().JointedCargos) {
+            for (const auto& collider : car->Object().GetComponentsInChildren<Collider>()) solids.push_back(collider);
+        }
+        int inside = 0;
+        for (const float start = Now(); Since(start) < seconds;) {
+            RunFrames(1);
+            const Vector3 centre = Player().BodyCentre();
+            inside += std::ranges::any_of(solids, [&](const Ref<Collider>& solid) {
+                return solid && solid->ClosestPoint(centre) == centre;
+            });
+        }
+        return inside;
+    }
+};
+
+TEST_F(TrainBodyTest, EveryTrainPushesAPlayerOnItsTrackAsideWhetherHeStandsOrBounces) {
+    Setting.Start = {-10, 0, 30};
+    for (const std::string_view kind : {"Train", "Freight", "Gorvtrain"}) {
+        PlaceTrain(kind, R"("Speed": 20, "Num": 3, "CargoOffset": 0.01)");
+        Send(Loco<Locomotive>(), "Go");
+        EXPECT_EQ(FramesInside(3), 0) << kind << ", standing";
+        EXPECT_GT(Loco<Locomotive>().Position().z, 50) << kind; // it has run past where he stood
+
+        // A bound attack drives him up and down at speeds of its own, which once let the train's front and roof
+        // pass over him.
+        PlaceTrain(kind, R"("Speed": 13, "Num": 3, "CargoOffset": 0.01)");
+        Send(Loco<Locomotive>(), "Go");
+        Hold("Button A");
+        RunSeconds(0.4f);
+        Release("Button A");
+        int inside = 0;
+        for (int bounce = 0; bounce < 8; ++bounce) {
+            Press("Button X");
+            inside += FramesInside(0.4f);
+        }
+        EXPECT_EQ(inside, 0) << kind << ", bouncing";
+    }
+}
+
 TEST_F(TrainsTest, TrainsWithoutTrackOrCarsStandStill) {
     Play(R"([{"template": "@Gorvtrain", "name": "loco", "position": [-10, 0, 50],
               "components": [{"type": "Gorvtrain", "Path": "nowhere", "Num": 1}]},

@@ -48,7 +48,7 @@ void Cargo::Register(ClassTable<Cargo>& table) {
 }
 
 void Cargo::OnStarted() {
-    if (Curve) Locomotive::Follow(*this, *Curve, Progress, {}, false);
+    if (Curve) Locomotive::Follow(*this, *Curve, Progress, {}, false, false);
     if (Curve) SetRotation(LookRotation(Curve->GetTangent(Progress)));
     if (IsFreightCargo) Load();
     Locomotive::StartRunSound(TrainRunSource);
@@ -72,13 +72,14 @@ void Cargo::LateFrameTick() {
     } else if (StartProgress) {
         Progress += Advance(*Curve, Speed);
     }
+    bool wrapped = false;
     if (Progress >= 1) {
-        if (Loop) Progress = 0;
+        if (Loop) Progress = 0, wrapped = true;
         else if (IsGorvtrainBomb) StartProgress = false;
         else return Destroy(Object());
     }
     if (!IsGorvtrainBomb || StartProgress) Locomotive::TurnWheels(Wheels, Speed * WheelTurn * DeltaTime());
-    Locomotive::Follow(*this, *Curve, Progress, TrainRunSource, StartProgress);
+    Locomotive::Follow(*this, *Curve, Progress, TrainRunSource, StartProgress, !wrapped);
 }
 
 void Cargo::CutBomb() {
@@ -150,11 +151,18 @@ void Locomotive::StartRunSound(const Ref<AudioSource>& source) {
 }
 
 void Locomotive::Follow(Component& body, const BezierCurve& curve, float progress, const Ref<AudioSource>& sound,
-                        bool running) {
-    body.SetPosition(curve.GetPosition(progress));
+                        bool running, bool glide) {
+    const Vector3 place = curve.GetPosition(progress);
     const Vector3 tangent = curve.GetTangent(progress);
-    if (tangent != Vector3::Zero) {
-        body.SetRotation(Slerp(body.Rotation(), LookRotation(tangent), TurnRate * DeltaTime()));
+    const Quaternion turn =
+        tangent != Vector3::Zero ? Slerp(body.Rotation(), LookRotation(tangent), TurnRate * DeltaTime()) : body.Rotation();
+    const auto rigid = body.GetComponent<RigidBody>();
+    if (glide && rigid && rigid->IsKinematic()) {
+        rigid->MovePosition(place);
+        rigid->MoveRotation(turn);
+    } else {
+        body.SetPosition(place);
+        body.SetRotation(turn);
     }
     if (sound) sound->Volume = Lerp(sound->Volume, running ? Cargo::RunVolume : 0, EaseRate * DeltaTime());
 }
@@ -230,18 +238,20 @@ void Train::OnStarted() {
         }
     }
     StartRunSound(TrainRunSource);
+    if (Curve) Follow(*this, *Curve, Progress, {}, false, false);
 }
 
 void Train::FrameTick() {
     if (!HasTrack()) return;
     SplineSpeed = Lerp(SplineSpeed, StartProgress ? Speed : 0, EaseRate * DeltaTime());
     Progress += Advance(*Curve, SplineSpeed);
-    if (Progress >= 1) {
+    const bool wrapped = Progress >= 1;
+    if (wrapped) {
         if (!Loop) return Destroy(Object());
         Progress = 0;
     }
     TurnWheels(Wheels, SplineSpeed * Cargo::WheelTurn * DeltaTime());
-    Follow(*this, *Curve, Progress, TrainRunSource, StartProgress);
+    Follow(*this, *Curve, Progress, TrainRunSource, StartProgress, !wrapped);
 }
 
 void Train::Stop() {
@@ -309,17 +319,19 @@ void Freight::OnStarted() {
         if (car && i - 1 < int(std::size(ids))) car->CargoID = *ids[i - 1];
     }
     StartRunSound(TrainRunSource);
+    if (Curve) Follow(*this, *Curve, Progress, {}, false, false);
 }
 
 void Freight::FrameTick() {
     if (!HasTrack()) return;
     if (StartProgress) Progress += Advance(*Curve, Speed);
-    if (Progress >= 1) {
+    const bool wrapped = Progress >= 1;
+    if (wrapped) {
         if (!Loop) return Destroy(Object());
         Progress = 0;
     }
     TurnWheels(Wheels, Speed * Cargo::WheelTurn * DeltaTime());
-    Follow(*this, *Curve, Progress, TrainRunSource, StartProgress);
+    Follow(*this, *Curve, Progress, TrainRunSource, StartProgress, !wrapped);
 }
 
 void Freight::Stop() { StopAll(); }
@@ -342,6 +354,7 @@ void Gorvtrain::OnStarted() {
     }
     StartRunSound(TrainRunSource);
     PlayerRadius = (Num - 1) * RadiusPerCar;
+    if (Curve) Follow(*this, *Curve, Progress, {}, false, false);
 }
 
 void Gorvtrain::Cut() {
@@ -364,12 +377,13 @@ void Gorvtrain::FrameTick() {
         for (const Ref<Cargo>& car : JointedCargos) car->Speed = FinalSpeed;
         TurnWheels(Wheels, turn);
     }
+    const bool wrapped = Progress >= 1 && Loop;
     if (Progress >= 1) {
         if (Loop) Progress = 0;
         else StopAll();
     }
     if (StartProgress) TurnWheels(Wheels, turn);
-    Follow(*this, *Curve, Progress, TrainRunSource, StartProgress);
+    Follow(*this, *Curve, Progress, TrainRunSource, StartProgress, !wrapped);
 }
 
 } // namespace game

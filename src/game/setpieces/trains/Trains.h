@@ -88,9 +88,11 @@ public:
     /// Starts a running sound at a random point of its clip.
     static void StartRunSound(const Ref<AudioSource>& source);
 
-    /// Places the object on the curve at `progress`, turning toward the track, and eases the running sound.
+    /// Places the object on the curve at `progress`, turning toward the track, and eases the running sound. To
+    /// `glide`, a kinematic body travels there through the next step and pushes what stands in its way; otherwise,
+    /// as on its first placing or on going round the track again, it is put there at once.
     static void Follow(Component& body, const BezierCurve& curve, float progress, const Ref<AudioSource>& sound,
-                       bool running);
+                       bool running, bool glide);
 
     static void TurnWheels(const List<Ref<SceneObject>>& wheels, float degrees);
 
