@@ -2,7 +2,12 @@
 
 #include "engine/physics/Colliders.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Enabled.h"
 #include "engine/render/Render.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/pipeline/MotionHistory.h"
+
+#include <bit>
 
 namespace game {
 namespace {
@@ -12,6 +17,33 @@ const Name MyDepthTex = "_MyDepthTex";
 const Name DepthShader = "Hidden/SnowDepth"; ///< what the snow cameras draw: their depth, packed into colour
 
 constexpr int ObjectCameraChild = 0, GroundCameraChild = 1;
+
+/// Units by which a tile's watched box reaches past what its object camera sees: a presser is tested by the box of
+/// where it stands, and drawn where it is seen between two physics steps.
+constexpr float WatchMargin = 0.5f;
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return !a.IsEmpty() && !b.IsEmpty() && a.Low.x <= b.High.x && b.Low.x <= a.High.x && a.Low.y <= b.High.y &&
+           b.Low.y <= a.High.y && a.Low.z <= b.High.z && b.Low.z <= a.High.z;
+}
+
+constexpr std::uint64_t DigestStart = 14695981039346656037ull, DigestPrime = 1099511628211ull;
+
+std::uint64_t Digest(std::uint64_t digest, std::uint64_t value) {
+    for (int byte = 0; byte < 8; ++byte) digest = (digest ^ ((value >> (8 * byte)) & 0xFF)) * DigestPrime;
+    return digest;
+}
+
+/// Where a renderer is drawn in this picture, as a digest.
+std::uint64_t PlacementDigest(const Matrix4& placement) {
+    std::uint64_t digest = DigestStart;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            digest = Digest(digest, std::bit_cast<std::uint32_t>(placement.At(row, column)));
+        }
+    }
+    return digest;
+}
 
 /// The bounds of a tile's mesh, in the tile's space.
 Bounds TileBounds(const SceneObject& tile) {
@@ -85,6 +117,22 @@ void SnowDeformationManager::OnStarted() {
     for (const Ref<SceneObject>& tile : tiles) BuildModule(*tile);
 }
 
+// A tile's object camera keeps, in its picture, the deepest press of every track: drawn again with nothing moved in
+// its view, it would leave the picture as it was. Headless, no camera draws, and the cameras are left as they wake.
+void SnowDeformationManager::LateFrameTick() {
+    if (!GlContext::Exists() || modules.empty()) return;
+    Pressers.clear();
+    const MotionHistory& motion = Service<MotionHistory>();
+    for (const Renderer& renderer : AllEnabled<Renderer>()) {
+        const SceneObject& object = renderer.Object();
+        if (object.GetLayer().Index() != objectLayer) continue;
+        Pressers.push_back({renderer.WorldBounds(), PlacementDigest(motion.AsDrawn(object, object.LocalToWorld()))});
+    }
+    for (const Ref<SDMControl>& module : modules) {
+        if (module) module->DrawIfPressed(Pressers);
+    }
+}
+
 void SnowDeformationManager::BuildModule(SceneObject& tile) {
     const Bounds b = TileBounds(tile);
     const Vector3 c = b.Center(), e = b.Extents();
@@ -105,7 +153,9 @@ void SnowDeformationManager::BuildModule(SceneObject& tile) {
     groundCamera->CullingMask = LayerMask{Layer(groundLayer)};
     groundCamera->Object().SetLocalPosition({0, b.High.y + displacement, 0});
 
-    SDM->GetComponent<SDMControl>()->SetObjectLayer(objectLayer);
+    const Ref<SDMControl> control = SDM->GetComponent<SDMControl>();
+    control->SetObjectLayer(objectLayer);
+    modules.push_back(control);
     SRTP = SDM->Child(ObjectCameraChild).GetComponent<SnowRenderTexturePipeline>();
     static_cast<SnowLook&>(*SRTP) = *this;
     // A tile smaller than a texel still gets one.
@@ -188,6 +238,9 @@ void SnowRenderTexturePipeline::Prepare() {
 void SnowRenderTexturePipeline::OnImageRendered(RenderTexture& source, RenderTexture& destination) {
     // The object camera's picture is the record of every track: it is kept, and never cleared again.
     Blit(source, destination);
+    if (const Ref<SceneObject> module = Object().Parent()) {
+        if (const auto control = module->GetComponent<SDMControl>()) control->OnDrawn();
+    }
     if (objectCam) objectCam->Clear = ClearMode::Nothing;
     if (!active || !Prepared || !depthTexture) return;
     if (snowfallEnabled) Snowfall();
@@ -238,6 +291,13 @@ void SDMControl::OnStarted() {
 
     const Ref<SceneObject> tile = Object().Parent();
     const Bounds b = tile ? TileBounds(*tile) : Bounds{};
+    if (tile) {
+        if (const auto renderer = tile->GetComponent<MeshRenderer>()) Watched = renderer->WorldBounds();
+    }
+    if (!Watched.IsEmpty()) {
+        Watched.High.y += SRTP->displacement;
+        Watched = Bounds::Around(Watched.Center(), Watched.Extents() + Vector3{WatchMargin, WatchMargin, WatchMargin});
+    }
     if (boxCollider) {
         boxCollider->SetCenter({0, b.Center().y + SRTP->displacement * 0.5f, 0});
         boxCollider->SetSize({2 * b.Extents().x, groundCam->FarClip, 2 * b.Extents().z});
@@ -260,13 +320,30 @@ void SDMControl::OnVolumeExit(Collider& other) {
     if (Presses(other)) --objectCount;
 }
 
-// Once entered, a tile's object camera draws in every frame for the rest of the scene: what left may come back. The
-// ground lies still, so the depth of it that was drawn as the tile started serves for good.
+// Once entered, a tile stays awake for the rest of the scene, what left may come back, and its object camera draws
+// whenever what presses it moves (see the manager's late tick). The ground lies still, so the depth of it that was
+// drawn as the tile started serves for good.
 void SDMControl::FrameTick() {
     if (!SRTP) LogWarning("No SnowRenderTexturePipeline found.");
     if (objectCount <= 0) return;
+    awake = true;
     if (SRTP) SRTP->active = true;
     if (objectCam) objectCam->SetEnabled(true);
+}
+
+void SDMControl::DrawIfPressed(std::span<const SnowPress> pressers) {
+    if (!awake || !objectCam || !SRTP) return;
+    std::uint64_t digest = DigestStart;
+    for (const SnowPress& presser : pressers) {
+        if (Overlap(presser.Box, Watched)) digest = Digest(digest, presser.Placement);
+    }
+    SeenDigest = digest;
+    objectCam->SetEnabled(SRTP->snowfallEnabled || !HasDrawn || SeenDigest != DrawnDigest);
+}
+
+void SDMControl::OnDrawn() {
+    DrawnDigest = SeenDigest;
+    HasDrawn = true;
 }
 
 void Snow::Register(ClassTable<Snow>& table) {

@@ -13,6 +13,13 @@
 namespace game {
 
 class SnowRenderTexturePipeline;
+class SDMControl;
+
+/// Where a renderer that presses snow is drawn in this frame: its box, and a digest of its placement.
+struct SnowPress {
+    Bounds Box;
+    std::uint64_t Placement = 0;
+};
 
 /// The set-up that the manager hands every module's pipeline.
 struct SnowLook {
@@ -48,12 +55,17 @@ public:
     List<Ref<SceneObject>> tiles;
     Ref<SceneObject> SDM;
     Ref<SnowRenderTexturePipeline> SRTP;
+    List<Ref<SDMControl>> modules;
 
     void OnStarted() override;
+    /// Lets the object camera of each awake tile draw only when what presses it has moved since it last drew.
+    void LateFrameTick() override;
     static void Register(ClassTable<SnowDeformationManager>& table);
 
 private:
     void BuildModule(SceneObject& tile);
+
+    std::vector<SnowPress> Pressers; ///< of this frame, kept so that a frame allocates nothing
 };
 
 /// Beside a module's object camera: its materials, its textures, and the passes that make "_DispTex".
@@ -89,7 +101,15 @@ public:
     Ref<SnowRenderTexturePipeline> SRTP;
     Ref<Camera> objectCam, groundCam;
 
+    bool awake = false; ///< something that wakes snow has entered: what presses it leaves tracks from now on
+
     void SetObjectLayer(int layer) { objectLayer = layer; }
+
+    /// Draws the object camera in the next picture only if a presser in the box has moved, come or gone since its
+    /// last picture, or if snow falls: otherwise that picture would be the same as the last.
+    void DrawIfPressed(std::span<const SnowPress> pressers);
+    /// Called as the object camera draws.
+    void OnDrawn();
 
     void OnStarted() override;
     void FrameTick() override;
@@ -99,6 +119,10 @@ public:
 
 private:
     bool Presses(const Collider& other) const;
+
+    Bounds Watched; ///< the box that the object camera sees, in the world, with a margin
+    std::uint64_t SeenDigest = 0, DrawnDigest = 0;
+    bool HasDrawn = false;
 };
 
 /// On a camera: lays each new picture over the last through `blitmat`, so that trails build up.

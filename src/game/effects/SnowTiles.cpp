@@ -15,6 +15,26 @@ const Name TileTag = "Tile";
 /// The share of the view's height that the field must cover for each level of detail to be drawn.
 constexpr std::array LODHeights{1.0f, 0.5f, 0.33333334f, 0.25f};
 
+/// The mesh with only the triangles that lie within a box of the ground plan, and all its vertices. A tile draws the
+/// cells of its own piece alone: those that it shares with its neighbours would be shaded twice.
+Mesh CellsWithin(const Mesh& mesh, const Bounds& box, float slack) {
+    const auto inside = [&](std::uint32_t index) {
+        const Vector3 at = mesh.Vertices[index].Position;
+        return at.x >= box.Low.x - slack && at.x <= box.High.x + slack && at.z >= box.Low.z - slack &&
+               at.z <= box.High.z + slack;
+    };
+    Mesh within;
+    within.Vertices = mesh.Vertices;
+    for (std::size_t first = 0; first + 2 < mesh.Indices.size(); first += 3) {
+        if (!inside(mesh.Indices[first]) || !inside(mesh.Indices[first + 1]) || !inside(mesh.Indices[first + 2])) continue;
+        within.Indices.insert(within.Indices.end(), mesh.Indices.begin() + static_cast<std::ptrdiff_t>(first),
+                              mesh.Indices.begin() + static_cast<std::ptrdiff_t>(first + 3));
+    }
+    if (within.Indices.empty()) within.Indices = mesh.Indices;
+    within.Commit();
+    return within;
+}
+
 } // namespace
 
 ENGINE_REGISTER(SnowTile);
@@ -104,7 +124,7 @@ Ref<SceneObject> MakeTiles(const SnowGrid& grid, const List<SnowGrid>& pieces, c
         const auto mesh = std::make_shared<Mesh>(std::move(made->first));
         tile->AddComponent<SnowTile>()->TextureCoordinates = std::move(made->second);
         const auto renderer = tile->AddComponent<MeshRenderer>();
-        renderer->Mesh = mesh;
+        renderer->Mesh = std::make_shared<Mesh>(CellsWithin(*mesh, box, 0.01f * Min(making.Margin.x, making.Margin.y)));
         renderer->Material = making.TileMaterial;
         renderer->CastShadows = false;
         const auto collider = tile->AddComponent<MeshCollider>();

@@ -89,9 +89,17 @@ TEST_F(SnowDeformationTest, AWalkerLeavesATrackUnderItsPathAloneThatLastsAfterIt
     EXPECT_LT(track.r, beside.r - 0.05f) << "the track shows in the drawn snow";
     EXPECT_NEAR(beside.r, fresh.r, 0.03f);
 
+    // Still, the walker changes nothing in the picture: the camera rests until it moves again.
+    Play(3);
+    EXPECT_FALSE(Pipeline->objectCam->IsEnabled()) << "the walker stands still";
+    FindObject("Walker")->SetPosition({2, 0.53f, -3});
+    Play(1);
+    EXPECT_GT(PressedAt(2, -3), 0.8f) << "a step after the camera rested";
+    EXPECT_GT(PressedAt(0, 0), 0.8f);
+
     DestroyImmediately(FindObject("Walker"));
     Play(60 * 30, 10);
-    EXPECT_TRUE(Pipeline->objectCam->IsEnabled()) << "a tile once entered keeps drawing";
+    EXPECT_FALSE(Pipeline->objectCam->IsEnabled()) << "nothing is left to press the tile";
     EXPECT_GT(PressedAt(0, 0), 0.8f) << "a minute later";
     EXPECT_LT(SeenAt({0, 0, 0}).r, beside.r - 0.05f);
 }

@@ -21,7 +21,9 @@ public:
         return FindAllWithTag("Tile");
     }
 
-    static const Mesh& MeshOf(const Ref<SceneObject>& tile) { return *tile->GetComponent<MeshRenderer>()->Mesh; }
+    /// The tile's whole mesh, which its collider holds.
+    static const Mesh& MeshOf(const Ref<SceneObject>& tile) { return *tile->GetComponent<MeshCollider>()->GetMesh(); }
+    static const Mesh& DrawnMeshOf(const Ref<SceneObject>& tile) { return *tile->GetComponent<MeshRenderer>()->Mesh; }
 };
 
 TEST_F(SnowTilesTest, EachRoundOfCuttingQuartersTheFieldAndEveryTileReachesOneRowIntoItsNeighbours) {
@@ -82,6 +84,27 @@ TEST_F(SnowTilesTest, NeighbouringTilesShareTheirBorderAndTheColumnOnEachSideOfI
     std::vector<float> shared;
     std::ranges::set_intersection(first, second, std::back_inserter(shared));
     EXPECT_THAT(shared, ElementsAre(-1, 0, 1));
+}
+
+TEST_F(SnowTilesTest, EachCellOfTheFieldIsDrawnByOneTileAloneFromTheWholeTilesVertices) {
+    for (const int divisions : {0, 1, 2}) {
+        std::size_t drawn = 0;
+        std::set<std::tuple<float, float, float>> centres;
+        for (const Ref<SceneObject>& tile : CutField(divisions)) {
+            const Mesh& whole = MeshOf(tile);
+            const Mesh& shown = DrawnMeshOf(tile);
+            ASSERT_EQ(shown.Vertices.size(), whole.Vertices.size()) << "the place in the tile holds for what is drawn";
+            EXPECT_EQ(shown.LocalBounds().Size(), whole.LocalBounds().Size());
+            drawn += shown.Indices.size() / 3;
+            for (std::size_t first = 0; first < shown.Indices.size(); first += 3) {
+                Vector3 centre;
+                for (std::size_t corner = 0; corner < 3; ++corner) centre += shown.Vertices[shown.Indices[first + corner]].Position;
+                centres.insert({centre.x, centre.y, centre.z});
+            }
+        }
+        EXPECT_EQ(drawn, 8u * 8 * 2) << divisions << ": every cell once";
+        EXPECT_EQ(centres.size(), drawn) << divisions << ": no triangle twice";
+    }
 }
 
 TEST_F(SnowTilesTest, AFieldThatIsNoSquareGridIsLoggedAndLeftAsItWas) {
