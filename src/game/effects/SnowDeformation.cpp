@@ -145,11 +145,15 @@ void SnowDeformationManager::BuildModule(SceneObject& tile) {
     const Ref<Camera> groundCamera = CameraOfChild(*SDM, GroundCameraChild);
     objectCamera->Orthographic = groundCamera->Orthographic = true;
     objectCamera->OrthographicSize = groundCamera->OrthographicSize = e.z;
-    objectCamera->NearClip = b.Low.y;
+    // What presses the snow may reach a little into the ground, as a rolling ball a shade larger than its collider
+    // does: both cameras see one snow depth below the lowest ground, lest the near plane cut the deepest part of a
+    // press away and leave a hole, unpressed, in the bed of its track.
+    const float bottom = b.Low.y - displacement;
+    objectCamera->NearClip = bottom;
     objectCamera->FarClip = b.High.y + displacement;
     objectCamera->CullingMask = LayerMask{Layer(objectLayer)};
     groundCamera->NearClip = 0;
-    groundCamera->FarClip = b.High.y + displacement - b.Low.y;
+    groundCamera->FarClip = b.High.y + displacement - bottom;
     groundCamera->CullingMask = LayerMask{Layer(groundLayer)};
     groundCamera->Object().SetLocalPosition({0, b.High.y + displacement, 0});
 
@@ -299,8 +303,10 @@ void SDMControl::OnStarted() {
         Watched = Bounds::Around(Watched.Center(), Watched.Extents() + Vector3{WatchMargin, WatchMargin, WatchMargin});
     }
     if (boxCollider) {
-        boxCollider->SetCenter({0, b.Center().y + SRTP->displacement * 0.5f, 0});
-        boxCollider->SetSize({2 * b.Extents().x, groundCam->FarClip, 2 * b.Extents().z});
+        // The band that both cameras see, down from the ground camera.
+        const float band = groundCam->FarClip;
+        boxCollider->SetCenter({0, groundCam->Object().LocalPosition().y - band * 0.5f, 0});
+        boxCollider->SetSize({2 * b.Extents().x, band, 2 * b.Extents().z});
     }
     SRTP->active = true;
     // The ground first: the passes that follow the object camera's picture read it.

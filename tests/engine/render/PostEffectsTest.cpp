@@ -198,7 +198,8 @@ TEST_F(RenderTextureTest, SamplesAreResolvedAndDepthOfEitherSizeIsRead) {
                     "0).rrr, 1.0); }\n#endif\n");
     for (const int bits : {16, 24}) {
         for (const int samples : {1, 4}) {
-            // The software renderer of the emulated Arm build crashes as it draws into a multisampled target.
+            // The software renderer of the emulated Arm build crashes as it resolves the depth of a multisampled
+            // target that has been drawn into; colour alone it resolves.
             if (samples > 1 && IsEmulated()) continue;
             RenderTexture target({64, 64}, TargetFormat::ColorAndDepth, bits, samples);
             Render(*Eye, target);

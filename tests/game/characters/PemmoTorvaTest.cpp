@@ -197,7 +197,16 @@ TEST_P(PemmoTorvaTest, ABurstScattersTenRingsRoundARandomStartAndEachStrikesOnce
     Play("[" + Gunner({0, 0, 40}) + "]", {.Character = "pemmo"});
     const auto bomb = Spawn(R"({"template": "Characters/Pemmo/RingBomb", "position": [0, 1, 20]})");
     bomb->GetComponent<DummyRingBomb>()->Player = Player().Object();
+    RandomGenerator draws = Random();
     bomb->GetComponent<DummyRingBomb>()->DropDummyRing();
+    // Each ring draws its outward speed, then its lift, on every build alike.
+    draws.Range(0.0f, 360.0f);
+    for (const auto& ring : FindComponents<DummyRing>()) {
+        const float speed = draws.Range(0.0f, DummyRingBomb::RingSpeedMax);
+        const float lift = draws.Range(DummyRingBomb::RingLiftMin, DummyRingBomb::RingLiftMax);
+        EXPECT_NEAR(Length(ring->_Rigidbody->Velocity().WithY(0)), speed, 1e-4f);
+        EXPECT_NEAR(ring->_Rigidbody->Velocity().y, lift, 1e-4f);
+    }
     RunFrames(1);
     const auto rings = FindComponents<DummyRing>();
     ASSERT_EQ(rings.Count(), 10);

@@ -104,12 +104,16 @@ TEST_F(SnowDeformationTest, AWalkerLeavesATrackUnderItsPathAloneThatLastsAfterIt
     EXPECT_LT(SeenAt({0, 0, 0}).r, beside.r - 0.05f);
 }
 
-class SnowAtTheStartTest : public SnowDeformationTest {
+/// The block stands with its foot at this height above the ground, or sunk below it.
+class SnowAtTheStartTest : public SnowDeformationTest, public testing::WithParamInterface<float> {
 public:
-    SnowAtTheStartTest() : SnowDeformationTest({2, 0.53f, -1}) {}
+    SnowAtTheStartTest() : SnowDeformationTest({2, 0.5f + GetParam(), -1}) {}
 };
 
-TEST_F(SnowAtTheStartTest, WhatStandsInTheSnowAsTheSceneStartsIsPressedInItsFirstPicture) {
+// What reaches below the ground, such as a ball a little larger than its collider, presses the snow to the ground.
+INSTANTIATE_TEST_SUITE_P(, SnowAtTheStartTest, testing::Values(0.03f, -0.02f, -0.2f));
+
+TEST_P(SnowAtTheStartTest, WhatStandsInTheSnowAsTheSceneStartsIsPressedInItsFirstPicture) {
     // The ground is drawn before the passes read it: read first, the whole tile would show pressed.
     EXPECT_GT(PressedAt(2, -1), 0.8f);
     EXPECT_LT(PressedAt(-2, 2), 0.05f);

@@ -188,6 +188,9 @@ public:
 
 TEST_F(MeteorTest, TheVolcanoHurlsMeteorsAtThePlayerForItsTimeAndTheyBurstOnTheGround) {
     PlaceArea(0.5f, 2);
+    // A meteor may well burst on the player: without rings its blast would end the attempt, and the restarted stage,
+    // entered anew, would hurl a fresh round.
+    Attempt().rings = 10;
     Ref<BossBomb> first;
     ASSERT_TRUE(RunUntil([&] { return bool(first = FindComponent<BossBomb>()); }, 1));
     EXPECT_EQ(first->Player, Player().Object());
@@ -205,6 +208,22 @@ TEST_F(MeteorTest, TheVolcanoHurlsMeteorsAtThePlayerForItsTimeAndTheyBurstOnTheG
     EXPECT_LE(launched, 4); // two seconds at one each half second, and then no more
     RunSeconds(3);
     EXPECT_TRUE(FindComponents<BossBomb>().empty()); // each burst on the ground or on the player
+    EXPECT_FALSE(Player().IsDead);
+}
+
+TEST_F(MeteorTest, EveryBuildDrawsTheLaunchPointBeforeTheTurn) {
+    PlaceArea(0.5f, 2);
+    VolcanicBomb& area = *The<VolcanicBomb>("Area");
+    area.StartTime = Now() - 1;
+    RandomGenerator draws = Random();
+    area.FrameTick();
+    const Ref<BossBomb> meteor = FindComponent<BossBomb>();
+    ASSERT_TRUE(meteor);
+    const Vector3 point = draws.InsideUnitSphere();
+    const Quaternion turn = draws.Rotation();
+    EXPECT_THAT(meteor->Position(), IsNear(area.LaunchPoint() + point * area.BombRange));
+    EXPECT_THAT(meteor->Object().Forward(), IsNear(turn * Vector3::Forward));
+    EXPECT_THAT(meteor->Object().Up(), IsNear(turn * Vector3::Up));
 }
 
 TEST_F(MeteorTest, AShortActiveTimeOrAPlayerWhoLeavesGetsNone) {

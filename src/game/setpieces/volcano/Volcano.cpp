@@ -124,8 +124,10 @@ void VolcanicBomb::FrameTick() {
     if (!PlayerInArea || !Player || !MeteorPrefab) return;
     if (Since(VolcanoStartTime) >= VolcanoTime || Since(StartTime) <= CycleTime) return;
     const Vector3 launch = LaunchPoint();
-    const auto meteor =
-        Instantiate(MeteorPrefab, launch + Random().InsideUnitSphere() * BombRange, Random().Rotation());
+    // Drawn one by one: the order in which a call's arguments are worked out differs between compilers.
+    const Vector3 from = launch + Random().InsideUnitSphere() * BombRange;
+    const Quaternion turn = Random().Rotation();
+    const auto meteor = Instantiate(MeteorPrefab, from, turn);
     StartTime = Now();
     const auto bomb = meteor ? meteor->GetComponent<BossBomb>() : Ref<BossBomb>{};
     if (!bomb) return;

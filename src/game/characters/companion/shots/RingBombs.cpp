@@ -20,8 +20,6 @@ constexpr float BurstPush = 0.25f; ///< of the bomb's velocity, given to what it
 
 // The scatter: units from the burst, and units per second.
 constexpr float RingOut = 0.5f, RingUp = 0.25f;
-constexpr float RingSpeedMax = 12;
-constexpr float RingLiftMin = 4, RingLiftMax = 8;
 
 } // namespace
 
@@ -88,8 +86,10 @@ void DummyRingBomb::DropDummyRing() {
         const auto decoy = made ? made->GetComponent<DummyRing>() : nullptr;
         if (!decoy) continue;
         decoy->Player = Player;
-        decoy->SetVelocity(out * Random().Range(0.0f, RingSpeedMax) +
-                           Vector3::Up * Random().Range(RingLiftMin, RingLiftMax));
+        // One by one, since the order in which the operands of a sum are worked out differs between compilers.
+        const float speed = Random().Range(0.0f, RingSpeedMax);
+        const float lift = Random().Range(RingLiftMin, RingLiftMax);
+        decoy->SetVelocity(out * speed + Vector3::Up * lift);
     }
 }
 

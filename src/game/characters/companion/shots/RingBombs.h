@@ -15,7 +15,9 @@ namespace game {
 class DummyRingBomb : public ObjectBase {
 public:
     static constexpr int RingCount = 10;
-    static constexpr float RingSpacing = 36; ///< degrees round the burst
+    static constexpr float RingSpacing = 36;  ///< degrees round the burst
+    static constexpr float RingSpeedMax = 12; ///< outward, in units a second
+    static constexpr float RingLiftMin = 4, RingLiftMax = 8;
 
     // ---- Set on the template
     Ref<engine::Collider> Collider; ///< off while in the hand
