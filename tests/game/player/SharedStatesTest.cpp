@@ -64,6 +64,22 @@ TEST_F(SharedStatesTest, APlayerWhoDropsStraightOntoAPropCanSteerOffIt) {
     EXPECT_TRUE(RunUntilState("Ground", 2));
 }
 
+// The companions' moves of their own steer by the same rule: Torva's fire claw, begun as he jumped from the top of a
+// balance ball, went nowhere.
+TEST_F(SharedStatesTest, AMoveOfACompanionsOwnBegunOnAPropCarriesHimOff) {
+    Play(R"([{"components": [{"type": "BoxCollider", "Size": [0.7, 1.5, 0.8], "Center": [0, 0.75, 0]}]}])",
+         {.Character = "torva", .Start = {0, 3, 0}});
+    RunSeconds(2);
+    ASSERT_EQ(State(), "Air");
+    const Vector3 perch = Player().Position();
+    Player().SetMachineState("StateJump"); // as a ride lets go of him with a jump
+    ASSERT_TRUE(RunUntil([&] { return State() == "Jump" && Velocity() == Vector3::Zero; }, 3)); // back on top
+    Press("Button X");
+    RunFrames(2);
+    ASSERT_EQ(State(), "FireClaw");
+    EXPECT_TRUE(RunUntil([&] { return Distance(Player().Position(), perch) > 1.5f; }, 2));
+}
+
 TEST_F(SharedStatesTest, ARunnerOnABankIsNotPressedIntoTheWallThatGuidesHim) {
     Play(R"([{"layer": "PlayerCollision", "position": [0, -0.5, 0], "rotation": [0, 0, 25],
               "components": [{"type": "BoxCollider", "Size": [60, 1, 900]}]},

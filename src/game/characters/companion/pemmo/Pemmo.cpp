@@ -201,7 +201,7 @@ void Pemmo::StateFlyStart() {
 
 void Pemmo::StateFly() {
     PlayerState = "Fly";
-    if (Velocity() != Vector3::Zero) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
+    if (CanSteerInAir()) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
     PoseMesh();
     TurnUpright();
     if (FlyReleasedKey) AirMotionVelocity.y = Max(SinkCap, AirMotionVelocity.y - c_flight_acc * StepLength);
@@ -257,7 +257,7 @@ void Pemmo::StateAerialTailSwipeStart() {
 void Pemmo::StateAerialTailSwipe() {
     PlayerState = "AerialTailSwipe";
     PlayAnimation("Air Tail Swipe", "On Air Swipe");
-    if (Velocity() != Vector3::Zero) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
+    if (CanSteerInAir()) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
     ApplyGravity();
     if (Swipe()) AirMotionVelocity = Vector3::Up * SwipeBounce;
     Fly();

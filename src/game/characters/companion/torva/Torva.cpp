@@ -161,7 +161,7 @@ void Torva::StateAccelJump() {
     PlayerState = "AccelJump";
     if (AirMotionVelocity.y < AccelJumpFallPose) PlayAnimation("Falling", "On Fall");
     else PlayAnimation("Tornado", "On Tornado");
-    if (Velocity() != Vector3::Zero) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
+    if (CanSteerInAir()) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
     ApplyGravity();
 
     if (!Controls().AButton.Holding) ReleasedAccelJump = true;
@@ -187,7 +187,7 @@ void Torva::StateFireClaw() {
     PlayerState = "FireClaw";
     PlayAnimation("Fire Claw", "On Fire Claw");
     CurSpeed = c_homing_spd;
-    if (Velocity() != Vector3::Zero) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
+    if (CanSteerInAir()) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
     if (!AirFireClaw && Since(FireClawTime) < FireClawHopTime) {
         AirMotionVelocity.y = FireClawHop;
     } else {
@@ -218,7 +218,7 @@ void Torva::StateAfterHomingStart() {
 void Torva::StateAfterHoming() {
     PlayerState = "AfterHoming";
     PlayAnimation("After Homing", "On After Homing");
-    if (Velocity() != Vector3::Zero) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
+    if (CanSteerInAir()) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
     Rebound(AHEnterTime, HAPressed ? HeldRebound : ShortRebound);
 }
 
@@ -241,7 +241,7 @@ void Torva::StateSpinningClaw() {
         AirMotionVelocity = ProjectOnPlane(Forward(), RaycastHit.Normal) * CurSpeed;
         if (ShouldAlignOrFall(true)) Enter(STATE(*this, StateAir));
     } else {
-        if (Velocity() != Vector3::Zero) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
+        if (CanSteerInAir()) AirMotionVelocity = (Forward() * CurSpeed).WithY(AirMotionVelocity.y);
         ApplyGravity();
     }
     PoseMesh();
