@@ -74,6 +74,7 @@ void Camera::Register(ClassTable<Camera>& table) {
     table.Field("Background", &Camera::Background);
     table.Field("Depth", &Camera::Depth);
     table.Field("DrawShadows", &Camera::DrawShadows);
+    table.Field("DrawsWholeMeshes", &Camera::DrawsWholeMeshes);
     table.Field("Skybox", &Camera::Skybox);
     table.Field("Replacement", &Camera::Replacement);
     table.Field("ReplacementTag", &Camera::ReplacementTag);

@@ -26,6 +26,9 @@ public:
     Color Background = Color::Black;
     int Depth = 0; ///< lower cameras draw first
     bool DrawShadows = true;
+    /// Draws every mesh with all its triangles, however small it shows: a camera whose picture is measured, rather
+    /// than looked at, would read the error of a simpler level as a change in what it measures.
+    bool DrawsWholeMeshes = false;
     Asset<RenderTexture> Target; ///< none is the screen
 
     /// Stand in for the object's pose and for the lens. A mirrored view needs nothing more: faces keep their fronts.

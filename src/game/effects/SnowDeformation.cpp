@@ -64,6 +64,7 @@ void MakeDepthCamera(Camera& camera, const std::shared_ptr<RenderTexture>& targe
     camera.Clear = ClearMode::Color;
     camera.Background = Color::White;
     camera.DrawShadows = false;
+    camera.DrawsWholeMeshes = true; // the depth that they see is how deep the snow is pressed
     camera.Target = target;
 }
 

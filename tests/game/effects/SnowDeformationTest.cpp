@@ -142,6 +142,18 @@ TEST_F(SnowOnGroundTest, ARollingSnowballAndAStandingEnemyPressTheSnow) {
     EXPECT_LT(PressedAt(2, 4.5f), 0.05f);
 }
 
+TEST_F(SnowOnGroundTest, ABallAtRestPressesABowlAsRoundAndDeepAsItsOwnShape) {
+    // Seen from the snow's cameras, whose far plane is near, the ball stands deep in fog: it is still drawn whole.
+    Spawn(R"({"template": "DefaultPrefabs/Objects/Common/BrokenSnowBall", "position": [-3, 1.3, -2]})");
+    Play(2);
+    EXPECT_GT(PressedAt(-3, -2), 0.95f) << "under its foot";
+    // Half a unit out, the presser's surface stands 0.08 to 0.1 above the ground: a third of the depth or less.
+    for (const auto& [x, z] : {std::pair{-3.5f, -2.0f}, {-2.5f, -2.0f}, {-3.0f, -2.5f}, {-3.0f, -1.5f}}) {
+        EXPECT_NEAR(PressedAt(x, z), 0.7f, 0.07f) << x << ", " << z;
+    }
+    EXPECT_LT(PressedAt(-3, -0.9f), 0.05f) << "beyond its reach";
+}
+
 /// A pole two texels thick stands in the snow from the start.
 class SnowUnderAPoleTest : public SnowDeformationTest, public testing::WithParamInterface<const char*> {
 public:

@@ -83,11 +83,12 @@ void Collector::AddMesh(const Mesh& mesh, const Material* material, const Proper
 
     const float nearest = Distance(box.ClosestPoint(Eye.Position), Eye.Position), pixel = Sight.PixelSizeAt(nearest);
     const float nearestDepth = Dot(box.Center() - Eye.Position, Eye.Forward) - Dot(box.Extents(), Abs(Eye.Forward));
-    if (!IsSeen || Length(box.Size()) < SmallestMesh * pixel) return;
+    const bool isWhole = Sight.Source.DrawsWholeMeshes;
+    if (!IsSeen || (!isWhole && Length(box.Size()) < SmallestMesh * pixel)) return;
     const GpuMesh& geometry = GpuMesh::Of(mesh);
     const float clearness = Max(1 - Air.FogAt(nearest, Sight.Source.FarClip), 1 / MostFogLeeway);
-    const IndexRange range =
-        geometry.Select(GpuMesh::Purpose::Picture, placement, Sight.Volume, OutlineTolerance * pixel / clearness);
+    const float tolerance = isWhole ? 0 : OutlineTolerance * pixel / clearness;
+    const IndexRange range = geometry.Select(GpuMesh::Purpose::Picture, placement, Sight.Volume, tolerance);
     if (range.Count == 0) return;
     QueueFor(*surface).Add({.Geometry = &geometry,
                             .Range = range,
