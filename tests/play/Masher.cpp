@@ -27,6 +27,9 @@ constexpr float PauseShare = 0.02f;
 
 bool IsInStage() { return GameManager::Instance()->GameState == GameManager::State::Playing; }
 
+/// The game then reads the overlay's stick and buttons, and no longer the pad's.
+bool IsOverlayInUse() { return Settings::Options().TouchControlUI == 1 && IsInStage(); }
+
 void LetGoOfKeys() {
     for (int key = 0; key <= LastKey; ++key) {
         if (Inputs().IsDown(static_cast<Key>(key))) Inputs().Set(static_cast<Key>(key), false);
@@ -45,12 +48,14 @@ void Masher::Act(float seconds) {
     switch (Current) {
     case Mood::Flail:
         for (int axis = 0; axis < AxisCount; ++axis) WorkAxis(InputNames.at(axis), 5);
+        FollowTheStick();
         WorkButtons(8);
         WorkKeys(20);
         WorkFingers(8);
         break;
     case Mood::Wander:
         for (int axis = 0; axis < AxisCount; ++axis) WorkAxis(InputNames.at(axis), 1);
+        FollowTheStick();
         WorkButtons(1.5f);
         WorkFingers(2);
         break;
@@ -77,6 +82,10 @@ void Masher::ChangeMood() {
     LetGoOfKeys();
     for (const std::string_view input : InputNames) Inputs().Set(input, 0);
     SteeringThumb.Steer({});
+    // A stray finger that rests on the overlay's stick would hold it against the thumb, whatever the mood.
+    if (IsOverlayInUse()) {
+        for (int finger = 0; finger < FingersUsed; ++finger) Inputs().Lift(finger);
+    }
     if (Current == Charge) Tilt({0, 1});
     if (Current == Seek) Target = AnyObjectNearby();
 }
@@ -145,7 +154,11 @@ void Masher::SteerToTarget() {
 void Masher::Tilt(Vector2 tilt) {
     Inputs().Set("Left Stick X", tilt.x);
     Inputs().Set("Left Stick Y", tilt.y);
-    if (Settings::Options().TouchControlUI == 1 && IsInStage()) SteeringThumb.Steer(tilt);
+    if (IsOverlayInUse()) SteeringThumb.Steer(tilt);
+}
+
+void Masher::FollowTheStick() {
+    if (IsOverlayInUse()) SteeringThumb.Steer({Inputs().Axis("Left Stick X"), Inputs().Axis("Left Stick Y")});
 }
 
 } // namespace game

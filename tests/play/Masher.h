@@ -35,6 +35,8 @@ private:
 
     /// Tilts the left stick, on the overlay too when that feeds the game.
     void Tilt(Vector2 tilt);
+    /// Tilts the overlay's stick as far as the pad's, when the overlay feeds the game.
+    void FollowTheStick();
     Vector2 AnyPlaceToTouch();
     Ref<Component> AnyObjectNearby();
 
