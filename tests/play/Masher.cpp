@@ -82,7 +82,7 @@ void Masher::ChangeMood() {
     LetGoOfKeys();
     for (const std::string_view input : InputNames) Inputs().Set(input, 0);
     SteeringThumb.Steer({});
-    // A stray finger that rests on the overlay's stick would hold it against the thumb, whatever the mood.
+    // A stray finger left on the overlay's stick would hold it against the thumb through the next mood.
     if (IsOverlayInUse()) {
         for (int finger = 0; finger < FingersUsed; ++finger) Inputs().Lift(finger);
     }
