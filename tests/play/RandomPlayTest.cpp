@@ -37,8 +37,8 @@ struct Plan {
 
 Plan ChoosePlan(const std::string& scene) {
     static const std::map<std::string, List<int>> faultyBouts{
-        {"hqz_b_vk", {519}}, {"nzx_b_vk", {4039}},  {"rqf_a_vk", {1203}}, {"rqf_b_vk", {6132}},
-        {"test_tv", {8004}}, {"uxe_b_vk", {10010}}, {"zlw_a_vk", {2044}}};
+        {"hqz_b_vk", {519}},  {"kzm_a_vk", {14096}}, {"nzx_b_vk", {4039}},  {"rqf_a_vk", {1203}},
+        {"rqf_b_vk", {6132}}, {"test_tv", {8004}},   {"uxe_b_vk", {10010}}, {"zlw_a_vk", {2044}}};
     const char* variable = std::getenv("VARKO_BOUTS");
     if (!variable) return {.LongBouts = faultyBouts.contains(scene) ? faultyBouts.at(scene) : List<int>{}};
     const std::string_view range = variable;
@@ -203,8 +203,10 @@ private:
         Attempt().checkpoint = checkpoint;
         Attempt().rings = Dice.Range(0, 3) * 50;
         SetTimeScale(1);
-        FindComponent<TouchLayout>()->Gameplay_Normal(); // not every character brings a layout to a foreign section
         Scenes().LoadNow(Scene);
+        // A section shows its own character's overlay, which may lack the buttons of a character sent there: a board
+        // rider needs his dash to leave flat ground. As the player starts, the overlay fits those who have their own.
+        FindComponent<TouchLayout>()->Gameplay_Normal();
     }
 
     /// Plays for that long, and then until the watchdog has nothing to follow up and no scene is on its way, since a
