@@ -10,6 +10,9 @@ namespace {
 /// Room for a step with a few impacts, so that a body need not allocate when it first moves.
 constexpr std::size_t UsualLegs = 4;
 
+/// Room for a few colliders, so that a body whose colliders first join it in play need not allocate.
+constexpr std::size_t UsualParts = 4;
+
 /// Seconds that a body must be calm before it may sleep.
 constexpr float TimeToSleep = 0.4f;
 
@@ -55,6 +58,7 @@ bool HasDynamicBodyBelow(const SceneObject& object) {
 Body::Body(RigidBody& owner) : Owner(owner), Solved(0, nullptr, nullptr) {
     Solved.setFlags(0); // no gyroscopic forces, which make small debris tumble wildly
     Path.reserve(UsualLegs);
+    Parts.reserve(UsualParts);
 }
 
 void Body::Enter(Simulation& home) {
