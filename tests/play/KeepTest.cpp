@@ -58,6 +58,22 @@ public:
         Auto.RunUntilState(On(road, 2010), "Result");
     }
 
+    /// The walls again, along the walk among the guards and up the ramp beneath the battlement.
+    void RunTheRampartsLow() {
+        const Track walls = KeepTrack("Ramparts");
+        Auto.Follow(walls, 2, 48).HomingChain(3, On(walls, 80)).Follow(walls, 80, 150).Fight(On(walls, 175), 20);
+        Auto.Follow(walls, 205, 360).Fight(On(walls, 372, {1.5f, 0, 0}), 12).Follow(walls, 380, 510);
+        Auto.Fight(On(walls, 528), 14).Follow(walls, 530, 640);
+    }
+
+    /// The battlements again, up the ramp past the guard and along the walk under the tower walk.
+    void RunTheBattlementsLow() {
+        const Track walls = KeepTrack("Battlements");
+        Auto.Follow(walls, 2, 118).Fight(On(walls, 138), 16).Follow(walls, 146, 250).Fight(On(walls, 262), 12);
+        Auto.Follow(walls, 270, 372).Fight(On(walls, 386), 12).Follow(walls, 392, 566).Fight(On(walls, 584, {0, 2.4f, 0}), 12);
+        Auto.Follow(walls, 590, 710);
+    }
+
     static void ExpectOpened(std::initializer_list<std::string_view> doors) {
         for (const std::string_view door : doors) {
             const Ref<SceneObject> object = FindObject(door);
@@ -68,7 +84,7 @@ public:
     Pilot Auto{*this};
 };
 
-TEST_F(Keep, TheStageRunsFromTheWallsToTheValleyForRankSAndTheMedal) {
+TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     ASSERT_TRUE(BeginIn("mjb_a_vk"));
     const std::vector<Ref<InclinedBridge>> bridges = FindComponents<InclinedBridge>();
     ASSERT_EQ(bridges.size(), 3u);
@@ -107,7 +123,20 @@ TEST_F(Keep, TheStageRunsFromTheWallsToTheValleyForRankSAndTheMedal) {
     ASSERT_TRUE(ReturnToMenu());
     EXPECT_EQ(Rank, 0);
     EXPECT_TRUE(SawGoldMedal);
-    SaveAndReplay("mjb", "mjb_a_vk");
+    SaveAndReplay("mjb_a_vk", "mjb_a_vk");
+}
+
+// The high lines are quicker, but the walks below them lead on as well.
+TEST_F(Keep, TheWalksBelowTheHighLinesLeadOnToo) {
+    ASSERT_TRUE(BeginIn("mjb_a_vk"));
+    RunTheRampartsLow();
+    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(RunUntilStage("mjb_d_vk"));
+    ASSERT_TRUE(BeginIn("mjb_b_vk"));
+    RunTheBattlementsLow();
+    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(RunUntilStage("mjb_c_vk"));
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 } // namespace
