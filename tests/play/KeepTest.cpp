@@ -66,6 +66,16 @@ public:
         Auto.Fight(On(walls, 528), 14).Follow(walls, 530, 640);
     }
 
+    /// The chapel yard again, over the cloister on its gallery, and up onto the terrace by a high jump beside the stairs.
+    void CrossTheChapelYardHigh() {
+        const Track yard = KeepTrack("Chapel");
+        Auto.Follow(yard, 2, 14).HomingChain(2, {0, 0, 40}).Follow(yard, 40, 68).Follow(yard, 68, 77, 6);
+        Auto.RunUntilState({6, 0, 80}, "Spring").Land({8, 5, 94}).Follow(yard, 92, 140, 8).Follow(yard, 146, 160, 6);
+        Auto.Jump(1).Land({6, 3, 172}).Follow(yard, 172, 208).Fight({0, 5, 212}, 12).Follow(yard, 216, 238);
+        for (const float z : {244.0f, 252.5f, 261.0f, 269.5f, 278.0f}) Auto.JumpTo({0, 3, z});
+        Auto.Follow(yard, 284, 306).Fight({2, 3, 318}, 12).Follow(yard, 318, 390);
+    }
+
     /// The battlements again, up the ramp past the guard and along the walk under the tower walk.
     void RunTheBattlementsLow() {
         const Track walls = KeepTrack("Battlements");
@@ -126,13 +136,16 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     SaveAndReplay("mjb_a_vk", "mjb_a_vk");
 }
 
-// The high lines are quicker, but the walks below them lead on as well.
-TEST_F(Keep, TheWalksBelowTheHighLinesLeadOnToo) {
+// Each section has more than one way through: the walks below the high lines of the walls lead on as well, and the
+// chapel yard can be crossed over its gallery and without its stairs.
+TEST_F(Keep, TheOtherWaysThroughLeadOnToo) {
     ASSERT_TRUE(BeginIn("mjb_a_vk"));
     RunTheRampartsLow();
     ASSERT_TRUE(Auto.Outcome());
     ASSERT_TRUE(RunUntilStage("mjb_d_vk"));
-    ASSERT_TRUE(BeginIn("mjb_b_vk"));
+    CrossTheChapelYardHigh();
+    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(RunUntilStage("mjb_b_vk"));
     RunTheBattlementsLow();
     ASSERT_TRUE(Auto.Outcome());
     ASSERT_TRUE(RunUntilStage("mjb_c_vk"));
