@@ -187,9 +187,10 @@ void TropicalWeather::SetRainVolume(float Vol) {
     }
 }
 
-void TropicalWeather::BlockDrops(bool blocked) const {
+// Only ever adds a block for this frame: the drops clear it themselves, and a shelter may have set it already.
+void TropicalWeather::BlockDrops() const {
     if (Player && Player->CameraFX && Player->CameraFX->CameraWaterDrops) {
-        Player->CameraFX->CameraWaterDrops->IsBlocked = blocked;
+        Player->CameraFX->CameraWaterDrops->IsBlocked = true;
     }
 }
 
@@ -212,7 +213,7 @@ void TropicalWeather::GrabSettings() {
     Sky1Alpha = 1;
     Sky2Alpha = 0;
     PlayRain(false);
-    if (LensEffects()) BlockDrops(true);
+    if (LensEffects()) BlockDrops();
     SetRainVolume(0);
 }
 
@@ -257,7 +258,7 @@ void TropicalWeather::FrameTick() {
         Switched = false;
     }
     if (Switched && !IsRainEmitting && Since(StartTime) > RainDelay) PlayRain(true);
-    if (LensEffects()) BlockDrops(!Switched || Since(StartTime) < RainDelay);
+    if (LensEffects() && (!Switched || Since(StartTime) < RainDelay)) BlockDrops();
     LerpFactor = MoveTowards(LerpFactor, Switched ? 1.0f : 0.0f, DeltaTime() * WeatherRate);
     Blend(LerpFactor);
     SetRainVolume(LerpFactor * RainVol);

@@ -112,7 +112,7 @@ public:
 
 private:
     void Blend(float f);
-    void BlockDrops(bool blocked) const;
+    void BlockDrops() const;
 
     Ref<PlayerBase> Player;
     float StartTime = 0;
