@@ -27,7 +27,8 @@ constexpr float RainDelay = 1.5f;    ///< seconds from a switch to rain before i
 constexpr float WindInterval = 0.1f; ///< seconds between gusts
 constexpr float WindFollow = 9;      ///< per second
 constexpr float AuraFollow = 10;     ///< per second
-constexpr float HurtFrom = 0.025f, HurtUntil = 0.1f;
+constexpr float HurtFrom = 0.025f, HurtUntil = 0.1f; ///< seconds after an explosion is spawned
+constexpr float Lifetime = 2;                         ///< seconds that an explosion lasts
 
 template <class T> const T* RandomEntry(const List<T>& list) {
     return list.empty() ? nullptr : &list[static_cast<std::size_t>(Random().Range(0, static_cast<int>(list.size())))];
@@ -320,6 +321,7 @@ void UVAnimationUtils::Register(ClassTable<UVAnimationUtils>& table) {
 
 void UVAnimationUtils::OnStarted() {
     Timer = ResetTimer = Now();
+    OffsetTransform = PropertyBlock::UvTransformOf(OffsetInputName);
     if (UseTextureAnimation) ShowFrame();
 }
 
@@ -350,11 +352,7 @@ void UVAnimationUtils::FrameTick() {
     for (const Asset<engine::Material>& material : Materials) {
         if (!material) continue;
         if (UseOffsetAnimation) {
-            static const Name uv = "_Uv";
-            Vector4 transform = material->Find(uv) ? material->GetVector(uv) : Vector4{1, 1, 0, 0};
-            transform.z = XOffsetCurve.Evaluate(Now());
-            transform.w = YOffsetCurve.Evaluate(Now());
-            material->SetVector(uv, transform);
+            material->SetTextureOffset(OffsetTransform, {XOffsetCurve.Evaluate(Now()), YOffsetCurve.Evaluate(Now())});
         }
         if (UseAlphaAnimation) {
             const Color color = material->GetColor(AlphaInputName);
@@ -442,7 +440,10 @@ void ExplosionEffect::SetTriggerCol(bool Enabled) {
     if (TriggerCollider) TriggerCollider->SetEnabled(Enabled);
 }
 
-void ExplosionEffect::OnStarted() { StartTime = Now(); }
+void ExplosionEffect::OnStarted() {
+    StartTime = Now();
+    Destroy(Object(), Lifetime);
+}
 
 void ExplosionEffect::FrameTick() {
     const float t = Since(StartTime);

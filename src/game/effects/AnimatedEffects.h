@@ -160,6 +160,7 @@ public:
 private:
     void ShowFrame();
     float Timer = 0, ResetTimer = 0;
+    Name OffsetTransform; ///< of the texture named by `OffsetInputName`
 };
 
 /// Caustics cast by water, as a flip-book on the object's material.
