@@ -8,6 +8,17 @@
 
 namespace engine {
 
+/// A preference that a game reads, and the values that it can take.
+struct PreferenceRange {
+    std::string Key;
+    double Lowest = 0, Highest = 1;
+    bool IsWhole = true;
+
+    bool Holds(double value) const {
+        return value >= Lowest && value <= Highest && (!IsWhole || value == static_cast<int>(value));
+    }
+};
+
 /// Small numbers kept between runs, in the user folder. Reached as `Service<Preferences>()`.
 class Preferences {
 public:
