@@ -138,6 +138,14 @@ TEST_F(ApplicationTest, APhoneHasItsOwnDefaultsAndIsSteeredByTouchInAnyScene) {
     EXPECT_THAT(RunProgram(options).Output, HasSubstr(R"("Resolution":1)"));
 }
 
+TEST_F(ApplicationTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    for (const std::string& file : {std::string("/dev/full"), (Folder.Path / "missing/picture.png").string()}) {
+        const auto run = RunProgram(HalfRedScene() + " --headless --frames 1 --screenshot " + file);
+        EXPECT_EQ(run.Status, 1) << file;
+        EXPECT_THAT(run.Log, HasSubstr(file + ": cannot be written"));
+    }
+}
+
 TEST_F(ApplicationTest, AScreenshotNeedsNoDisplay) { ExpectHalfRedPicture("--headless", "env -u DISPLAY"); }
 TEST_F(ApplicationTest, PlaysInARealWindow) { ExpectHalfRedPicture("", "SDL_VIDEODRIVER=x11 xvfb-run -a"); }
 
