@@ -39,8 +39,10 @@ TEST_P(FollowingTest, AFastSectionBringsTheCameraInOnlyForTheHighSpeedCharacter)
         const char* Section;
         float Nearest, Farthest;
     };
-    for (const Case& c : {Case{"varko_fast", "gvt", "E", 2, 3}, {"varko_fast", "hqz", "B", 4, 5.5f},
-                          {"varko_new", "gvt", "E", 6.9f, 7.1f}, {"varko_new", "nzx", "A", 6.9f, 7.1f}}) {
+    for (const Case& c : {Case{"varko_fast", "gvt", "E", 2, 3},
+                          {"varko_fast", "hqz", "B", 4, 5.5f},
+                          {"varko_new", "gvt", "E", 6.9f, 7.1f},
+                          {"varko_new", "nzx", "A", 6.9f, 7.1f}}) {
         Relaunch();
         Play("[]", {.Character = c.Character, .Stage = c.Stage, .Section = c.Section});
         RunSeconds(0.9f);
@@ -65,6 +67,26 @@ TEST_P(FollowingTest, TheStickOrbitsAndTheTriggerPutsTheCameraBack) {
 
     Press("Left Trigger");
     EXPECT_THAT(TheCamera().Position(), IsNear(Target() + Vector3::Back * 7, 0.05f));
+}
+
+// Tilted by the stick and let go, the camera settles back to the height that it started at once the player runs,
+// whichever way he runs; the height allowance alone would leave it looking steeply down.
+TEST_P(FollowingTest, ATiltedCameraComesBackToItsHeightAsThePlayerRuns) {
+    for (const Vector2 run : {Vector2{0, 1}, Vector2{1, 0}, Vector2{1, -0.4f}}) {
+        Relaunch();
+        Play();
+        RunSeconds(0.5f);
+        const float rest = TheCamera().Position().y - Target().y;
+        Hold("Right Stick Y");
+        RunSeconds(1.5f);
+        Release("Right Stick Y");
+        RunSeconds(0.5f);
+        ASSERT_GT(TheCamera().Position().y - Target().y, rest + 2) << "the stick did not tilt it";
+
+        Stick(run.x, run.y);
+        RunSeconds(3);
+        EXPECT_NEAR(TheCamera().Position().y - Target().y, rest, 0.4f) << "running " << run.x << ", " << run.y;
+    }
 }
 
 TEST_P(FollowingTest, AWallNeverComesBetweenCameraAndPlayer) {
@@ -148,7 +170,8 @@ TEST_F(CameraEventsTest, ACinematicRunsItsTimeAndHandsTheLensBack) {
 using TracedStateTest = PlayTest;
 
 TEST_F(TracedStateTest, ATraceReadsTheCameraTheMixerAndOneRopeOfTwo) {
-    Play(R"([{"template": "@Rope", "name": "Near", "position": [-5, 4, 10], "components": [{"type": "Rope", "Position": [5, 4, 10]}]},
+    Play(
+        R"([{"template": "@Rope", "name": "Near", "position": [-5, 4, 10], "components": [{"type": "Rope", "Position": [5, 4, 10]}]},
              {"template": "@Rope", "name": "Far", "position": [-5, 4, 60], "components": [{"type": "Rope", "Position": [5, 4, 90]}]}])");
     Settings::Options().MusicVolume = 0.5f;
     Stick(0, 1);
