@@ -39,10 +39,8 @@ TEST_P(FollowingTest, AFastSectionBringsTheCameraInOnlyForTheHighSpeedCharacter)
         const char* Section;
         float Nearest, Farthest;
     };
-    for (const Case& c : {Case{"varko_fast", "gvt", "E", 2, 3},
-                          {"varko_fast", "hqz", "B", 4, 5.5f},
-                          {"varko_new", "gvt", "E", 6.9f, 7.1f},
-                          {"varko_new", "nzx", "A", 6.9f, 7.1f}}) {
+    for (const Case& c : {Case{"varko_fast", "gvt", "E", 2, 3}, {"varko_fast", "hqz", "B", 4, 5.5f},
+                          {"varko_new", "gvt", "E", 6.9f, 7.1f}, {"varko_new", "nzx", "A", 6.9f, 7.1f}}) {
         Relaunch();
         Play("[]", {.Character = c.Character, .Stage = c.Stage, .Section = c.Section});
         RunSeconds(0.9f);
@@ -170,8 +168,7 @@ TEST_F(CameraEventsTest, ACinematicRunsItsTimeAndHandsTheLensBack) {
 using TracedStateTest = PlayTest;
 
 TEST_F(TracedStateTest, ATraceReadsTheCameraTheMixerAndOneRopeOfTwo) {
-    Play(
-        R"([{"template": "@Rope", "name": "Near", "position": [-5, 4, 10], "components": [{"type": "Rope", "Position": [5, 4, 10]}]},
+    Play(R"([{"template": "@Rope", "name": "Near", "position": [-5, 4, 10], "components": [{"type": "Rope", "Position": [5, 4, 10]}]},
              {"template": "@Rope", "name": "Far", "position": [-5, 4, 60], "components": [{"type": "Rope", "Position": [5, 4, 90]}]}])");
     Settings::Options().MusicVolume = 0.5f;
     Stick(0, 1);
