@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Name.h"
+#include "engine/render/PassTimes.h"
 
 #include <chrono>
 #include <cstdint>
@@ -38,6 +39,18 @@ private:
 
     /// A line of what the pictures of each scene cost, in the order in which they were first drawn.
     std::string SceneLines() const;
+
+    /// What each pass of a scene's pictures of play cost, on average: the passes in the order in which they first
+    /// ran, then the rest of the frame.
+    std::string PassLine(Name scene) const;
+
+    struct ScenePasses {
+        Name Scene;
+        int Pictures = 0;
+        double Milliseconds = 0; ///< of the whole frames
+        std::vector<PassTimes::Figure> Sums;
+    };
+    std::vector<ScenePasses> Passes;
 
     std::vector<Frame> Frames;
     Frame Current;

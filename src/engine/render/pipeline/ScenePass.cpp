@@ -2,6 +2,7 @@
 
 #include "engine/render/Enabled.h"
 #include "engine/render/Environment.h"
+#include "engine/render/PassTimes.h"
 #include "engine/render/gl/FullScreen.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/ShaderProgram.h"
@@ -34,23 +35,30 @@ Vector4 AsVector4(Vector3 v) { return {v.x, v.y, v.z}; }
 
 ScenePass::ScenePass() : FlushesEarly(GlContext::IsSoftware()) { PaintNoise(Noise); }
 
-void ScenePass::Draw(const Camera& camera, RenderTexture& target) {
+void ScenePass::Draw(const Camera& camera, RenderTexture& target, bool isOnScreen) {
+    const auto timed = [isOnScreen](const char* pass) { return isOnScreen ? Name(pass) : Name(); };
     const View view(camera, target.Size());
+    std::optional<PassTimes::Scope> timing(std::in_place, timed("gathering"));
     const Lighting lighting(view);
     MorePointLights = lighting.HasMorePoints();
     Collector(view, lighting, Queues).CollectAll();
 
+    timing.emplace(timed("shadows"));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     SetBlendMode(BlendMode::Opaque);
     Queues.Shadows.Draw();
 
+    timing.emplace(timed("opaque"));
     ClearFor(camera, target);
     Uniforms.Publish(view, lighting, Queues.Shadows);
     DrawSurfaces(Queues.Opaque, view);
     glDepthMask(GL_FALSE);
+    timing.emplace(timed("sky"));
     if (camera.Clear == ClearMode::Sky) DrawSky(view);
+    timing.emplace(timed("transparent"));
     DrawSurfaces(Queues.Blended, view);
+    timing.reset();
 
     glDepthMask(GL_TRUE);
     if (!camera.Replacement && std::exchange(RehearsedScene, Scenes().ActiveScene()) != Scenes().ActiveScene()) {

@@ -13,8 +13,8 @@ class ScenePass {
 public:
     ScenePass();
 
-    /// Leaves the depth test, culling and blending off.
-    void Draw(const Camera& camera, RenderTexture& target);
+    /// Leaves the depth test, culling and blending off. The passes of a camera on screen are timed one by one.
+    void Draw(const Camera& camera, RenderTexture& target, bool isOnScreen = false);
 
 private:
     void DrawSurfaces(DrawQueue& queue, const View& view);
