@@ -81,6 +81,9 @@ void Describe(CLI::App& parser, LaunchOptions& options) {
               [&](auto& value) { options.DrawEvery = ReadCount<int>(value); });
     parser.add_flag("--wait-for-passes", options.WaitsForPasses,
                     "With --stats, finish each pass of the drawing before the next, so that each is timed truly");
+    parser.add_flag("--count-fragments", options.CountsFragments,
+                    "With --stats, count the fragments that opaque surfaces shade in each pixel that they cover; "
+                    "this slows the drawing");
     parser.add_flag("--check-data", options.CheckData, "Load all data, and report what is malformed or dangling");
 }
 

@@ -25,6 +25,7 @@ struct LaunchOptions {
     bool Stats = false;
     int DrawEvery = 0; ///< frames; 0 for never
     bool WaitsForPasses = false;
+    bool CountsFragments = false;
     bool CheckData = false;
 };
 

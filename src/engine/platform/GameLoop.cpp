@@ -66,6 +66,7 @@ GameLoop::GameLoop(const GameProfile& game, const LaunchOptions& options)
     Scenes().LoadNow(options.Scene);
     Service<PassTimes>().IsOn = options.Stats;
     Service<PassTimes>().WaitsForPasses = options.Stats && options.WaitsForPasses;
+    Service<DrawStats>().CountsFragments = options.Stats && options.CountsFragments;
     TheWorld.Draw = [this] { Draw(EndsAfter(TheWorld.Time.Frame() + 1)); };
 }
 

@@ -49,6 +49,9 @@ void RunStats::FinishDrawing() {
     const DrawStats& cost = Service<DrawStats>();
     Current.DrawCalls = cost.DrawCalls;
     Current.Triangles = static_cast<double>(cost.Triangles);
+    if (cost.CoveredPixels > 0) {
+        Current.FragmentsPerPixel = static_cast<double>(cost.Fragments) / static_cast<double>(cost.CoveredPixels);
+    }
     Current.IsDrawn = true;
     Current.OpensScene |= std::exchange(DrawnScene, StartScene) != StartScene;
 }
@@ -108,6 +111,11 @@ std::string RunStats::SceneLines() const {
         lines += Format("drawn in {}, draw calls: {}\n", scene.Text(), Summary(&Frame::DrawCalls, 0, counts));
         lines += Format("drawn in {}, triangles: {}\n", scene.Text(), Summary(&Frame::Triangles, 0, counts));
         lines += PassLine(scene);
+        const auto counted = [&](const Frame& frame) { return counts(frame) && frame.FragmentsPerPixel > 0; };
+        if (std::ranges::any_of(Frames, counted)) {
+            lines += Format("drawn in {}, opaque fragments per covered pixel: {}\n", scene.Text(),
+                            Summary(&Frame::FragmentsPerPixel, 2, counted));
+        }
     }
     return lines;
 }

@@ -26,6 +26,7 @@ public:
 private:
     struct Frame {
         double Milliseconds = 0, Allocations = 0, DrawCalls = 0, Triangles = 0;
+        double FragmentsPerPixel = 0; ///< of opaque surfaces, in the pixels that they cover; 0 when not counted
         bool IsDrawn = false;
         bool Spawns = false;
         bool ChangesScene = false;

@@ -122,7 +122,8 @@ void Render(const Camera& camera, RenderTexture& target) {
 
 void DrawCameras(RenderTexture& output) {
     if (!GlContext::Exists()) return;
-    Service<DrawStats>() = {};
+    DrawStats& stats = Service<DrawStats>();
+    stats = {.CountsFragments = stats.CountsFragments};
     std::vector<Ref<Camera>>& cameras = Service<FrameState>().Cameras;
     ListCameras(cameras);
 

@@ -3,6 +3,7 @@
 #include "engine/render/Enabled.h"
 #include "engine/render/Environment.h"
 #include "engine/render/PassTimes.h"
+#include "engine/render/Render.h"
 #include "engine/render/gl/FullScreen.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/ShaderProgram.h"
@@ -59,6 +60,7 @@ void ScenePass::Draw(const Camera& camera, RenderTexture& target, bool isOnScree
     timing.emplace(timed("transparent"));
     DrawSurfaces(Queues.Blended, view);
     timing.reset();
+    if (isOnScreen && Service<DrawStats>().CountsFragments) CountFragments(view);
 
     glDepthMask(GL_TRUE);
     if (!camera.Replacement && std::exchange(RehearsedScene, Scenes().ActiveScene()) != Scenes().ActiveScene()) {
@@ -81,6 +83,30 @@ void ScenePass::DrawSurfaces(DrawQueue& queue, const View& view) {
         }
         if (UseMaterial(*batch.Item, batch.PastShadows)) queue.Draw(batch, view.Mirrored);
         waiting += triangles;
+    }
+}
+
+void ScenePass::CountFragments(const View& view) {
+    static const Name shader = "Hidden/Overdraw";
+    const ShaderProgram* program = ShaderProgram::Find(shader);
+    if (!program) return;
+    const TemporaryTexture counts(view.Size, TargetFormat::ColorAndDepth);
+    glDepthMask(GL_TRUE);
+    counts->Clear(Color::Clear);
+    program->Use();
+    SetBlendMode(BlendMode::Additive);
+    for (const DrawQueue::Batch& batch : Queues.Opaque.Prepare()) {
+        glDepthFunc(batch.Item->Surface->DepthTest ? GL_LEQUAL : GL_ALWAYS);
+        Queues.Opaque.Draw(batch, view.Mirrored);
+    }
+    SetBlendMode(BlendMode::Opaque);
+    glDepthFunc(GL_LEQUAL);
+
+    const Image picture = counts->ReadPixels();
+    DrawStats& stats = Service<DrawStats>();
+    for (std::size_t at = 0; at < picture.Bytes.size(); at += 4) {
+        stats.Fragments += picture.Bytes[at];
+        stats.CoveredPixels += picture.Bytes[at] > 0;
     }
 }
 

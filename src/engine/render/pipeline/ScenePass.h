@@ -20,6 +20,9 @@ private:
     void DrawSurfaces(DrawQueue& queue, const View& view);
     void DrawSky(const View& view);
 
+    /// Draws the opaque surfaces again, as they were drawn, and adds up the fragments that passed the depth test.
+    void CountFragments(const View& view);
+
     /// Draws a triangle with each shader of the scene, out of sight.
     void Rehearse();
 
