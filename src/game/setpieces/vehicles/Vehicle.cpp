@@ -252,9 +252,9 @@ void Vehicle::LightUp() {
     for (const auto& light : RearLights) Ease(light->Intensity, Braking() ? BrakeLightOn : 0, BrakeLightEase);
     for (const auto& light : EngineLights) Ease(light->Intensity, IsMounted ? EngineLightOn : 0, HeadlightEase);
     if (BrakeGlow) {
-        PropertyBlock& glow = BrakeGlow->Properties();
-        const float now = glow.GetFloat("_Glow");
-        glow.SetFloat("_Glow", Lerp(now, Braking() ? GlowOn : 0, BrakeLightEase * DeltaTime()));
+        PropertyBlock& lamps = BrakeGlow->Properties();
+        const float now = lamps.GetFloat("_EmissionGain");
+        lamps.SetFloat("_EmissionGain", Lerp(now, Braking() ? GlowOn : 0, BrakeLightEase * DeltaTime()));
     }
 }
 
