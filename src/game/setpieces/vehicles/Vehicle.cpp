@@ -156,7 +156,7 @@ bool Vehicle::Braking() const { return IsMounted && Controls().XButton.Holding; 
 
 void Vehicle::OnVolumeStay(Collider& other) {
     const Ref<PlayerBase> player = GetPlayer(other);
-    if (!player || !player->GetPrefab("umbrek")) return;
+    if (!player || !player->Is(PlayerBase::Prefab::umbrek)) return;
     if (IsMounted || !Inputs().WentDownForStep(Key::L)) return;
     IsMounted = true;
     if (Traits().HasSounds && Audio) Audio->PlayOneShot(EngineTurnOn);
