@@ -12,6 +12,9 @@ public:
     Vector2 ReferenceSize{1280, 720};
     int SortOrder = 0; ///< higher is drawn later and touched first
     bool WorldSpace = false;
+    /// A sign in the world reads from behind too, drawn turned round this far behind its face, in its own units: past
+    /// the board that it stands on. 0 draws no back.
+    float BackDepth = 0;
 
     /// Pixels per canvas unit; 1 in the world.
     float ScaleFactor() const;
