@@ -138,7 +138,7 @@ TEST_F(HazardsTest, ASolidKillVolumeWrecksAnEnemyThatFallsOnIt) {
 TEST_F(HazardsTest, TheRobotFenceWrecksARobotThatComesThroughAndLetsThePlayerPass) {
     Play(R"([{"template": "@HurtEnemy", "position": [0, 0, 10]},
               {"template": "DefaultPrefabs/Enemies/Group", "position": [0, 0, 16], "children": [
-                {"template": "DefaultPrefabs/Enemies/eLiner", "rotation": [0, 180, 0], "components": [{"type": "eLiner", "RobotMode": "Slave"}]}]}])");
+                {"template": "DefaultPrefabs/Enemies/eRounder", "rotation": [0, 180, 0], "components": [{"type": "eRounder", "RobotMode": "Slave"}]}]}])");
     const auto robot = FindComponent<EnemyBase>();
     ASSERT_TRUE(robot);
     RunSeconds(1);
