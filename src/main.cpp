@@ -1,4 +1,5 @@
 #include "engine/platform/Application.h"
+#include "game/core/options/Settings.h"
 #include "game/objects/events/EventTableCheck.h"
 
 int main(int argumentCount, char** arguments) {
@@ -7,6 +8,7 @@ int main(int argumentCount, char** arguments) {
         .FirstScene = "Splash",
         // No on-screen buttons, 60 frames per second, full resolution.
         .DesktopDefaults = {{"TouchUI", 0}, {"Vsync", 1}, {"Res", 4}},
+        .Preferences = game::Settings::StoredRanges(),
         .CheckScene = game::CheckStageEvents,
     };
     return engine::RunApplication(varko, argumentCount, arguments);

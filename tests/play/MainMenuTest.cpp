@@ -243,10 +243,15 @@ TEST_F(MainMenuTest, APresetSetsEveryStyleAndAStyleOfItsOwnMakesItCustom) {
     EXPECT_EQ(RowOf("StylePage", 5).Value->Text, "Custom");
 }
 
-TEST_F(MainMenuTest, StoredOptionsOutOfRangeShowTheirNearestValue) {
-    UserFolder.Write(Preferences::FileName, R"({"DrawDistance": 99, "BlurFX": -3, "BGVID": 44, "CameraType": 7,
-        "DisplayType": 9, "TextBoxType": -1, "PauseMenuType": 5, "UIPreset": 8, "Music": 40, "E3XBLAMusic": 6})");
-    Launch(Device::Pad, "MainMenu");
+/// Stored values outside these are set aside as they are read, but code may set any.
+TEST_F(MainMenuTest, OptionsOutOfRangeShowTheirNearestValue) {
+    Launch(Device::Pad, "Splash");
+    auto& options = Settings::Options();
+    options.DrawDistance = 99, options.BlurFX = -3, options.BGVideo = 44, options.CameraType = 7;
+    options.DisplayType = 9, options.TextBoxType = -1, options.PauseMenuType = 5, options.UIPreset = 8;
+    options.MusicVolume = 40, options.E3XBLAMusic = 6;
+    Scenes().LoadNow("MainMenu");
+    RunFrames(2);
     EXPECT_EQ(RowOf("VideoPage", 0).Value->Text, "Very High");
     EXPECT_EQ(RowOf("VideoPage", 6).Value->Text, "Off");
 

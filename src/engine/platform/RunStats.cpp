@@ -17,6 +17,7 @@ void RunStats::BeginFrame() {
     Current = {.OpensScene = Frames.empty() || Frames.back().ChangesScene, .Scene = StartScene};
     StartCreations = World::Current().Graph().CreationCount();
     StartAllocations = AllocationCount();
+    Service<PassTimes>().BeginFrame();
     StartTime = std::chrono::steady_clock::now();
 }
 
@@ -27,13 +28,30 @@ void RunStats::EndFrame() {
     Current.Spawns = World::Current().Graph().CreationCount() != StartCreations;
     Current.ChangesScene = Scenes().ActiveScene() != StartScene;
     Frames.push_back(Current);
+    if (!Current.IsDrawn || !Current.IsPlay()) return;
+
+    auto found = std::ranges::find(Passes, Current.Scene, &ScenePasses::Scene);
+    if (found == Passes.end()) found = Passes.insert(Passes.end(), {.Scene = Current.Scene});
+    ++found->Pictures;
+    found->Milliseconds += Current.Milliseconds;
+    for (const PassTimes::Figure& figure : Service<PassTimes>().Frame()) {
+        const auto sum = std::ranges::find(found->Sums, figure.Pass, &PassTimes::Figure::Pass);
+        if (sum != found->Sums.end()) sum->Milliseconds += figure.Milliseconds;
+        else found->Sums.push_back(figure);
+    }
 }
 
 void RunStats::FinishDrawing() {
-    glFinish();
+    {
+        const PassTimes::Scope timing("waiting for the picture");
+        glFinish();
+    }
     const DrawStats& cost = Service<DrawStats>();
     Current.DrawCalls = cost.DrawCalls;
     Current.Triangles = static_cast<double>(cost.Triangles);
+    if (cost.CoveredPixels > 0) {
+        Current.FragmentsPerPixel = static_cast<double>(cost.Fragments) / static_cast<double>(cost.CoveredPixels);
+    }
     Current.IsDrawn = true;
     Current.OpensScene |= std::exchange(DrawnScene, StartScene) != StartScene;
 }
@@ -92,8 +110,27 @@ std::string RunStats::SceneLines() const {
         lines += Format("drawn in {}, frame time (ms): {}\n", scene.Text(), Summary(&Frame::Milliseconds, 1, counts));
         lines += Format("drawn in {}, draw calls: {}\n", scene.Text(), Summary(&Frame::DrawCalls, 0, counts));
         lines += Format("drawn in {}, triangles: {}\n", scene.Text(), Summary(&Frame::Triangles, 0, counts));
+        lines += PassLine(scene);
+        const auto counted = [&](const Frame& frame) { return counts(frame) && frame.FragmentsPerPixel > 0; };
+        if (std::ranges::any_of(Frames, counted)) {
+            lines += Format("drawn in {}, opaque fragments per covered pixel: {}\n", scene.Text(),
+                            Summary(&Frame::FragmentsPerPixel, 2, counted));
+        }
     }
     return lines;
+}
+
+std::string RunStats::PassLine(Name scene) const {
+    const auto found = std::ranges::find(Passes, scene, &ScenePasses::Scene);
+    if (found == Passes.end() || found->Sums.empty()) return {};
+    const double pictures = found->Pictures;
+    std::string line = Format("drawn in {}, passes (ms):", scene.Text());
+    double timed = 0;
+    for (const PassTimes::Figure& sum : found->Sums) {
+        line += Format(" {} {:.2f},", sum.Pass.Text(), sum.Milliseconds / pictures);
+        timed += sum.Milliseconds;
+    }
+    return line + Format(" the rest {:.2f}\n", (found->Milliseconds - timed) / pictures);
 }
 
 } // namespace engine

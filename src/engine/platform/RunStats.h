@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Name.h"
+#include "engine/render/PassTimes.h"
 
 #include <chrono>
 #include <cstdint>
@@ -25,6 +26,7 @@ public:
 private:
     struct Frame {
         double Milliseconds = 0, Allocations = 0, DrawCalls = 0, Triangles = 0;
+        double FragmentsPerPixel = 0; ///< of opaque surfaces, in the pixels that they cover; 0 when not counted
         bool IsDrawn = false;
         bool Spawns = false;
         bool ChangesScene = false;
@@ -38,6 +40,18 @@ private:
 
     /// A line of what the pictures of each scene cost, in the order in which they were first drawn.
     std::string SceneLines() const;
+
+    /// What each pass of a scene's pictures of play cost, on average: the passes in the order in which they first
+    /// ran, then the rest of the frame.
+    std::string PassLine(Name scene) const;
+
+    struct ScenePasses {
+        Name Scene;
+        int Pictures = 0;
+        double Milliseconds = 0; ///< of the whole frames
+        std::vector<PassTimes::Figure> Sums;
+    };
+    std::vector<ScenePasses> Passes;
 
     std::vector<Frame> Frames;
     Frame Current;

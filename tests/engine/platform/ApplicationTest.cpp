@@ -44,6 +44,12 @@ TEST_F(ApplicationTest, BadArgumentsAndDataAreNamedAndEndWithStatusTwo) {
         {"--size 1280", "--size 1280"},
         {"--size 0x720", "--size 0x720"},
         {"--pref Res", "--pref Res"},
+        {"--pref Foo=1", "--pref Foo=1: there is no preference \"Foo\""},
+        {"--pref ' Res=1'", "there is no preference \" Res\""},
+        {"--pref Ref=1000", "--pref Ref=1000: Ref takes a whole number from 0 to 3"},
+        {"--pref Ref=60", "Ref takes a whole number from 0 to 3"},
+        {"--pref Res=1.5", "Res takes a whole number from 0 to 4"},
+        {"--pref Music=2", "Music takes a number from 0 to 1"},
         {"--trace RigidBody", "--trace RigidBody"},
         {"--trace Nobody.position", "--trace Nobody.position"},
         {"--trace RigidBody.Colour", "--trace RigidBody.Colour"},
@@ -130,6 +136,14 @@ TEST_F(ApplicationTest, APhoneHasItsOwnDefaultsAndIsSteeredByTouchInAnyScene) {
     File("preferences.json", R"({"Res": 1})");
     EXPECT_THAT(RunProgram(options + " --pref Res=3").Output, HasSubstr(R"("Resolution":3)"));
     EXPECT_THAT(RunProgram(options).Output, HasSubstr(R"("Resolution":1)"));
+}
+
+TEST_F(ApplicationTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    for (const std::string& file : {std::string("/dev/full"), (Folder.Path / "missing/picture.png").string()}) {
+        const auto run = RunProgram(HalfRedScene() + " --headless --frames 1 --screenshot " + file);
+        EXPECT_EQ(run.Status, 1) << file;
+        EXPECT_THAT(run.Log, HasSubstr(file + ": cannot be written"));
+    }
 }
 
 TEST_F(ApplicationTest, AScreenshotNeedsNoDisplay) { ExpectHalfRedPicture("--headless", "env -u DISPLAY"); }
