@@ -25,6 +25,7 @@ const Data& Parsed(const std::string& file) {
 
 /// Set for the length of one `CheckData`.
 const SceneCheck* GameCheck = nullptr;
+const TableCheck* GameTableCheck = nullptr;
 
 void CheckObjects(const Data& data, bool isScene, std::string_view scene = {}) {
     ObjectBuilder builder(World::Current().Graph());
@@ -41,7 +42,8 @@ std::string SceneName(const std::string& file) { return std::filesystem::path(fi
 template <class T> void CheckAsset(const std::string& file) { AssetKind<T>::FromData(Parsed(file)); }
 void CheckPicture(const std::string& file) { Image::Load(*Resources::Current().FindFile(file)); }
 void CheckXml(const std::string& file) {
-    XmlElement::Parse({file, ReadFile(*Resources::Current().FindFile(file)).value_or("")});
+    const XmlElement root = XmlElement::Parse({file, ReadFile(*Resources::Current().FindFile(file)).value_or("")});
+    if (GameTableCheck && *GameTableCheck) (*GameTableCheck)(file, root);
 }
 
 /// A second extension marks JSON that is no template, such as a recipe for the baker.
@@ -75,8 +77,9 @@ constexpr FileKind FileKinds[]{AssetFiles<AnimationClip>,
 
 } // namespace
 
-int CheckData(World& world, const SceneCheck& checkScene) {
+int CheckData(World& world, const SceneCheck& checkScene, const TableCheck& checkTable) {
     GameCheck = &checkScene;
+    GameTableCheck = &checkTable;
     int checked = 0;
     for (const std::string& file : world.Assets.ListFiles("", "")) {
         const auto kind = std::ranges::find_if(FileKinds, [&](auto& known) { return file.ends_with(known.Ending); });
@@ -91,6 +94,7 @@ int CheckData(World& world, const SceneCheck& checkScene) {
         world.Graph().FreeDestroyed();
     }
     GameCheck = nullptr;
+    GameTableCheck = nullptr;
     return checked;
 }
 
