@@ -9,6 +9,7 @@
 #include "engine/data/Xml.h"
 #include "engine/geometry/Mesh.h"
 #include "engine/input/Input.h"
+#include "engine/physics/simulation/LayerMatrix.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -69,6 +70,7 @@ constexpr FileKind FileKinds[]{AssetFiles<AnimationClip>,
                                AssetFiles<Sprite>,
                                {".track.json", CheckAsset<Track>},
                                {"settings/keyboard.json", [](const std::string&) { Input(); }},
+                               {"settings/physics.json", [](const std::string&) { physics::LayerMatrix::Check(); }},
                                {"settings/text.json", [](const std::string&) { InlineSprites(); }},
                                {".json", CheckOtherJson},
                                {".xml", CheckXml},

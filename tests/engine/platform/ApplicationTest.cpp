@@ -187,7 +187,8 @@ TEST_F(ApplicationTest, TheDataCheckReportsEveryFaultyFile) {
         {"scenes/Inactive.json", R"({"objects": [{"active": false, "children": [{"template": "Missing"}]}]})"},
         {"scenes/Unheard.json",
          R"({"objects": [{"components": [{"type": "ClipPlayer", "Clip": {"events": [[0, "SetTrigger"]]}}]}]})"},
-        {"settings/keyboard.json", R"({"Button A": ["Banana"]})"}};
+        {"settings/keyboard.json", R"({"Button A": ["Banana"]})"},
+        {"settings/physics.json", R"({"rules": [{"layer": "Nowhere", "meets": []}]})"}};
     std::vector<testing::Matcher<std::string>> reports;
     for (const auto& [file, content] : faulty) {
         File(file, content);
