@@ -55,6 +55,7 @@ TEST_F(ApplicationTest, BadArgumentsAndDataAreNamedAndEndWithStatusTwo) {
         {"--trace RigidBody.Colour", "--trace RigidBody.Colour"},
         {"--trace :RigidBody.Mass", "--trace :RigidBody.Mass"},
         {"--trace Ball:Nobody.position", "--trace Ball:Nobody.position"},
+        {"--trace RigidBody.Mass,Collider.position,' RigidBody.Mass'", "--trace RigidBody.Mass: is named twice"},
         {"--scene Nowhere", "Nowhere"},
         {"--input missing.txt", "missing.txt"},
         {"--input " + File("moves.txt", "0 Start=1\n5 Jump=1"), "moves.txt:2"},
