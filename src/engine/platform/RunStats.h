@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Name.h"
+#include "engine/platform/Spread.h"
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,12 +34,24 @@ private:
         bool IsPlay() const { return !ChangesScene && !OpensScene; }
     };
 
-    std::string Summary(double Frame::*figure, int decimals, const std::function<bool(const Frame&)>& counts) const;
+    /// What the pictures of one scene cost.
+    struct ScenePictures {
+        Name Scene;
+        Spread Milliseconds, DrawCalls, Triangles;
+    };
 
-    /// A line of what the pictures of each scene cost, in the order in which they were first drawn.
+    /// Adds a finished frame to the figures that it counts in.
+    void Count(const Frame& frame);
+
+    /// Three lines of what the pictures of each scene cost.
     std::string SceneLines() const;
 
-    std::vector<Frame> Frames;
+    // The frames are not kept, only the spread of each figure, so that a long run takes no more memory than a short.
+    long long Frames = 0, DrawnFrames = 0;
+    bool LastChangedScene = false;
+    Spread FrameTime, DrawnFrameTime, SceneLoad, FirstFrame, DrawCalls, Triangles, Allocations, CalmAllocations;
+    std::vector<ScenePictures> PicturesByScene; ///< in the order in which they were first drawn
+
     Frame Current;
     Name DrawnScene;
 
