@@ -48,19 +48,31 @@ std::vector<SignFace> SignsInView(const Camera& camera, float reach) {
 }
 
 class ProvingGroundViewTest : public GameTest {};
+class ProvingGroundStartTest : public GameTest, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, ProvingGroundStartTest,
+                         testing::Values("test_a_vk", "test_b_vk", "test_um", "test_vs", "test_ql", "test_ir", "test_pm", "test_tv"),
+                         [](const auto& scene) { return std::string(scene.param); });
 
-TEST_F(ProvingGroundViewTest, AtTheStartOfTheSecondSectionNoSignHidesAnother) {
-    Launch(Device::Pad, "test_b_vk");
-    ASSERT_TRUE(RunUntilStage("test_b_vk"));
+// Near signs stand clear of one another: a tenth of a face behind another one already cuts its words.
+TEST_P(ProvingGroundStartTest, NoSignInViewHidesAnother) {
+    Launch(Device::Pad, GetParam());
+    ASSERT_TRUE(RunUntilStage(GetParam()));
     RunSeconds(1);
-    const std::vector<SignFace> faces = SignsInView(*FindComponent<Camera>(), 60);
-    ASSERT_GE(faces.size(), 8u);
+    const std::vector<SignFace> faces = SignsInView(*FindComponent<Camera>(), 50);
+    ASSERT_GE(faces.size(), 3u);
     for (const SignFace& far : faces) {
         for (const SignFace& near : faces) {
             if (near.Distance >= far.Distance) continue;
-            EXPECT_LT(far.Overlap(near), far.Area() / 4) << '"' << near.Text << "\" hides \"" << far.Text << '"';
+            EXPECT_LT(far.Overlap(near), far.Area() / 10) << '"' << near.Text << "\" hides \"" << far.Text << '"';
         }
     }
+}
+
+// Whoever starts in a proving ground can stand and look around: nothing reaches him there.
+TEST_P(ProvingGroundStartTest, StandingAtTheStartIsSafe) {
+    Launch(Device::Pad, GetParam());
+    ASSERT_TRUE(RunUntilStage(GetParam()));
+    EXPECT_FALSE(RunUntil([&] { return State() == "Hurt" || Player().IsDead; }, 12)) << "hurt at " << Now() << " s";
 }
 
 TEST_F(ProvingGroundViewTest, WalkingBackFromTheStartLeadsTheCameraIntoNoHazard) {

@@ -88,6 +88,11 @@ void Describe(CLI::App& parser, const GameProfile& game, LaunchOptions& options)
     parser.add_flag("--stats", options.Stats, "Report frame times, draw calls and memory at exit");
     AddOption(parser, "--draw-every", "N", "Draw every Nth frame of a headless run, unseen, for --stats",
               [&](auto& value) { options.DrawEvery = ReadCount<int>(value); });
+    parser.add_flag("--wait-for-passes", options.WaitsForPasses,
+                    "With --stats, finish each pass of the drawing before the next, so that each is timed truly");
+    parser.add_flag("--count-fragments", options.CountsFragments,
+                    "With --stats, count the fragments that opaque surfaces shade in each pixel that they cover; "
+                    "this slows the drawing");
     parser.add_flag("--check-data", options.CheckData, "Load all data, and report what is malformed or dangling");
 }
 

@@ -16,6 +16,7 @@ void RunStats::BeginFrame() {
     Current = {.OpensScene = Frames == 0 || LastChangedScene, .Scene = StartScene};
     StartCreations = World::Current().Graph().CreationCount();
     StartAllocations = AllocationCount();
+    Service<PassTimes>().BeginFrame();
     StartTime = std::chrono::steady_clock::now();
 }
 
@@ -29,10 +30,16 @@ void RunStats::EndFrame() {
 }
 
 void RunStats::FinishDrawing() {
-    glFinish();
+    {
+        const PassTimes::Scope timing("waiting for the picture");
+        glFinish();
+    }
     const DrawStats& cost = Service<DrawStats>();
     Current.DrawCalls = cost.DrawCalls;
     Current.Triangles = static_cast<double>(cost.Triangles);
+    if (cost.CoveredPixels > 0) {
+        Current.FragmentsPerPixel = static_cast<double>(cost.Fragments) / static_cast<double>(cost.CoveredPixels);
+    }
     Current.IsDrawn = true;
     Current.OpensScene |= std::exchange(DrawnScene, StartScene) != StartScene;
 }
@@ -57,6 +64,12 @@ void RunStats::Count(const Frame& frame) {
     scene->Milliseconds.Add(frame.Milliseconds);
     scene->DrawCalls.Add(frame.DrawCalls);
     scene->Triangles.Add(frame.Triangles);
+    if (frame.FragmentsPerPixel > 0) scene->FragmentsPerPixel.Add(frame.FragmentsPerPixel);
+    for (const PassTimes::Figure& figure : Service<PassTimes>().Frame()) {
+        const auto sum = std::ranges::find(scene->PassSums, figure.Pass, &PassTimes::Figure::Pass);
+        if (sum != scene->PassSums.end()) sum->Milliseconds += figure.Milliseconds;
+        else scene->PassSums.push_back(figure);
+    }
 }
 
 std::string RunStats::Report() const {
@@ -83,8 +96,25 @@ std::string RunStats::SceneLines() const {
         lines += Format("drawn in {}, frame time (ms): {}\n", scene, pictures.Milliseconds.Summary(1));
         lines += Format("drawn in {}, draw calls: {}\n", scene, pictures.DrawCalls.Summary(0));
         lines += Format("drawn in {}, triangles: {}\n", scene, pictures.Triangles.Summary(0));
+        lines += PassLine(pictures);
+        if (pictures.FragmentsPerPixel.Count() > 0) {
+            lines += Format("drawn in {}, opaque fragments per covered pixel: {}\n", scene,
+                            pictures.FragmentsPerPixel.Summary(2));
+        }
     }
     return lines;
+}
+
+std::string RunStats::PassLine(const ScenePictures& pictures) {
+    if (pictures.PassSums.empty()) return {};
+    const auto count = static_cast<double>(pictures.Milliseconds.Count());
+    std::string line = Format("drawn in {}, passes (ms):", pictures.Scene.Text());
+    double timed = 0;
+    for (const PassTimes::Figure& sum : pictures.PassSums) {
+        line += Format(" {} {:.2f},", sum.Pass.Text(), sum.Milliseconds / count);
+        timed += sum.Milliseconds;
+    }
+    return line + Format(" the rest {:.2f}\n", (pictures.Milliseconds.Total() - timed) / count);
 }
 
 } // namespace engine

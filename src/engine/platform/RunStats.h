@@ -2,6 +2,7 @@
 
 #include "engine/core/Name.h"
 #include "engine/platform/Spread.h"
+#include "engine/render/PassTimes.h"
 
 #include <chrono>
 #include <cstdint>
@@ -25,6 +26,7 @@ public:
 private:
     struct Frame {
         double Milliseconds = 0, Allocations = 0, DrawCalls = 0, Triangles = 0;
+        double FragmentsPerPixel = 0; ///< of opaque surfaces, in the pixels that they cover; 0 when not counted
         bool IsDrawn = false;
         bool Spawns = false;
         bool ChangesScene = false;
@@ -37,14 +39,19 @@ private:
     /// What the pictures of one scene cost.
     struct ScenePictures {
         Name Scene;
-        Spread Milliseconds, DrawCalls, Triangles;
+        Spread Milliseconds, DrawCalls, Triangles, FragmentsPerPixel;
+        std::vector<PassTimes::Figure> PassSums; ///< in the order in which the passes first ran
     };
 
     /// Adds a finished frame to the figures that it counts in.
     void Count(const Frame& frame);
 
-    /// Three lines of what the pictures of each scene cost.
+    /// Lines of what the pictures of each scene cost.
     std::string SceneLines() const;
+
+    /// What each pass of a scene's pictures of play cost, on average: the passes in the order in which they first
+    /// ran, then the rest of the frame.
+    static std::string PassLine(const ScenePictures& pictures);
 
     // The frames are not kept, only the spread of each figure, so that a long run takes no more memory than a short.
     long long Frames = 0, DrawnFrames = 0;

@@ -17,6 +17,7 @@ public:
     long long Count() const { return Values; }
     double Mean() const;
     double Most() const { return Largest; }
+    double Total() const { return Sum; }
 
     /// The value that `rank` percent of the values do not exceed; 0 for none.
     double Percentile(int rank) const;

@@ -14,6 +14,8 @@ public:
 
     // ---- Life cycle and state names: Character.cpp
 
+    /// Takes "StateJump" too, which the high-speed form and the board rider ignore.
+    void SetMachineState(Name stateName) override;
     void OnCreated() override;
     void PhysicsTick() override;
     void FrameTick() override;

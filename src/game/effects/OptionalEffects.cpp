@@ -212,8 +212,6 @@ void SurfaceReflectionArea::FrameTick() {
     static const Name keyword = "PLANARREF";
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    Ref<Camera> reflection;
-    CreateSurfaceObjects(*camera, reflection);
 
     const Frustum seen(camera->ProjectionMatrix() * camera->ViewMatrix());
     Ref<ReflectionArea> nearest;
@@ -240,9 +238,12 @@ void SurfaceReflectionArea::FrameTick() {
     const List<Asset<Material>>& surfaces = PickedSurfaces;
     const bool shown = Settings::Options().Reflections > 0;
     for (const Asset<Material>& surface : surfaces) surface->SetKeyword(keyword, shown);
-    if (shown) ShowOn(surfaces, *camera);
 
-    // Drawn even while the option hides it: only the keyword does.
+    // Drawn only for a picture that shows it: while the option hides it, a whole view would be drawn for nothing.
+    if (!shown || !Service<Screen>().IsDrawn) return;
+    Ref<Camera> reflection;
+    CreateSurfaceObjects(*camera, reflection);
+    ShowOn(surfaces, *camera);
     UpdateCameraModes(*camera, *reflection);
     Mirror(*camera, *reflection, nearest->Position(), nearest->Up(), m_clipPlaneOffset, surfaces);
 }

@@ -73,6 +73,11 @@ public:
     // Set by the volumes.
     bool LightChange = false, LightAnimationChange = false;
 
+    // The colours that the lights and the ambient colour run through, and the seconds of one pass, from the animation
+    // presets last applied. A speed of 0, as before any preset was named, keeps the starting colour.
+    Gradient MainAnimColor, SubAnimColor, AmbAnimColor;
+    float MainAnimSpeed = 0, SubAnimSpeed = 0, AmbAnimSpeed = 0;
+
     /// Imports the lighting text. True when all of it was read.
     bool ReadParameters();
     static Color StringToColor(std::string_view text, bool& ok);
@@ -88,13 +93,8 @@ public:
     static void Register(ClassTable<SceneParameters>& table);
 
 private:
-    /// The colours that a light or the ambient colour runs through; none for a name that no preset has.
-    struct Animation {
-        const Gradient* Colors = nullptr;
-        float Speed = 0;
-        Color At(float now, Color fallback) const;
-    };
-
+    /// The colour of an animation at `now`, or `fallback` for one of no length.
+    static Color AnimatedColor(const Gradient& colors, float speed, float now, Color fallback);
     Color Ambient() const;
     void SetAmbient(Color color);
 
@@ -106,7 +106,6 @@ private:
         AmbChangeColor{0, 0, 0, 0}; ///< black until a preset is named
     float MainChangeInt = 0, SubChangeInt = 0;
     Vector3 MainChangeDir, SubChangeDir;
-    Animation MainAnim, SubAnim, AmbAnim;
     Color OrigMainColor, OrigSubColor, OrigAmbColor;
     float OrigMainInt = 0, OrigSubInt = 0;
     Vector3 OrigMainDir, OrigSubDir;

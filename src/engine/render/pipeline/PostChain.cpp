@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Enabled.h"
 #include "engine/render/Light.h"
+#include "engine/render/PassTimes.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/Quality.h"
 #include "engine/render/pipeline/Lighting.h"
@@ -67,11 +68,18 @@ void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
         Finish.SetTexture(DepthTexture, {std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, &scene.Depth())});
         Finish.SetVector(DepthParams, DepthParamsOf(*camera, scene.Size()));
     }
-    if (quality.Bloom) Finish.SetTexture(glowTexture, GatherGlow(scene).AsAsset());
+    if (quality.Bloom) {
+        const PassTimes::Scope timing("bloom");
+        Finish.SetTexture(glowTexture, GatherGlow(scene).AsAsset());
+    }
 
     std::optional<TemporaryTexture> occlusion, shafts;
-    if (hasDepth && quality.AmbientOcclusion > 0) occlusion = Occlusion(scene, Min(quality.AmbientOcclusion, 3));
+    if (hasDepth && quality.AmbientOcclusion > 0) {
+        const PassTimes::Scope timing("occlusion");
+        occlusion = Occlusion(scene, Min(quality.AmbientOcclusion, 3));
+    }
     if (hasDepth && quality.VolumetricLight != VolumetricResolution::Off) {
+        const PassTimes::Scope timing("light shafts");
         shafts = Shafts(scene, *camera, quality.VolumetricLight == VolumetricResolution::Half);
     }
     Finish.SetKeyword("OCCLUSION", occlusion.has_value());
@@ -83,6 +91,7 @@ void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
     RenderTexture* source = &scene;
     std::optional<TemporaryTexture> smeared, edges;
     if (hasDepth && quality.MotionBlur) {
+        const PassTimes::Scope timing("motion blur");
         smeared.emplace(scene.Size());
         Smear(scene, **smeared, *camera);
         source = &**smeared;
@@ -90,11 +99,13 @@ void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
     if (hasDepth) LastViewProjection = ViewProjectionOf(*camera, scene.Size());
     Finish.SetKeyword("SMAA", quality.AntiAliasing == AntiAliasingMode::Smaa);
     if (quality.AntiAliasing == AntiAliasingMode::Smaa) {
+        const PassTimes::Scope timing("edges");
         edges.emplace(scene.Size());
         Blit(*source, **edges, Edges);
         Finish.SetTexture(edgesTexture, edges->AsAsset());
     }
 
+    const PassTimes::Scope timing("finish");
     if (source->Size() == output.Size()) {
         Blit(*source, output, Finish);
     } else {

@@ -129,6 +129,7 @@ private:
     void ReadSticks();
     void ReadBumpers();
     void CameraNormalUpdate();
+    void SettleTilt();
     void Orbit(Vector3 axis, float degreesPerSecond);
     void MeasureDistance();
     Vector3 HeightCorrection();

@@ -114,7 +114,7 @@ void Eagle::FrameTick() {
         const GameInput& input = Controls();
         PlayerBase& rider = Rider();
         if (input.AButton.Pressed) {
-            rider.SetMachineState("StateJump");
+            rider.JumpOff();
             OnHoldExit(rider, true);
         } else if (input.XButton.Pressed) {
             rider.SetMachineState("StateAir");

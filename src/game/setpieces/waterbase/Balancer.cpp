@@ -128,7 +128,7 @@ void Uxe_Balancer::FrameTick() {
     if (Animator) Animator->SetInteger("Health", HP);
     if (IsRiding() && Rider().GetState() == "Balancer" && !GameManager::IsPaused() && Controls().AButton.Pressed) {
         PlayerBase& rider = Rider();
-        rider.SetMachineState("StateJump");
+        rider.JumpOff();
         OnBalancerExit(rider);
     }
     if (Exploded && Since(StartTime) > ReappearTime) {
