@@ -118,6 +118,22 @@ TEST_F(VehiclesTest, EachVehicleDrivesUpToItsTopSpeedBrakesAndReverses) {
     }
 }
 
+// Straight after getting on, X backs a vehicle out of where it stands; a brake that a standing vehicle's shiver
+// switched on would hold it there.
+TEST_F(VehiclesTest, EachVehicleReversesFromAStandstill) {
+    for (const Kind& kind : Kinds) {
+        Vehicle& vehicle = Park(kind.Name);
+        TakeWheel(vehicle);
+        RunSeconds(0.5f);
+        Hold("Button X");
+        RunSeconds(2);
+        EXPECT_TRUE(vehicle.GoingReverse) << kind.Name;
+        EXPECT_LT(vehicle.ForwardSpeed(), -1) << kind.Name;
+        Release("Button X");
+        vehicle.Dismount();
+    }
+}
+
 TEST_F(VehiclesTest, TheStickTurnsTheWheelsTheHandleAndTheVehicle) {
     for (const Kind& kind : Kinds) {
         Vehicle& vehicle = Park(kind.Name);

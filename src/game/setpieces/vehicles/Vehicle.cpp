@@ -342,7 +342,8 @@ void Vehicle::Govern() {
     else if (traits.CapsAtTopSpeedAtOnce) CurrentTopSpeed = TopSpeed;
     else CurrentTopSpeed = MoveTowards(CurrentTopSpeed, TopSpeed, TopSpeedRate * DeltaTime());
 
-    BrakeTorque = speed > 0 && input.XButton.Holding && !UseBooster ? MaxBrakeTorque : 0;
+    // Below the driving speed X reverses, and a brake there would hold a standing vehicle that shivers forward.
+    BrakeTorque = speed > DrivingSpeed && input.XButton.Holding && !UseBooster ? MaxBrakeTorque : 0;
     if (input.YButton.Pressed) UseFrontLights = !UseFrontLights;
     if (traits.HasHealth && PM && PM->Base->HUD) PM->Base->HUD->HealthDisplay = MaxHP;
     if (Inputs().WentDown(Key::K)) Dismount();
