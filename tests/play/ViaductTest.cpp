@@ -41,13 +41,16 @@ public:
         Auto.Land(Along(deck, 448) + Vector3{0, 6, 0}).Follow(deck, 448, 620);
     }
 
-    /// The avenue at full speed: round the buses, over the gully and the barriers, ahead of the tornado, to the goal.
+    /// The avenue at full speed: round the buses, over the gullies and the barriers, ahead of the tornado, to the goal.
     void RunTheAvenue() {
         const Track avenue = Pilot::TrackAt("Stages/City/Tracks/Avenue");
         Auto.Follow(avenue, 0, 270, 4.5).Follow(avenue, 270, 330, -4.5);
         Auto.Jump().Land(Along(avenue, 385)).Follow(avenue, 385, 450).Jump().Land(Along(avenue, 500));
         Auto.Follow(avenue, 500, 860).Jump().Land(Along(avenue, 910)).Follow(avenue, 910, 990, 4.5);
-        Auto.Follow(avenue, 990, 1070, -4.5).Follow(avenue, 1070, 1140, 4.5).RunUntilState(Along(avenue, 1270), "Result");
+        Auto.Follow(avenue, 990, 1070, -4.5).Follow(avenue, 1070, 1140, 4.5).Follow(avenue, 1140, 1262);
+        Auto.Jump().Land(Along(avenue, 1310)).Follow(avenue, 1310, 1425).Jump().Land(Along(avenue, 1490));
+        Auto.Follow(avenue, 1490, 1630, -4.5).Follow(avenue, 1630, 1690, 4.5).Follow(avenue, 1690, 1750, -4.5);
+        Auto.Follow(avenue, 1750, 1842).Jump().Land(Along(avenue, 1890)).RunUntilState(Along(avenue, 2120), "Result");
     }
 
     Pilot Auto{*this};
@@ -115,6 +118,30 @@ TEST_F(ViaductTest, TheArcadesBurstAheadOfTheLead) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+// The high lines: the spring on the bridge to the rail along the awnings, over the break; the ramp in the mall street
+// to the footbridge, which stands for whoever takes it.
+TEST_F(ViaductTest, TheHighLinesPassAboveTheBreaks) {
+    ASSERT_TRUE(BeginIn("gvt_a_vk"));
+    const Track boulevard = Pilot::TrackAt("Stages/City/Tracks/Boulevard");
+    Teleport(Along(boulevard, 226, 9.5)); // before the cue that bursts the arcade
+    Auto.Follow(boulevard, 226, 284, 9.5).RunUntil(Along(boulevard, 300, 9.5), [&] { return State() == "Spring"; });
+    Auto.Land(Along(boulevard, 304, 9.5) + Vector3{0, 5.5, 0});
+    EXPECT_EQ(State(), "Grinding");
+    Auto.Follow(boulevard, 312, 400, 9.5);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, -1) << "carried over the break";
+
+    ASSERT_TRUE(BeginIn("gvt_b_vk"));
+    const Track arcades = Pilot::TrackAt("Stages/City/Tracks/Arcades");
+    Teleport(Along(arcades, 410, -5));
+    Auto.Follow(arcades, 410, 470, -5);
+    EXPECT_GT(Player().Position().y, 6) << "on the footbridge";
+    EXPECT_TRUE(FindObject("objectphysics25"));
+    Auto.Follow(arcades, 470, 500, -5);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(ViaductTest, TheAvenueRunsAheadOfTheTornadoInSightOfIt) {
     ASSERT_TRUE(BeginIn("gvt_e_vk"));
     const Ref<TornadoChase> tornado = FindObject("tornado01")->GetComponent<TornadoChase>();
@@ -159,10 +186,10 @@ TEST_F(ViaductTest, TheProvingGroundHasAnArchwayToTheBoulevard) {
     EXPECT_TRUE(RunUntilStage("gvt_a_vk"));
 }
 
-// Behind the start, beside the avenue on either side, into the gully, and past the goal.
+// Behind the start, beside the avenue on either side, into the first gully, and past the goal.
 TEST_F(ViaductTest, AFallOffTheAvenueIsADeath) {
     for (const Vector3 beyond : {Vector3{120, 2, 60}, Vector3{-300, 2, 60}, Vector3{-300, 2, -60}, Vector3{-358, -5, 0},
-                                 Vector3{-1400, 2, 0}}) {
+                                 Vector3{-2300, 2, 0}}) {
         ASSERT_TRUE(BeginIn("gvt_e_vk"));
         const int lives = Lives();
         const Ref<PlayerBase> faller = Player();
