@@ -37,8 +37,10 @@ public:
         const Track deck = Pilot::TrackAt("Stages/City/Tracks/Viaduct");
         Auto.Follow(deck, 0, 58).Fight(Along(deck, 70), 12).Follow(deck, 62, 138).Fight(Along(deck, 150), 10);
         Auto.Follow(deck, 140, 174, -8).JumpTo(Along(deck, 186, -8)).Follow(deck, 186, 300, -8);
-        Auto.Follow(deck, 300, 336).Fight(Along(deck, 350), 16).Follow(deck, 340, 420).RunUntil(Along(deck, 440), [&] { return Player().Position().y > 3; });
-        Auto.Land(Along(deck, 448) + Vector3{0, 6, 0}).Follow(deck, 448, 620);
+        Auto.Follow(deck, 300, 336).Fight(Along(deck, 350), 16).Follow(deck, 340, 408).Fight(Along(deck, 420, 4), 10);
+        Auto.Follow(deck, 404, 424).RunUntil(Along(deck, 440), [&] { return State() == "Spring"; });
+        Auto.Land(Along(deck, 448) + Vector3{0, 6, 0}).Follow(deck, 448, 556).Fight(Along(deck, 570), 12);
+        Auto.Follow(deck, 560, 620);
     }
 
     /// The avenue at full speed: round the buses, over the gullies and the barriers, ahead of the tornado, to the goal.
