@@ -76,7 +76,7 @@ TEST_F(ViaductTest, TheWholeCityFromTheBoulevardToTheAvenueEarnsRankSAndTheGoldM
     ASSERT_TRUE(ReturnToMenu());
     EXPECT_EQ(Rank, 0) << TotalScore;
     EXPECT_TRUE(SawGoldMedal);
-    SaveAndReplay("gvt", "gvt_a_vk");
+    SaveAndReplay("gvt_a_vk", "gvt_a_vk");
 }
 
 // Every tower of the boulevard goes up, both arcades burst, and the wrecks are flung out of the road.
