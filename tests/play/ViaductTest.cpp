@@ -1,3 +1,4 @@
+#include "game/objects/props/PhysicsObj.h"
 #include "game/setpieces/city/Scenery.h"
 #include "game/setpieces/city/TornadoChase.h"
 #include "tests/play/PlaythroughTest.h"
@@ -13,14 +14,17 @@ Vector3 Along(const Track& track, float at, float side = 0) {
 /// The burning city, section by section, as a good player runs it.
 class ViaductTest : public PlaythroughTest {
 public:
-    /// Down the boulevard, beating the robots in the way, and over the break in the bridge along its fliers.
+    /// Down the boulevard, beating the robots in the way, over the break in the bridge along its fliers, and over the
+    /// barricade beyond the market square.
     void RunTheBoulevard() {
         const Track road = Pilot::TrackAt("Stages/City/Tracks/Boulevard");
         Auto.Follow(road, 0, 36).Fight(Along(road, 48), 14).Follow(road, 40, 120).Fight(Along(road, 132), 12);
         Auto.Follow(road, 125, 190).Fight(Along(road, 204), 16).Follow(road, 200, 322);
         Auto.HomingChain(3, Along(road, 350)).Land(Along(road, 354)).Follow(road, 354, 476).Fight(Along(road, 492), 14);
         Auto.Follow(road, 480, 576).Fight(Along(road, 588), 10).Follow(road, 580, 616).Fight(Along(road, 628), 12);
-        Auto.Follow(road, 620, 670);
+        Auto.Follow(road, 620, 708).Fight(Along(road, 724), 16).Follow(road, 715, 750).Fight(Along(road, 762), 10);
+        Auto.Follow(road, 755, 782).Fight(Along(road, 796), 12).Follow(road, 790, 826).JumpTo(Along(road, 852));
+        Auto.Follow(road, 852, 890);
     }
 
     /// Through the arcade's walls of glass, beating the robots under its roof, and down the mall street.
@@ -82,11 +86,14 @@ TEST_F(ViaductTest, TheWholeCityFromTheBoulevardToTheAvenueEarnsRankSAndTheGoldM
 // Every tower of the boulevard goes up, both arcades burst, and the wrecks are flung out of the road.
 TEST_F(ViaductTest, TheBoulevardSetsItselfOffAsTheLeadGoesBy) {
     ASSERT_TRUE(BeginIn("gvt_a_vk"));
-    const List<Ref<SceneObject>> wrecks = FindAllWithTag("Metal");
+    List<Ref<SceneObject>> wrecks;
+    for (const Ref<SceneObject>& metal : FindAllWithTag("Metal")) {
+        if (metal->GetComponent<PhysicsObj>()) wrecks.push_back(metal);
+    }
     ASSERT_EQ(wrecks.size(), 4u);
     const Vector3 wreckAt = wrecks[0]->Position();
     const Track road = Pilot::TrackAt("Stages/City/Tracks/Boulevard");
-    Auto.Follow(road, 0, 326).JumpTo(Along(road, 352)).Follow(road, 352, 650);
+    Auto.Follow(road, 0, 326).JumpTo(Along(road, 352)).Follow(road, 352, 826).JumpTo(Along(road, 852));
     ASSERT_TRUE(Auto.Outcome());
     for (int tower = 1; tower <= 20; ++tower) {
         const auto building = FindObject(Format("bldgexplode{:02}", tower));
