@@ -36,7 +36,8 @@ public:
         Auto.Follow(road, 510, 556).Fight(Along(road, 570), 12).Follow(road, 560, 620);
     }
 
-    /// Along the viaduct: over the first break on a parapet rail, over the second by the spring and the gantry rail.
+    /// Along the viaduct: over the first break on a parapet rail, over the second by the spring and the gantry rail, and
+    /// over the third along its fliers.
     void RunTheViaduct() {
         const Track deck = Pilot::TrackAt("Stages/City/Tracks/Viaduct");
         Auto.Follow(deck, 0, 58).Fight(Along(deck, 70), 12).Follow(deck, 62, 138).Fight(Along(deck, 150), 10);
@@ -44,7 +45,9 @@ public:
         Auto.Follow(deck, 300, 336).Fight(Along(deck, 350), 16).Follow(deck, 340, 408).Fight(Along(deck, 420, 4), 10);
         Auto.Follow(deck, 404, 424).RunUntil(Along(deck, 440), [&] { return State() == "Spring"; });
         Auto.Land(Along(deck, 448) + Vector3{0, 6, 0}).Follow(deck, 448, 556).Fight(Along(deck, 570), 12);
-        Auto.Follow(deck, 560, 620);
+        Auto.Follow(deck, 560, 688).HomingChain(3, Along(deck, 722)).Land(Along(deck, 726));
+        Auto.Follow(deck, 726, 748).Fight(Along(deck, 760), 12).Follow(deck, 755, 788).Fight(Along(deck, 800), 10);
+        Auto.Follow(deck, 795, 840);
     }
 
     /// The avenue at full speed: round the buses, over the gullies and the barriers, ahead of the tornado, to the goal.
