@@ -27,6 +27,13 @@ public:
         Auto.Follow(walls, 345, 414, -6.8f).Follow(walls, 420, 510).Fight(On(walls, 528), 14).Follow(walls, 530, 600);
     }
 
+    /// Across the breach in the wall by homing on the guards that hover over it, and on to the inner gate.
+    void CrossTheBreach() {
+        const Track walls = KeepTrack("Ramparts");
+        Auto.Follow(walls, 600, 654).HomingChain(3, On(walls, 692)).Land(On(walls, 694)).Follow(walls, 694, 730);
+        Auto.Fight(On(walls, 748), 14).Fight(On(walls, 770, {2, 0, 0}), 10).Follow(walls, 780, 840);
+    }
+
     /// Through the cloister, up the rising stairs and over the slabs lifted out of the chasm.
     void CrossTheChapelYard() {
         const Track yard = KeepTrack("Chapel");
@@ -63,7 +70,8 @@ public:
         const Track walls = KeepTrack("Ramparts");
         Auto.Follow(walls, 2, 48).HomingChain(3, On(walls, 80)).Follow(walls, 80, 150).Fight(On(walls, 175), 20);
         Auto.Follow(walls, 205, 360).Fight(On(walls, 372, {1.5f, 0, 0}), 12).Follow(walls, 380, 510);
-        Auto.Fight(On(walls, 528), 14).Follow(walls, 530, 640);
+        Auto.Fight(On(walls, 528), 14).Follow(walls, 530, 650).Follow(walls, 650, 700, 2.8f).Follow(walls, 700, 730);
+        Auto.Fight(On(walls, 748), 14).Fight(On(walls, 770, {2, 0, 0}), 10).Follow(walls, 780, 840);
     }
 
     /// The chapel yard again, over the cloister on its gallery, and up onto the terrace by a high jump beside the stairs.
@@ -103,7 +111,7 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     // Each bridge gave way under the runner: it is collapsing, or has fallen and been cleared away.
     for (const Ref<InclinedBridge>& bridge : bridges) EXPECT_TRUE(!bridge || bridge->FirstCollapse);
     EXPECT_TRUE(bridges.back());
-    ASSERT_TRUE(Auto.Follow(KeepTrack("Ramparts"), 600, 640).Outcome());
+    CrossTheBreach();
 
     ASSERT_TRUE(RunUntilStage("mjb_d_vk"));
     CrossTheChapelYard();
