@@ -61,8 +61,8 @@ public:
         Auto.Follow(road, 6, 480).Follow(road, 480, 560, 3).Follow(road, 580, 660, -3).Follow(road, 660, 890);
         Auto.Follow(road, 890, 960, 4.5f).Follow(road, 980, 1060, -5).LightDash(On(road, 1080, {-5, 0.6f, 0}));
         Auto.Follow(road, 1270, 1380).Follow(road, 1380, 1460, 5).Follow(road, 1460, 1760).Follow(road, 1760, 1840, 3);
-        Auto.Follow(road, 1860, 1950, -3).Follow(road, 1950, 1990);
-        Auto.RunUntilState(On(road, 2010), "Result");
+        Auto.Follow(road, 1860, 1950, -3).Follow(road, 1950, 2300).Follow(road, 2300, 2380, -3).Follow(road, 2400, 2480, 3);
+        Auto.Follow(road, 2480, 2930).RunUntilState(On(road, 2950), "Result");
     }
 
     /// The walls again, along the walk among the guards and up the ramp beneath the battlement.
