@@ -34,7 +34,7 @@ public:
         Auto.Fight(On(walls, 748), 14).Fight(On(walls, 770, {2, 0, 0}), 10).Follow(walls, 780, 840);
     }
 
-    /// Through the cloister, up the rising stairs and over the slabs lifted out of the chasm.
+    /// Through the cloister, up the rising stairs and over the slabs lifted out of the chasm, to the postern.
     void CrossTheChapelYard() {
         const Track yard = KeepTrack("Chapel");
         Auto.Follow(yard, 2, 14).HomingChain(2, {0, 0, 40}).Follow(yard, 40, 88).Fight({0, 0, 110}, 16);
@@ -81,7 +81,14 @@ public:
         Auto.RunUntilState({6, 0, 80}, "Spring").Land({8, 5, 94}).Follow(yard, 92, 140, 8).Follow(yard, 146, 160, 6);
         Auto.Jump(1).Land({6, 3, 172}).Follow(yard, 172, 208).Fight({0, 5, 212}, 12).Follow(yard, 216, 238);
         for (const float z : {244.0f, 252.5f, 261.0f, 269.5f, 278.0f}) Auto.JumpTo({0, 3, z});
-        Auto.Follow(yard, 284, 306).Fight({2, 3, 318}, 12).Follow(yard, 318, 390);
+        Auto.Follow(yard, 284, 306).Fight({2, 3, 318}, 12).Follow(yard, 318, 362);
+        DescendToTheLowerWard();
+    }
+
+    /// Through the postern, down the rail over the drop, and past the guards of the lower ward.
+    void DescendToTheLowerWard() {
+        const Track yard = KeepTrack("Chapel");
+        Auto.Follow(yard, 362, 476).RunTo({-5, -5, 490}).Fight({0, -5, 526}, 16).Follow(yard, 532, 570);
     }
 
     /// The battlements again, up the ramp past the guard and along the walk under the tower walk.
@@ -119,7 +126,7 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     EXPECT_TRUE(FindComponent<ESPStairs>()->Triggered);
     for (const Ref<PhysicsPath>& slab : FindComponents<PhysicsPath>()) EXPECT_EQ(slab->Progress, 1);
     ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door04"});
-    ASSERT_TRUE(Auto.Follow(KeepTrack("Chapel"), 362, 390).Outcome());
+    DescendToTheLowerWard();
 
     ASSERT_TRUE(RunUntilStage("mjb_b_vk"));
     RunTheBattlements();
