@@ -55,6 +55,13 @@ public:
         Auto.Follow(walls, 590, 680);
     }
 
+    /// Past the keep's guards and up its stair by the rail.
+    void ClimbToTheKeep() {
+        const Track walls = KeepTrack("Battlements");
+        Auto.Follow(walls, 680, 730).Fight(On(walls, 752), 16).Follow(walls, 760, 784).Follow(walls, 784, 898, 2.8f);
+        Auto.Follow(walls, 898, 980);
+    }
+
     /// Down the cliff road and over the viaducts at full speed, round the fallen masonry and along the dash trail.
     void RaceDownToTheValley() {
         const Track road = KeepTrack("Descent");
@@ -96,7 +103,8 @@ public:
         const Track walls = KeepTrack("Battlements");
         Auto.Follow(walls, 2, 118).Fight(On(walls, 138), 16).Follow(walls, 146, 250).Fight(On(walls, 262), 12);
         Auto.Follow(walls, 270, 372).Fight(On(walls, 386), 12).Follow(walls, 392, 566).Fight(On(walls, 584, {0, 2.4f, 0}), 12);
-        Auto.Follow(walls, 590, 710);
+        Auto.Follow(walls, 590, 680);
+        ClimbToTheKeep();
     }
 
     static void ExpectOpened(std::initializer_list<std::string_view> doors) {
@@ -139,7 +147,7 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     }
     ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door03", "mjb_door04", "mjb_door05"});
     EXPECT_TRUE(FindComponent<InclinedBridge>()->FirstCollapse);
-    ASSERT_TRUE(Auto.Follow(KeepTrack("Battlements"), 680, 710).Outcome());
+    ClimbToTheKeep();
 
     ASSERT_TRUE(RunUntilStage("mjb_c_vk"));
     RaceDownToTheValley();
