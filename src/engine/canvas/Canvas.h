@@ -12,8 +12,8 @@ public:
     Vector2 ReferenceSize{1280, 720};
     int SortOrder = 0; ///< higher is drawn later and touched first
     bool WorldSpace = false;
-    /// A sign in the world reads from behind too, drawn turned round this far behind its face, in its own units: past
-    /// the board that it stands on. 0 draws no back.
+    /// In the world, canvas units behind its face at which it shows again, mirrored so that it reads from behind
+    /// too: on a board of that thickness. 0 shows it on its face only.
     float BackDepth = 0;
 
     /// Pixels per canvas unit; 1 in the world.

@@ -40,21 +40,19 @@ void SignRenderer::Draw(DrawList& list) const {
     painter.Paint(canvas, Inverse(Object().LocalToWorld()), PixelsPerUnit);
 
     const Matrix4 placement = list.DrawnMatrix(Object());
-    AddFace(list, placement);
-    if (canvas.BackDepth > 0) {
-        const Matrix4 turned = Matrix4::Compose({0, 0, canvas.BackDepth}, Euler(0, 180, 0), Vector3::One);
-        AddFace(list, placement * turned);
-    }
-}
-
-void SignRenderer::AddFace(DrawList& list, const Matrix4& placement) const {
-    const Painter& painter = Service<Painter>();
-    for (const Painter::Batch& batch : painter.Batches()) {
-        auto target = list.AddQuads(batch.QuadCount, &Service<SignLook>(), Block, Position(), batch.Page).begin();
-        for (const Painter::Quad& quad : painter.Quads().subspan(batch.FirstQuad, batch.QuadCount)) {
-            for (const auto& [place, uv, tint, reading] : quad) {
-                // The sign's shader takes the reading where others take a glow.
-                *target++ = {placement.TransformPoint({place.x, place.y, 0}), {}, uv, tint, reading};
+    const Area area = canvas.LocalArea();
+    const float mirror = area.Low.x + area.High.x; // a point's x seen from behind
+    const int faces = canvas.BackDepth > 0 ? 2 : 1;
+    for (int face = 0; face < faces; ++face) {
+        for (const Painter::Batch& batch : painter.Batches()) {
+            auto target = list.AddQuads(batch.QuadCount, &Service<SignLook>(), Block, Position(), batch.Page).begin();
+            for (const Painter::Quad& quad : painter.Quads().subspan(batch.FirstQuad, batch.QuadCount)) {
+                for (const auto& [place, uv, tint, reading] : quad) {
+                    const Vector3 onFace =
+                        face == 0 ? Vector3{place.x, place.y, 0} : Vector3{mirror - place.x, place.y, canvas.BackDepth};
+                    // The sign's shader takes the reading where others take a glow.
+                    *target++ = {placement.TransformPoint(onFace), {}, uv, tint, reading};
+                }
             }
         }
     }

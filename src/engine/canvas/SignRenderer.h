@@ -11,9 +11,6 @@ public:
     void Draw(DrawList& list) const override;
 
     static void Register(ClassTable<SignRenderer>& table);
-
-private:
-    void AddFace(DrawList& list, const Matrix4& placement) const;
 };
 
 } // namespace engine

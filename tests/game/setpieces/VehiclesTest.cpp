@@ -122,6 +122,22 @@ TEST_F(VehiclesTest, EachVehicleDrivesUpToItsTopSpeedBrakesAndReverses) {
     }
 }
 
+// Straight after getting on, X backs a vehicle out of where it stands; a brake that a standing vehicle's shiver
+// switched on would hold it there.
+TEST_F(VehiclesTest, EachVehicleReversesFromAStandstill) {
+    for (const Kind& kind : Kinds) {
+        Vehicle& vehicle = Park(kind.Name);
+        TakeWheel(vehicle);
+        RunSeconds(0.5f);
+        Hold("Button X");
+        RunSeconds(2);
+        EXPECT_TRUE(vehicle.GoingReverse) << kind.Name;
+        EXPECT_LT(vehicle.ForwardSpeed(), -1) << kind.Name;
+        Release("Button X");
+        vehicle.Dismount();
+    }
+}
+
 TEST_F(VehiclesTest, TheStickTurnsTheWheelsTheHandleAndTheVehicle) {
     for (const Kind& kind : Kinds) {
         Vehicle& vehicle = Park(kind.Name);
@@ -137,6 +153,58 @@ TEST_F(VehiclesTest, TheStickTurnsTheWheelsTheHandleAndTheVehicle) {
         const Ref<SceneObject> turned = vehicle.Handle ? vehicle.Handle : vehicle.BikeBody;
         const float angle = vehicle.Handle ? 360 - vehicle.MaxSteeringAngle * 1.25f : 335; // the bike leans by 25
         EXPECT_NEAR(EulerAngles(turned->LocalRotation()).z, angle, 0.5f) << kind.Name;
+        Stick(0, 0);
+        Release("Button A");
+        vehicle.Dismount();
+    }
+}
+
+/// How far, in degrees, the camera's level view turns from the way that the vehicle goes.
+float ViewOffTravel(const PlayerCamera& camera, Vector3 travel) {
+    const Vector3 view = Normalized(camera.Forward().WithY(0)), way = Normalized(travel.WithY(0));
+    return Acos(Dot(view, way)) * RadiansToDegrees;
+}
+
+// The camera looks the way that the vehicle goes: back while it reverses, and on ahead after a full turn, rather than
+// at the rider's face.
+TEST_F(VehiclesTest, TheCameraLooksTheWayThatTheVehicleGoes) {
+    for (const Kind& kind : Kinds) {
+        Vehicle& vehicle = Park(kind.Name);
+        TakeWheel(vehicle);
+        Hold("Button X");
+        RunSeconds(3);
+        EXPECT_LT(ViewOffTravel(TheCamera(), vehicle._Rigidbody->Velocity()), 20) << kind.Name << " reversing";
+        Release("Button X");
+
+        Hold("Button A");
+        Stick(1, 0);
+        RunSeconds(4); // round at full lock
+        Stick(0, 0);
+        RunSeconds(2);
+        EXPECT_LT(ViewOffTravel(TheCamera(), vehicle._Rigidbody->Velocity()), 20) << kind.Name << " after the turn";
+        Release("Button A");
+        vehicle.Dismount();
+    }
+}
+
+// At full lock a vehicle drives round a circle; its wheels never lock it turning on the spot.
+TEST_F(VehiclesTest, FullLockDrivesRoundACircle) {
+    for (const Kind& kind : Kinds) {
+        Vehicle& vehicle = Park(kind.Name);
+        TakeWheel(vehicle);
+        Hold("Button A");
+        RunSeconds(1.5f);
+        Stick(1, 0);
+        float slowest = 1e9f;
+        const Vector3 start = vehicle.Position();
+        float farthest = 0;
+        for (int step = 0; step < 40; ++step) {
+            RunSeconds(0.1f);
+            slowest = Min(slowest, Length(vehicle._Rigidbody->Velocity().WithY(0)));
+            farthest = Max(farthest, Distance(vehicle.Position().WithY(0), start.WithY(0)));
+        }
+        EXPECT_GT(slowest, 3) << kind.Name << " stalled";
+        EXPECT_GT(farthest, 4) << kind.Name << " spun on the spot";
         Stick(0, 0);
         Release("Button A");
         vehicle.Dismount();
