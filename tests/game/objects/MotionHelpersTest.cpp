@@ -31,7 +31,8 @@ TEST_F(MotionHelpersTest, AReplayedEffectWaitsItsFirstTimeAndThenAnyOfItsTimesAt
     Play();
     const auto steam = Spawn(R"({"components": [
         {"type": "ParticleSystem", "Loop": false, "Duration": 0.3, "Rate": 30, "Lifetime": 0.2},
-        {"type": "ParticleSystemPlayer", "FX": ["."], "LoopTimeRanges": [2, 5]}]})")->GetComponent<ParticleSystem>();
+        {"type": "ParticleSystemPlayer", "FX": ["."], "LoopTimeRanges": [2, 5]}]})")
+                           ->GetComponent<ParticleSystem>();
     std::vector<float> starts;
     bool wasPlaying = steam->IsPlaying();
     const float begun = Now();
