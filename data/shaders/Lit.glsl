@@ -70,6 +70,12 @@ void SettleSand() {
 }
 #endif
 
+#ifdef CUBEREF
+uniform samplerCube _Cube; // the stage's surroundings
+uniform float _CubeInt;    // = 0.5
+uniform float _CubeTint;   // how much the surface's own colour tints what it mirrors: 1 for metal, 0 for glass
+#endif
+
 #ifdef PLANARREF
 uniform sampler2D _ReflectionTex; // the mirror image, as the picture is laid out; clear where there is none
 uniform vec4 _ReflectionTexel;    // 1 / width and height of the picture
@@ -106,6 +112,11 @@ void main() {
 #ifndef PATTERN
     float rim = smoothstep(0.45, 0.8, edge) * Roundness(sight.Range) * _Rim * (0.75 + 0.25 * normal.y);
     color += RimColor * rim * (paint.rgb + 0.4);
+#endif
+#ifdef CUBEREF
+    // Shiny things mirror the stage's surroundings, the more so toward grazing angles.
+    vec3 surroundings = texture(_Cube, reflect(-sight.ToEye, normal)).rgb * mix(vec3(1.0), paint.rgb, _CubeTint);
+    color = mix(color, surroundings, _CubeInt * (0.35 + 0.65 * edge * edge));
 #endif
 #ifdef PLANARREF
     // A glossy floor mirrors what stands above it, more toward grazing angles.

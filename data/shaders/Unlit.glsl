@@ -17,6 +17,7 @@ void main() {
 #endif
 
 uniform float _Fill; // = 1
+uniform float _Alpha; // = 1
 #ifdef NEAR_FADE
 uniform float _NearFade; // = 3
 #endif
@@ -49,6 +50,7 @@ void main() {
 #ifdef BLENDED
     paint.a *= _Intensity * FresnelOpacity(1.0 - Saturate(abs(dot(Normal, sight.ToEye))));
     paint.a *= _Fill < 1.0 ? step(Uv.x, _Fill) : 1.0;
+    paint.a *= _Alpha; // a layer that fades as a whole, such as the sky of one weather
 #ifdef NEAR_FADE
     // A beam that the camera passes through would cover the view: it is gone within a third of _NearFade units.
     paint.a *= Saturate(sight.Range / _NearFade - 0.33);

@@ -76,6 +76,17 @@ TEST_P(ProvingGroundStartTest, StandingAtTheStartIsSafe) {
     EXPECT_FALSE(RunUntil([&] { return State() == "Hurt" || Player().IsDead; }, 12)) << "hurt at " << Now() << " s";
 }
 
+// The rivals' row of gunners is for practice: standing before it, as they drop in, does no harm.
+TEST_F(ProvingGroundViewTest, TheRivalsGunnersWatchWhoeverComesToThem) {
+    Launch(Device::Pad, "test_tv");
+    ASSERT_TRUE(RunUntilStage("test_tv"));
+    const auto labels = FindComponents<CanvasText>();
+    const auto label = std::ranges::find_if(labels, [](const auto& text) { return text->Text == "Gunners"; });
+    ASSERT_NE(label, labels.end());
+    Teleport((*label)->Position().WithY(0) + Vector3{-4, 0, 0});
+    EXPECT_FALSE(RunUntil([&] { return State() == "Hurt" || Player().IsDead; }, 8)) << "hurt at " << Now() << " s";
+}
+
 TEST_F(ProvingGroundViewTest, WalkingBackFromTheStartLeadsTheCameraIntoNoHazard) {
     Launch(Device::Pad, "test_a_vk");
     ASSERT_TRUE(RunUntilStage("test_a_vk"));
