@@ -57,6 +57,10 @@ float Highlight(float normalSun, float normalEye, float sunEye) {
     return spot * spot * (3.0 - 2.0 * spot);
 }
 
+#ifdef FOOTPRINTS
+#include "include/Footprints.glsl"
+#endif
+
 #ifdef CUBEREF
 uniform samplerCube _Cube; // the stage's surroundings
 uniform float _CubeInt;    // = 0.5
@@ -84,6 +88,9 @@ void main() {
 #ifdef TEXTURED
     vec4 texel = texture(_MainTex, Uv);
     paint *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
+#endif
+#ifdef FOOTPRINTS
+    paint.rgb *= 1.0 - 0.3 * Footprint(Position);
 #endif
 
     float facing = AlongSun.x * toUnit;
