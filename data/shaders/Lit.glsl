@@ -42,6 +42,10 @@ void main() {
 #endif
 
 uniform float _Gloss; // = 0.15
+#ifdef SNOW_DISPLACEMENT
+uniform float _Smoothness; // = 0.5; deep snow glints by it in place of _Gloss
+uniform float _Metallic;   // how much the snow's own colour tints its glint
+#endif
 uniform float _Rim; // = 1
 
 // 0 on a flat face, where a rim would wash out the whole of it, and 1 on anything that is round.
@@ -99,7 +103,12 @@ void main() {
 
     vec3 light = Illumination(normal, sun * (0.68 + 0.32 * facing));
     vec3 color = paint.rgb * (mix(light, vec3(1.0), Saturate(glow)) + 0.2 * glow);
-    color += SunColor * (Highlight(facing, 1.0 - edge, AlongSun.y * sight.PerRange) * sun * _Gloss * 0.55);
+#ifdef SNOW_DISPLACEMENT
+    vec3 glint = mix(SunColor, SunColor * paint.rgb, _Metallic) * (_Smoothness * 0.3);
+#else
+    vec3 glint = SunColor * _Gloss;
+#endif
+    color += glint * (Highlight(facing, 1.0 - edge, AlongSun.y * sight.PerRange) * sun * 0.55);
 #ifndef PATTERN
     float rim = smoothstep(0.45, 0.8, edge) * Roundness(sight.Range) * _Rim * (0.75 + 0.25 * normal.y);
     color += RimColor * rim * (paint.rgb + 0.4);
