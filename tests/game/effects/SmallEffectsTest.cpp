@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "game/effects/AnimatedEffects.h"
 #include "game/effects/CameraEffects.h"
+#include "game/effects/PostProcessingAndroid.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {
@@ -107,6 +108,20 @@ TEST_F(SmallEffectsTest, AnExplosionHurtsOnlyInItsShortWindowAndIsGoneAfterTwoSe
     EXPECT_TRUE(blast) << "1.9 s after";
     RunSeconds(0.2f);
     EXPECT_FALSE(blast) << "2.1 s after";
+}
+
+TEST_F(SmallEffectsTest, ThePictureSettingsKeeperLastsTheRunOnceAndHearsOfEveryScene) {
+    ExtraData.Write("scenes/first.json", R"({"objects": [{"components": [{"type": "PostProcessingAndroid"}]}]})");
+    ExtraData.Write("scenes/other.json", R"({"objects": []})");
+    Scenes().LoadNow("first");
+    RunFrames(1);
+    Scenes().LoadNow("other");
+    RunFrames(1);
+    ASSERT_TRUE(The<PostProcessingAndroid>()) << "it survives the load";
+    Scenes().LoadNow("first");
+    RunFrames(2);
+    EXPECT_EQ(FindComponents<PostProcessingAndroid>().Count(), 1) << "the scene that brought it came again";
+    EXPECT_EQ(The<PostProcessingAndroid>()->ScenesSeen, 2);
 }
 
 TEST(CameraEffectsTest, AStageIsGradedByItsCodeAndSection) {
