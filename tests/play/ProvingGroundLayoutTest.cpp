@@ -91,6 +91,21 @@ TEST_F(ProvingGroundRunTest, RunningStraightOnFromTheStartNeverReachesTheGoal) {
     EXPECT_GT(Player().Position().z, 150) << "the run did not come past the loop";
 }
 
+// Off the glide tower, a jump and a held glide carry the lizard through the ring trail beyond it.
+TEST_F(ProvingGroundRunTest, AGlideFromTheTowerTakesTheRingTrail) {
+    Launch(Device::Pad, "test_vs");
+    ASSERT_TRUE(RunUntilStage("test_vs"));
+    Teleport({-145, 10, 139}); // on the tower's top, 4 from its far edge
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return Player().Position().z > 142.5f; }, 3));
+    Press("Button A");
+    RunSeconds(0.3f);
+    Hold("Button A");
+    ASSERT_TRUE(RunUntil([&] { return State() == "Glide"; }, 1));
+    RunSeconds(2.5f);
+    EXPECT_GE(GameManager::Instance()->_PlayerData.rings, 4);
+}
+
 // The energy by the rivals' area waits there for whoever comes to it, rather than crossing the field at the start.
 TEST_F(ProvingGroundEnergyTest, TheDrivesStayInTheirRowUntilThePlayerComesNear) {
     Launch(Device::Pad, "test_um");

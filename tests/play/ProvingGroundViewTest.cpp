@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasText.h"
 #include "engine/render/Camera.h"
 #include "game/objects/hazards/HurtPlayer.h"
+#include "game/ui/UI.h"
 #include "tests/play/GameTest.h"
 
 // What a player sees of the proving ground.
@@ -75,6 +76,17 @@ TEST_P(ProvingGroundStartTest, StandingAtTheStartIsSafe) {
     EXPECT_FALSE(RunUntil([&] { return State() == "Hurt" || Player().IsDead; }, 12)) << "hurt at " << Now() << " s";
 }
 
+// The rivals' row of gunners is for practice: standing before it, as they drop in, does no harm.
+TEST_F(ProvingGroundViewTest, TheRivalsGunnersWatchWhoeverComesToThem) {
+    Launch(Device::Pad, "test_tv");
+    ASSERT_TRUE(RunUntilStage("test_tv"));
+    const auto labels = FindComponents<CanvasText>();
+    const auto label = std::ranges::find_if(labels, [](const auto& text) { return text->Text == "Gunners"; });
+    ASSERT_NE(label, labels.end());
+    Teleport((*label)->Position().WithY(0) + Vector3{-4, 0, 0});
+    EXPECT_FALSE(RunUntil([&] { return State() == "Hurt" || Player().IsDead; }, 8)) << "hurt at " << Now() << " s";
+}
+
 TEST_F(ProvingGroundViewTest, WalkingBackFromTheStartLeadsTheCameraIntoNoHazard) {
     Launch(Device::Pad, "test_a_vk");
     ASSERT_TRUE(RunUntilStage("test_a_vk"));
@@ -89,6 +101,19 @@ TEST_F(ProvingGroundViewTest, WalkingBackFromTheStartLeadsTheCameraIntoNoHazard)
     }, 6);
     EXPECT_TRUE(walkedOff);
     EXPECT_GT(nearest, 5) << "a hazard came that near the camera";
+}
+
+TEST_F(ProvingGroundViewTest, TheWelcomeOfTheSecondSectionIsSaidOnceAVisitAndNotAgainAfterADeath) {
+    Launch(Device::Pad, "test_b_vk");
+    ASSERT_TRUE(RunUntilStage("test_b_vk"));
+    EXPECT_TRUE(RunUntil([&] { return bool(Player().HUD->MsgBoxObject); }, 1));
+    RunSeconds(6);
+    Player().OnDeathEnter(DeathKind::Normal);
+    ASSERT_TRUE(RunUntil([&] { return FindComponent<PlayerCamera>() && !Player().IsDead; }, 20));
+    ASSERT_TRUE(RunUntilStage("test_b_vk"));
+    EXPECT_FALSE(FindObject("WelcomeOnce"));
+    RunSeconds(2);
+    EXPECT_FALSE(Player().HUD->MsgBoxObject);
 }
 
 } // namespace

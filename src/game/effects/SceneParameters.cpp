@@ -4,6 +4,7 @@
 #include "engine/render/Enabled.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "game/player/PlayerBase.h"
 
 #include <charconv>
@@ -129,6 +130,7 @@ void SceneParameters::Register(ClassTable<SceneParameters>& table) {
     table.Field("UseShadows", &SceneParameters::UseShadows);
     table.Field("UseVolumetricLight", &SceneParameters::UseVolumetricLight);
     table.Field("VolumetricSetting", &SceneParameters::VolumetricSetting);
+    table.Field("StageCubemap", &SceneParameters::StageCubemap);
     table.Field("LightPresets", &SceneParameters::LightPresets);
     table.Field("LightAnimationPresets", &SceneParameters::LightAnimationPresets);
     table.ReadOnly("LightChange", &SceneParameters::LightChange);
@@ -300,6 +302,14 @@ void SceneParameters::SetAmbient(Color color) {
         environment.AmbientSky = color;
         return;
     }
+}
+
+// A stage without a cube clears the last stage's, and its shiny surfaces mirror a clear day.
+void SceneParameters::OnCreated() { UpdateCubemap(); }
+
+void SceneParameters::UpdateCubemap() {
+    static const Name cube = "_Cube";
+    Service<ShaderGlobals>().SetTexture(cube, StageCubemap);
 }
 
 void SceneParameters::OnStarted() {

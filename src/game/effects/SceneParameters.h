@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Gradient.h"
+#include "engine/render/CubeTexture.h"
 #include "engine/render/Light.h"
 #include "game/Engine.h"
 #include "game/objects/ObjectBase.h"
@@ -59,6 +60,7 @@ public:
     bool UseShadows = true;
     bool UseVolumetricLight = false;
     int VolumetricSetting = 0;
+    Asset<CubeTexture> StageCubemap; ///< what shiny surfaces mirror: the global "_Cube"
     List<LightPreset> LightPresets;
     List<LightAnimationPreset> LightAnimationPresets;
 
@@ -88,6 +90,10 @@ public:
     void SetLightAnimationPreset(const std::string& main, const std::string& sub, const std::string& ambient);
     Vector3 GetNewDir(Vector3 origDir, int index) const;
 
+    /// Publishes `StageCubemap` again, after it was changed.
+    void UpdateCubemap();
+
+    void OnCreated() override;
     void OnStarted() override;
     void FrameTick() override;
     static void Register(ClassTable<SceneParameters>& table);
