@@ -207,6 +207,27 @@ TEST_F(VehiclesTest, FullLockDrivesRoundACircle) {
     }
 }
 
+// Driven into a wall, a vehicle with health loses some of it, but not all at once.
+TEST_F(VehiclesTest, ACrashIntoAWallCostsHealth) {
+    for (const char* kind : {"Buggy", "Bike"}) {
+        Place(kind, {0, 0.25f, 8});
+        Spawn(R"({"layer": "PlayerCollision", "position": [0, 2, 40], "components": [{"type": "BoxCollider", "Size": [20, 4, 1]}]})");
+        RunSeconds(0.5f);
+        Vehicle& vehicle = *The<Vehicle>();
+        TakeWheel(vehicle);
+        Hold("Button A");
+        ASSERT_TRUE(RunUntil([&] { return vehicle.Position().z > 24; }, 5)) << kind;
+        EXPECT_EQ(vehicle.MaxHP, Vehicle::MostHealth) << kind << " before the wall";
+        ASSERT_TRUE(RunUntil([&] { return vehicle.MaxHP < Vehicle::MostHealth; }, 5)) << kind << " never dented";
+        EXPECT_GT(vehicle.MaxHP, 0) << kind << " one crash is not a wreck";
+        Release("Button A");
+        RunSeconds(1);
+        EXPECT_EQ(Player().HUD->HealthDisplay, vehicle.MaxHP) << kind;
+        vehicle.Dismount();
+        Relaunch();
+    }
+}
+
 TEST_F(VehiclesTest, TwoQuickPressesFireTheBoosterOnceItHasRested) {
     Vehicle& buggy = Park("Buggy");
     TakeWheel(buggy);

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Wheel.h"
 #include "engine/render/Light.h"
@@ -30,6 +31,12 @@ constexpr float TopSpeedRate = 40;     ///< miles per hour per second
 constexpr float BoosterBurn = 1, BoosterRest = 1.5f, DoubleTap = 0.25f; ///< seconds
 constexpr float SmokeBelow = 20;       ///< health
 constexpr float TractionStep = 10;
+// A crash costs health by how hard it strikes: the speed at which the vehicle meets a wall or a heavy thing, past what
+// a landing or a scrape gives. Things much lighter than the vehicle are rammed aside for nothing.
+constexpr float CrashSpeed = 8;       ///< units per second along the contact's normal
+constexpr float HealthPerUnit = 1.5f; ///< of health, per unit per second beyond `CrashSpeed`
+constexpr float DentRest = 0.5f;      ///< seconds in which one crash counts once
+constexpr float LightShare = 0.5f;    ///< of the vehicle's mass, below which a loose body costs nothing
 constexpr float YawAllowance = 0.3f;   ///< radians per second of turn beyond what a bike's steering gives
 constexpr float SideSlipTaken = 0.4f;  ///< of a grounded bike's sideways speed, each step: its tyres hold the line
 
@@ -198,6 +205,18 @@ void Vehicle::Dismount() {
     const bool wasRiding = IsRiding();
     ReleaseRider();
     if (player && wasRiding) player->SetMachineState("StateAir");
+}
+
+// Crashes
+
+void Vehicle::OnContactEnter(const Contact& contact) {
+    if (!Traits().HasHealth || !IsMounted || contact.Points.empty() || Since(DentedAt) < DentRest) return;
+    const auto body = contact.OtherObject().GetComponent<RigidBody>();
+    if (body && !body->IsKinematic() && body->Mass() < LightShare * _Rigidbody->Mass()) return;
+    const float impact = Abs(Dot(contact.RelativeVelocity, contact.Points[0].Normal));
+    if (impact <= CrashSpeed) return;
+    MaxHP = Max(MaxHP - (impact - CrashSpeed) * HealthPerUnit, 0.0f);
+    DentedAt = Now();
 }
 
 // Each frame

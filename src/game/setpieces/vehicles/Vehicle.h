@@ -106,6 +106,7 @@ public:
     void FrameTick() override;
     void PhysicsTick() override;
     void OnVolumeStay(Collider& other) override;
+    void OnContactEnter(const Contact& contact) override;
     static void Register(ClassTable<Vehicle>& table);
 
 protected:
@@ -128,6 +129,8 @@ private:
     void AdjustTorque(float forwardSlip);
     void CapSpeed();
     bool Braking() const;
+
+    float DentedAt = -1e9f; ///< seconds, when a crash last cost health
 };
 
 class Buggy final : public Vehicle {
