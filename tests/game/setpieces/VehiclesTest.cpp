@@ -228,6 +228,25 @@ TEST_F(VehiclesTest, ACrashIntoAWallCostsHealth) {
     }
 }
 
+// Rolled onto its roof, a driven vehicle is set back on its wheels after a moment, and drives on.
+TEST_F(VehiclesTest, AnOverturnedVehicleRightsItself) {
+    for (const Kind& kind : Kinds) {
+        Vehicle& vehicle = Park(kind.Name);
+        TakeWheel(vehicle);
+        vehicle.SetRotation(Euler(0, 0, 180));
+        vehicle.SetPosition(vehicle.Position() + Vector3::Up * 1.5f);
+        RunSeconds(0.8f);
+        EXPECT_LT(vehicle.Up().y, 0) << kind.Name << " lies on its roof for a moment";
+        RunSeconds(2);
+        EXPECT_GT(vehicle.Up().y, 0.9f) << kind.Name;
+        Hold("Button A");
+        RunSeconds(1);
+        EXPECT_GT(vehicle.ForwardSpeed(), 2) << kind.Name;
+        Release("Button A");
+        vehicle.Dismount();
+    }
+}
+
 TEST_F(VehiclesTest, TwoQuickPressesFireTheBoosterOnceItHasRested) {
     Vehicle& buggy = Park("Buggy");
     TakeWheel(buggy);

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/helpers/Helper.h"
 #include "game/core/input/GameInput.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerManager.h"
@@ -37,6 +38,12 @@ constexpr float CrashSpeed = 8;       ///< units per second along the contact's 
 constexpr float HealthPerUnit = 1.5f; ///< of health, per unit per second beyond `CrashSpeed`
 constexpr float DentRest = 0.5f;      ///< seconds in which one crash counts once
 constexpr float LightShare = 0.5f;    ///< of the vehicle's mass, below which a loose body costs nothing
+// Overturned and nearly still for this long, a driven vehicle is set back on its wheels, this far up: lying on its
+// roof it could go nowhere, with the camera inside its body.
+constexpr float UpsetTilt = 0.3f;   ///< of its up along world up, below which it counts as overturned
+constexpr float UpsetSpeed = 2;     ///< units per second
+constexpr float UpsetWait = 1.2f;   ///< seconds
+constexpr float RightingLift = 1;   ///< units
 constexpr float YawAllowance = 0.3f;   ///< radians per second of turn beyond what a bike's steering gives
 constexpr float SideSlipTaken = 0.4f;  ///< of a grounded bike's sideways speed, each step: its tyres hold the line
 
@@ -382,9 +389,27 @@ void Vehicle::PhysicsTick() {
     const VehicleTraits& traits = Traits();
     if (traits.CenterEveryStep) _Rigidbody->SetCenterOfMass(CenterOfMass);
     if (traits.SteersInStep) Steer(SteerRate(), StepLength);
+    RightItself();
     ShowParts();
     TurnWheels();
     CapSpeed();
+}
+
+void Vehicle::RightItself() {
+    const bool isUpset = IsMounted && Up().y < UpsetTilt && Length(_Rigidbody->Velocity()) < UpsetSpeed;
+    if (!isUpset) {
+        UpsetSince = -1;
+        return;
+    }
+    if (UpsetSince < 0) UpsetSince = Now();
+    if (Since(UpsetSince) < UpsetWait) return;
+    const Vector3 heading = Helper::MakePlanar(Forward()) != Vector3::Zero ? Helper::MakePlanar(Forward())
+                                                                          : Helper::MakePlanar(Up());
+    SetPosition(Position() + Vector3::Up * RightingLift);
+    SetRotation(LookRotation(heading));
+    _Rigidbody->SetVelocity(Vector3::Zero);
+    _Rigidbody->SetAngularVelocity(Vector3::Zero);
+    UpsetSince = -1;
 }
 
 void Vehicle::ShowParts() {

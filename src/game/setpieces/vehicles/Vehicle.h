@@ -131,6 +131,10 @@ private:
     bool Braking() const;
 
     float DentedAt = -1e9f; ///< seconds, when a crash last cost health
+    float UpsetSince = -1;  ///< seconds, since when it has lain on its side or roof; below 0 while upright
+
+    /// Sets a driven vehicle back on its wheels once it has lain overturned for a moment.
+    void RightItself();
 };
 
 class Buggy final : public Vehicle {
