@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasText.h"
 #include "engine/render/Camera.h"
 #include "game/objects/hazards/HurtPlayer.h"
+#include "game/ui/UI.h"
 #include "tests/play/GameTest.h"
 
 // What a player sees of the proving ground.
@@ -104,6 +105,19 @@ TEST_F(ProvingGroundViewTest, WalkingBackFromTheStartLeadsTheCameraIntoNoHazard)
     }, 6);
     EXPECT_TRUE(walkedOff);
     EXPECT_GT(nearest, 5) << "a hazard came that near the camera";
+}
+
+TEST_F(ProvingGroundViewTest, TheWelcomeOfTheSecondSectionIsSaidOnceAVisitAndNotAgainAfterADeath) {
+    Launch(Device::Pad, "test_b_vk");
+    ASSERT_TRUE(RunUntilStage("test_b_vk"));
+    EXPECT_TRUE(RunUntil([&] { return bool(Player().HUD->MsgBoxObject); }, 1));
+    RunSeconds(6);
+    Player().OnDeathEnter(DeathKind::Normal);
+    ASSERT_TRUE(RunUntil([&] { return FindComponent<PlayerCamera>() && !Player().IsDead; }, 20));
+    ASSERT_TRUE(RunUntilStage("test_b_vk"));
+    EXPECT_FALSE(FindObject("WelcomeOnce"));
+    RunSeconds(2);
+    EXPECT_FALSE(Player().HUD->MsgBoxObject);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/physics/Wheel.h"
 #include "game/core/input/GameInput.h"
 #include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "game/player/PlayerManager.h"
 #include "game/setpieces/vehicles/Vehicle.h"
 #include "game/ui/UI.h"
@@ -107,6 +108,9 @@ TEST_F(VehiclesTest, EachVehicleDrivesUpToItsTopSpeedBrakesAndReverses) {
         Hold("Button X");
         RunSeconds(0.3f);
         EXPECT_GT(vehicle.RearLights[0]->Intensity, 3) << kind.Name;
+        if (vehicle.BrakeGlow) {
+            EXPECT_GT(vehicle.BrakeGlow->Properties().GetFloat("_EmissionGain"), 1) << kind.Name << ": the lamps light";
+        }
         EXPECT_GT(vehicle.FrontLights[0]->Intensity, 1.5f) << kind.Name;
         ASSERT_TRUE(RunUntil([&] { return vehicle.ForwardSpeed() < 0.1f; }, 5)) << kind.Name;
         RunSeconds(4);

@@ -172,7 +172,7 @@ bool Vehicle::Braking() const { return IsMounted && Controls().XButton.Holding; 
 
 void Vehicle::OnVolumeStay(Collider& other) {
     const Ref<PlayerBase> player = GetPlayer(other);
-    if (!player || !player->GetPrefab("umbrek")) return;
+    if (!player || !player->Is(PlayerBase::Prefab::umbrek)) return;
     if (IsMounted || !Inputs().WentDownForStep(Key::L)) return;
     IsMounted = true;
     if (Traits().HasSounds && Audio) Audio->PlayOneShot(EngineTurnOn);
@@ -280,9 +280,9 @@ void Vehicle::LightUp() {
     for (const auto& light : RearLights) Ease(light->Intensity, Braking() ? BrakeLightOn : 0, BrakeLightEase);
     for (const auto& light : EngineLights) Ease(light->Intensity, IsMounted ? EngineLightOn : 0, HeadlightEase);
     if (BrakeGlow) {
-        PropertyBlock& glow = BrakeGlow->Properties();
-        const float now = glow.GetFloat("_Glow");
-        glow.SetFloat("_Glow", Lerp(now, Braking() ? GlowOn : 0, BrakeLightEase * DeltaTime()));
+        PropertyBlock& lamps = BrakeGlow->Properties();
+        const float now = lamps.GetFloat("_EmissionGain");
+        lamps.SetFloat("_EmissionGain", Lerp(now, Braking() ? GlowOn : 0, BrakeLightEase * DeltaTime()));
     }
 }
 
