@@ -129,7 +129,7 @@ void GameLoop::Draw(bool isLastFrame) {
         drawInto(surface);
         TheWindow->Present();
     } else {
-        drawInto(*TemporaryTexture(size));
+        drawInto(*TemporaryTexture(size, TargetFormat::ColorAndDepth));
     }
     if (Options.Stats) Stats.FinishDrawing();
 }
