@@ -55,11 +55,14 @@ void PlanarReflection::Register(ClassTable<PlanarReflection>& table) {
     table.Field("m_ReflectLayers", &PlanarReflection::m_ReflectLayers);
 }
 
+constexpr int WholeCamera = 6; ///< sixths
+
 bool PlanarReflection::CreateSurfaceObjects(const Camera& currentCamera, Ref<Camera>& reflectionCamera) {
     bool isNew = false;
     if (!m_ReflectionTexture || m_OldReflectionTextureSize != m_TextureSize) {
         const PixelSize size = currentCamera.Size();
-        const float share = static_cast<float>(Max(m_TextureSize, 1)) / 6;
+        // Never larger than the camera's own picture, whatever the size asks for.
+        const float share = static_cast<float>(Clamp(m_TextureSize, 1, WholeCamera)) / WholeCamera;
         m_ReflectionTexture =
             std::make_shared<RenderTexture>(PixelSize{Max(RoundToInt(share * static_cast<float>(size.Width)), 1),
                                                       Max(RoundToInt(share * static_cast<float>(size.Height)), 1)},
