@@ -33,7 +33,8 @@ public:
         Auto.Follow(road, 0, 62).Fight(Along(road, 75), 10).Follow(road, 70, 104).Fight(Along(road, 117), 10);
         Auto.Follow(road, 110, 148).Fight(Along(road, 160), 10).Follow(road, 150, 190).Fight(Along(road, 201), 12);
         Auto.Follow(road, 195, 306).Fight(Along(road, 320), 16).Follow(road, 310, 506).Fight(Along(road, 520), 12);
-        Auto.Follow(road, 510, 556).Fight(Along(road, 570), 12).Follow(road, 560, 620);
+        Auto.Follow(road, 510, 556).Fight(Along(road, 570), 12).Follow(road, 560, 666).Fight(Along(road, 680), 16);
+        Auto.Follow(road, 672, 733).Fight(Along(road, 745), 10).Follow(road, 740, 820);
     }
 
     /// Along the viaduct: over the first break on a parapet rail, over the second by the spring and the gantry rail, and
@@ -131,7 +132,7 @@ TEST_F(ViaductTest, TheArcadesBurstAheadOfTheLead) {
 }
 
 // The high lines: the spring on the bridge to the rail along the awnings, over the break; the ramp in the mall street
-// to the footbridge, which stands for whoever takes it.
+// to the footbridge, which stands for whoever takes it, and the spring beyond to the tram's wire.
 TEST_F(ViaductTest, TheHighLinesPassAboveTheBreaks) {
     ASSERT_TRUE(BeginIn("gvt_a_vk"));
     const Track boulevard = Pilot::TrackAt("Stages/City/Tracks/Boulevard");
@@ -149,7 +150,10 @@ TEST_F(ViaductTest, TheHighLinesPassAboveTheBreaks) {
     Auto.Follow(arcades, 410, 470, -5);
     EXPECT_GT(Player().Position().y, 6) << "on the footbridge";
     EXPECT_TRUE(FindObject("objectphysics25"));
-    Auto.Follow(arcades, 470, 500, -5);
+    Auto.Follow(arcades, 470, 500, -5).Follow(arcades, 500, 620, -6).RunUntil(Along(arcades, 650, -6), [&] { return State() == "Spring"; });
+    Auto.Land(Along(arcades, 646, -6) + Vector3{0, 5.5, 0});
+    EXPECT_EQ(State(), "Grinding") << "on the tram's wire";
+    Auto.Follow(arcades, 646, 770, -6);
     ASSERT_TRUE(Auto.Outcome());
     EXPECT_TRUE(TakeErrors().empty());
 }
