@@ -194,6 +194,28 @@ TEST_F(ViaductTest, ARunnerWhoHoldsBackIsCaughtByTheTornado) {
     EXPECT_EQ(Lives(), lives - 1);
 }
 
+// Turning the camera mid-run leaves the runner on his way; steered against the side of the avenue, he slides along it
+// at speed rather than sticking.
+TEST_F(ViaductTest, TheRunnerKeepsHisWayWhateverTheCameraDoesAndSlidesAlongTheSides) {
+    ASSERT_TRUE(BeginIn("gvt_e_vk"));
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return Player().Position().x < -20; }, 6));
+    Hold("Right Stick X");
+    RunSeconds(1.5f);
+    Release("Right Stick X");
+    EXPECT_LT(std::abs(Player().Position().z), 2) << "held to the avenue's line";
+    EXPECT_GT(Player().CurSpeed, 50);
+
+    Stick(1, 1); // right, into the pavement's edge at a glancing angle, and held there
+    RunSeconds(0.5f);
+    Stick(0.15f, 1);
+    RunSeconds(2.5f);
+    EXPECT_GT(Player().Position().z, 10) << "at the side";
+    EXPECT_LT(Player().Position().z, 13.5f);
+    EXPECT_GT(Player().CurSpeed, 40) << "sliding along it";
+    EXPECT_FALSE(State().IsAnyOf("WallSlam", "Hurt"));
+}
+
 TEST_F(ViaductTest, TheProvingGroundHasAnArchwayToTheBoulevard) {
     ASSERT_TRUE(BeginIn("test_a_vk"));
     const Vector3 portal = FindObject("ToAvenue")->Position();
