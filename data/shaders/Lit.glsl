@@ -37,6 +37,7 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
+#include "include/Noise.glsl"
 #ifdef PATTERN
 #include "include/Patterns.glsl"
 #endif
@@ -57,6 +58,24 @@ float Highlight(float normalSun, float normalEye, float sunEye) {
     return spot * spot * (3.0 - 2.0 * spot);
 }
 
+#ifdef SAND_MASK
+uniform float _MaskInt; // = 2
+
+// Sand that settles as _MaskInt falls from 2 (the whole heap) to 0 (none): it thins in drifts, with a fine speckle
+// so that no hard line shows.
+void SettleSand() {
+    float drift = Saturate((Noise(Position.xz * 0.09).r - 0.25) * 2.0);
+    float speckle = Hash(floor(Position.xz * 9.0));
+    if (0.65 * drift + 0.35 * speckle >= _MaskInt * 0.5) discard;
+}
+#endif
+
+#ifdef CUBEREF
+uniform samplerCube _Cube; // the stage's surroundings
+uniform float _CubeInt;    // = 0.5
+uniform float _CubeTint;   // how much the surface's own colour tints what it mirrors: 1 for metal, 0 for glass
+#endif
+
 #ifdef PLANARREF
 uniform sampler2D _ReflectionTex; // the mirror image, as the picture is laid out; clear where there is none
 uniform vec4 _ReflectionTexel;    // 1 / width and height of the picture
@@ -64,6 +83,9 @@ uniform float _ReflectionInt;     // = 0
 #endif
 
 void main() {
+#ifdef SAND_MASK
+    SettleSand();
+#endif
     Sight sight = SightOfFragment();
     float toUnit = inversesqrt(dot(Normal, Normal) + 1e-12);
     vec3 normal = Normal * toUnit;
@@ -90,6 +112,11 @@ void main() {
 #ifndef PATTERN
     float rim = smoothstep(0.45, 0.8, edge) * Roundness(sight.Range) * _Rim * (0.75 + 0.25 * normal.y);
     color += RimColor * rim * (paint.rgb + 0.4);
+#endif
+#ifdef CUBEREF
+    // Shiny things mirror the stage's surroundings, the more so toward grazing angles.
+    vec3 surroundings = texture(_Cube, reflect(-sight.ToEye, normal)).rgb * mix(vec3(1.0), paint.rgb, _CubeTint);
+    color = mix(color, surroundings, _CubeInt * (0.35 + 0.65 * edge * edge));
 #endif
 #ifdef PLANARREF
     // A glossy floor mirrors what stands above it, more toward grazing angles.

@@ -17,8 +17,17 @@ void main() {
 #endif
 
 uniform float _Fill; // = 1
+uniform float _Alpha; // = 1
 #ifdef NEAR_FADE
 uniform float _NearFade; // = 3
+#endif
+#ifdef ZOOM
+uniform float _ZoomDistance; // how far the view has travelled across the picture, in pictures
+uniform float _ZoomScale; // = 4
+
+// A window onto the picture, _ZoomScale times closer, that slides along its u as _ZoomDistance grows; the picture
+// repeats, so that the view may travel on for ever.
+vec2 ZoomedUv(vec2 uv) { return fract((uv - 0.5) / max(_ZoomScale, 0.01) + vec2(0.5 + _ZoomDistance, 0.5)); }
 #endif
 
 void main() {
@@ -30,13 +39,18 @@ void main() {
 #endif
     paint *= Tint;
 #ifdef TEXTURED
+#ifdef ZOOM
+    vec4 texel = textureGrad(_MainTex, ZoomedUv(Uv), dFdx(Uv) / _ZoomScale, dFdy(Uv) / _ZoomScale);
+#else
     vec4 texel = texture(_MainTex, Uv);
+#endif
     paint *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
 #endif
 
 #ifdef BLENDED
     paint.a *= _Intensity * FresnelOpacity(1.0 - Saturate(abs(dot(Normal, sight.ToEye))));
     paint.a *= _Fill < 1.0 ? step(Uv.x, _Fill) : 1.0;
+    paint.a *= _Alpha; // a layer that fades as a whole, such as the sky of one weather
 #ifdef NEAR_FADE
     // A beam that the camera passes through would cover the view: it is gone within a third of _NearFade units.
     paint.a *= Saturate(sight.Range / _NearFade - 0.33);

@@ -18,6 +18,11 @@ uniform vec3 _DeepColor; // = 0.03 0.52 0.76
 uniform vec3 _FoamColor; // = 0.92 1 1
 uniform float _PatternSize; // = 1
 
+#ifdef CUBEREF
+uniform samplerCube _Cube; // the stage's surroundings
+uniform float _CubeInt;    // = 0.5
+#endif
+
 #ifdef PLANARREF
 uniform sampler2D _ReflectionTex; // the mirror image, as the picture is laid out; clear where there is none
 uniform vec4 _ReflectionTexel;    // 1 / width and height of the picture
@@ -51,6 +56,10 @@ void main() {
 
     vec2 slope = chop.gb * (0.5 * near) + swell.ga * (0.3 * middle);
     float alignment = dot(normalize(ToSun + sight.ToEye), normalize(vec3(slope.x, 1.0, slope.y)));
+#ifdef CUBEREF
+    vec3 surroundings = texture(_Cube, reflect(-sight.ToEye, normalize(vec3(slope.x, 1.0, slope.y)))).rgb;
+    color = mix(color, surroundings * Tint.rgb, _CubeInt * (0.15 + 0.85 * grazing));
+#endif
 #ifdef PLANARREF
     vec4 mirrored = texture(_ReflectionTex, gl_FragCoord.xy * _ReflectionTexel.xy + slope * 0.04);
     color = mix(color, mirrored.rgb * Tint.rgb, mirrored.a * _ReflectionInt * (0.35 + 0.65 * edge));

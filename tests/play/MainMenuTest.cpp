@@ -28,7 +28,7 @@ public:
         Tap(Down, tab);
         Tap(A);
     }
-    void OpenGameRoom() { Tap({Down, Down, A, Up, A}); }
+    void OpenGameRoom() { Tap({Down, Down, A, A}); }
     void OpenHudStyle() {
         OpenGameRoom();
         Tap({Up, Up, A});
@@ -75,13 +75,16 @@ TEST_F(MainMenuTest, EntriesLeadOnAndBackOrRefuse) {
         std::string_view Help;
     } steps[] = {
         {{Down, A}, MenuPage::Top, "Multiplayer"},
-        {{Down, A, A, Down, A}, MenuPage::Extras, "Theater Room"},
+        // A list opens on its first entry that leads somewhere.
+        {{Down, A}, MenuPage::Extras, "Game Room"},
+        {{Up, A}, MenuPage::Extras, "Theater Room"},
         {{Down, A}, MenuPage::GameRoom, "Enables the alternate"},
         {{B}, MenuPage::Extras, "Game Room"},
         {{B}, MenuPage::Top, "Extras"},
         {{Down, A, Up, A, B}, MenuPage::Options, "Adjust audio"},
         {{B}, MenuPage::Top, "Options"},
-        {{Down, Down, A, A}, MenuPage::SinglePlayer, "Episode Select"},
+        {{Down, Down, A}, MenuPage::SinglePlayer, "Trial Select"},
+        {{Up, A}, MenuPage::SinglePlayer, "Episode Select"},
         {{Up, A, Left}, MenuPage::Medals, "Gold Medal list for the Last"},
         {{B}, MenuPage::SinglePlayer, "Gold Medal Results"},
         {{Up, A, Down, A}, MenuPage::TrialSelect, "Town Trial"},
@@ -98,7 +101,7 @@ TEST_F(MainMenuTest, EntriesLeadOnAndBackOrRefuse) {
 }
 
 TEST_F(MainMenuTest, TheStageListOpensAfterTheCheerAndLoadsOnlyItsFirstThree) {
-    Tap({A, Down, A, A, A, Right, B});
+    Tap({A, A, A, A, Right, B});
     RunSeconds(1.5f);
     EXPECT_EQ(Menu().Page(), MenuPage::Characters);
     RunSeconds(0.3f);
@@ -243,10 +246,15 @@ TEST_F(MainMenuTest, APresetSetsEveryStyleAndAStyleOfItsOwnMakesItCustom) {
     EXPECT_EQ(RowOf("StylePage", 5).Value->Text, "Custom");
 }
 
-TEST_F(MainMenuTest, StoredOptionsOutOfRangeShowTheirNearestValue) {
-    UserFolder.Write(Preferences::FileName, R"({"DrawDistance": 99, "BlurFX": -3, "BGVID": 44, "CameraType": 7,
-        "DisplayType": 9, "TextBoxType": -1, "PauseMenuType": 5, "UIPreset": 8, "Music": 40, "E3XBLAMusic": 6})");
-    Launch(Device::Pad, "MainMenu");
+/// Stored values outside these are set aside as they are read, but code may set any.
+TEST_F(MainMenuTest, OptionsOutOfRangeShowTheirNearestValue) {
+    Launch(Device::Pad, "Splash");
+    auto& options = Settings::Options();
+    options.DrawDistance = 99, options.BlurFX = -3, options.BGVideo = 44, options.CameraType = 7;
+    options.DisplayType = 9, options.TextBoxType = -1, options.PauseMenuType = 5, options.UIPreset = 8;
+    options.MusicVolume = 40, options.E3XBLAMusic = 6;
+    Scenes().LoadNow("MainMenu");
+    RunFrames(2);
     EXPECT_EQ(RowOf("VideoPage", 0).Value->Text, "Very High");
     EXPECT_EQ(RowOf("VideoPage", 6).Value->Text, "Off");
 
@@ -264,7 +272,7 @@ TEST_F(MainMenuTest, TheMedalListShowsWhatHasBeenWon) {
     GameData::Instance()->Varko.StoryGoldMedals = 1;
     Scenes().LoadNow("MainMenu");
     RunFrames(2);
-    Tap({A, Up, A});
+    Tap({A, Down, A});
     EXPECT_EQ(TextOf("MedalCount"), "1");
     EXPECT_EQ(RowOf("VarkoMedals", 0).Picture->Sprite->SpriteName, "MedalMissing");
     EXPECT_EQ(RowOf("VarkoMedals", 1).Picture->Sprite->SpriteName, "Medal");

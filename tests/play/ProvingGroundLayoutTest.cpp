@@ -20,6 +20,7 @@ constexpr Vector3 Deck{2.5f, 1, 2.5f}; ///< half the room that a moving platform
 
 class ProvingGroundLayoutTest : public GameTest, public testing::WithParamInterface<const char*> {};
 using ProvingGroundEnergyTest = GameTest;
+using ProvingGroundRunTest = GameTest;
 INSTANTIATE_TEST_SUITE_P(, ProvingGroundLayoutTest, testing::Values("test_a_vk", "test_b_vk", "test_um", "test_vs", "test_ql", "test_ir"),
                          [](const auto& scene) { return std::string(scene.param); });
 
@@ -65,6 +66,44 @@ TEST_P(ProvingGroundLayoutTest, NoMovingPlatformPassesThroughAnotherArea) {
             }
         }
     }
+}
+
+// The proving ground is a place to explore: running straight on from the start, over the loop and on along the
+// line that it lets out on, never ends it.
+TEST_F(ProvingGroundRunTest, RunningStraightOnFromTheStartNeverReachesTheGoal) {
+    Launch(Device::Pad, "test_a_vk");
+    ASSERT_TRUE(RunUntilStage("test_a_vk"));
+    Hold("Button X"); // the spin dash charges while the player stands
+    RunSeconds(0.6f);
+    Stick(0, 1);
+    Release("Button X");
+    RunSeconds(2);
+    Press("Button A");
+    const bool ended = RunUntil([&] {
+        // Past the loop, straight along +z wherever the camera looks.
+        if (Player().Position().z > 70 && Player().IsGrounded()) {
+            const Vector2 tilt = TiltToward(Vector3::Forward, TheCamera().Forward());
+            Stick(tilt.x, tilt.y);
+        }
+        return State() == "Result";
+    }, 25);
+    EXPECT_FALSE(ended) << "the goal was reached";
+    EXPECT_GT(Player().Position().z, 150) << "the run did not come past the loop";
+}
+
+// Off the glide tower, a jump and a held glide carry the lizard through the ring trail beyond it.
+TEST_F(ProvingGroundRunTest, AGlideFromTheTowerTakesTheRingTrail) {
+    Launch(Device::Pad, "test_vs");
+    ASSERT_TRUE(RunUntilStage("test_vs"));
+    Teleport({-145, 10, 139}); // on the tower's top, 4 from its far edge
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return Player().Position().z > 142.5f; }, 3));
+    Press("Button A");
+    RunSeconds(0.3f);
+    Hold("Button A");
+    ASSERT_TRUE(RunUntil([&] { return State() == "Glide"; }, 1));
+    RunSeconds(2.5f);
+    EXPECT_GE(GameManager::Instance()->_PlayerData.rings, 4);
 }
 
 // The energy by the rivals' area waits there for whoever comes to it, rather than crossing the field at the start.

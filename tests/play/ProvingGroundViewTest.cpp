@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasText.h"
 #include "engine/render/Camera.h"
 #include "game/objects/hazards/HurtPlayer.h"
+#include "game/ui/UI.h"
 #include "tests/play/GameTest.h"
 
 // What a player sees of the proving ground.
@@ -48,19 +49,42 @@ std::vector<SignFace> SignsInView(const Camera& camera, float reach) {
 }
 
 class ProvingGroundViewTest : public GameTest {};
+class ProvingGroundStartTest : public GameTest, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, ProvingGroundStartTest,
+                         testing::Values("test_a_vk", "test_b_vk", "test_um", "test_vs", "test_ql", "test_ir", "test_pm", "test_tv"),
+                         [](const auto& scene) { return std::string(scene.param); });
 
-TEST_F(ProvingGroundViewTest, AtTheStartOfTheSecondSectionNoSignHidesAnother) {
-    Launch(Device::Pad, "test_b_vk");
-    ASSERT_TRUE(RunUntilStage("test_b_vk"));
+// Near signs stand clear of one another: a tenth of a face behind another one already cuts its words.
+TEST_P(ProvingGroundStartTest, NoSignInViewHidesAnother) {
+    Launch(Device::Pad, GetParam());
+    ASSERT_TRUE(RunUntilStage(GetParam()));
     RunSeconds(1);
-    const std::vector<SignFace> faces = SignsInView(*FindComponent<Camera>(), 60);
-    ASSERT_GE(faces.size(), 8u);
+    const std::vector<SignFace> faces = SignsInView(*FindComponent<Camera>(), 50);
+    ASSERT_GE(faces.size(), 3u);
     for (const SignFace& far : faces) {
         for (const SignFace& near : faces) {
             if (near.Distance >= far.Distance) continue;
-            EXPECT_LT(far.Overlap(near), far.Area() / 4) << '"' << near.Text << "\" hides \"" << far.Text << '"';
+            EXPECT_LT(far.Overlap(near), far.Area() / 10) << '"' << near.Text << "\" hides \"" << far.Text << '"';
         }
     }
+}
+
+// Whoever starts in a proving ground can stand and look around: nothing reaches him there.
+TEST_P(ProvingGroundStartTest, StandingAtTheStartIsSafe) {
+    Launch(Device::Pad, GetParam());
+    ASSERT_TRUE(RunUntilStage(GetParam()));
+    EXPECT_FALSE(RunUntil([&] { return State() == "Hurt" || Player().IsDead; }, 12)) << "hurt at " << Now() << " s";
+}
+
+// The rivals' row of gunners is for practice: standing before it, as they drop in, does no harm.
+TEST_F(ProvingGroundViewTest, TheRivalsGunnersWatchWhoeverComesToThem) {
+    Launch(Device::Pad, "test_tv");
+    ASSERT_TRUE(RunUntilStage("test_tv"));
+    const auto labels = FindComponents<CanvasText>();
+    const auto label = std::ranges::find_if(labels, [](const auto& text) { return text->Text == "Gunners"; });
+    ASSERT_NE(label, labels.end());
+    Teleport((*label)->Position().WithY(0) + Vector3{-4, 0, 0});
+    EXPECT_FALSE(RunUntil([&] { return State() == "Hurt" || Player().IsDead; }, 8)) << "hurt at " << Now() << " s";
 }
 
 TEST_F(ProvingGroundViewTest, WalkingBackFromTheStartLeadsTheCameraIntoNoHazard) {
@@ -77,6 +101,19 @@ TEST_F(ProvingGroundViewTest, WalkingBackFromTheStartLeadsTheCameraIntoNoHazard)
     }, 6);
     EXPECT_TRUE(walkedOff);
     EXPECT_GT(nearest, 5) << "a hazard came that near the camera";
+}
+
+TEST_F(ProvingGroundViewTest, TheWelcomeOfTheSecondSectionIsSaidOnceAVisitAndNotAgainAfterADeath) {
+    Launch(Device::Pad, "test_b_vk");
+    ASSERT_TRUE(RunUntilStage("test_b_vk"));
+    EXPECT_TRUE(RunUntil([&] { return bool(Player().HUD->MsgBoxObject); }, 1));
+    RunSeconds(6);
+    Player().OnDeathEnter(DeathKind::Normal);
+    ASSERT_TRUE(RunUntil([&] { return FindComponent<PlayerCamera>() && !Player().IsDead; }, 20));
+    ASSERT_TRUE(RunUntilStage("test_b_vk"));
+    EXPECT_FALSE(FindObject("WelcomeOnce"));
+    RunSeconds(2);
+    EXPECT_FALSE(Player().HUD->MsgBoxObject);
 }
 
 } // namespace

@@ -21,6 +21,7 @@ void Canvas::Register(ClassTable<Canvas>& table) {
     table.Field("ReferenceSize", &Canvas::ReferenceSize);
     table.Field("SortOrder", &Canvas::SortOrder);
     table.Field("WorldSpace", &Canvas::WorldSpace);
+    table.Field("BackDepth", &Canvas::BackDepth);
     table.ReadOnly("ScaleFactor", &Canvas::ScaleFactor);
 }
 

@@ -12,6 +12,9 @@ public:
     Vector2 ReferenceSize{1280, 720};
     int SortOrder = 0; ///< higher is drawn later and touched first
     bool WorldSpace = false;
+    /// In the world, canvas units behind its face at which it shows again, mirrored so that it reads from behind
+    /// too: on a board of that thickness. 0 shows it on its face only.
+    float BackDepth = 0;
 
     /// Pixels per canvas unit; 1 in the world.
     float ScaleFactor() const;

@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/drawing/Painter.h"
+#include "engine/render/PassTimes.h"
 #include "engine/render/Render.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/VertexArray.h"
@@ -84,6 +85,7 @@ void DrawCanvases(PixelSize outputSize) {
 
 void DrawFrame(RenderTexture& output) {
     DrawCameras(output);
+    const PassTimes::Scope timing("HUD");
     RunGuiHooks();
     DrawCanvases(output.Size());
 }

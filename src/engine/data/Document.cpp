@@ -2,6 +2,7 @@
 #include "engine/data/Data.h"
 
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 namespace engine {
 
@@ -37,7 +38,7 @@ public:
 
     bool key(string_t& value) override {
         NextKey = value;
-        if (OpenNodes.back()->Find(NextKey)) OpenNodes.back()->Fail(Format("\"{}\" is written twice", value));
+        if (IsWrittenTwice(NextKey)) OpenNodes.back()->Fail(Format("\"{}\" is written twice", value));
         return true;
     }
 
@@ -49,6 +50,7 @@ public:
 private:
     static constexpr std::size_t MaxDepth = 200;
     static constexpr int MostRepeatedValues = 2'000'000;
+    static constexpr std::size_t SearchedMembers = 32;
 
     void ExpectRoomBelow(std::size_t depth) const {
         if (depth >= MaxDepth) OpenNodes.back()->Fail("nested too deeply");
@@ -88,16 +90,31 @@ private:
     bool Open(Data::Kind kind) {
         ExpectRoomBelow(OpenNodes.size());
         OpenNodes.push_back(&Add(kind));
+        KeysOfLargeRecords.emplace_back();
         return true;
     }
 
     bool Close() {
         OpenNodes.pop_back();
+        KeysOfLargeRecords.pop_back();
         return true;
+    }
+
+    /// A small record is searched; a large one keeps a set of its keys, so that a long record costs no more than
+    /// its length.
+    bool IsWrittenTwice(Name key) {
+        const std::vector<Data::Member>& members = OpenNodes.back()->RecordMembers;
+        std::unordered_set<Name>& keys = KeysOfLargeRecords.back();
+        if (members.size() < SearchedMembers) return OpenNodes.back()->Find(key) != nullptr;
+        if (keys.empty()) {
+            for (const Data::Member& member : members) keys.insert(member.Key);
+        }
+        return !keys.insert(key).second;
     }
 
     Document& Target;
     std::vector<Data*> OpenNodes;
+    std::vector<std::unordered_set<Name>> KeysOfLargeRecords; ///< one for each open node
     Name NextKey;
     int RepeatedValues = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/data/Data.h"
 
+#include <concepts>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -15,6 +16,10 @@ public:
     Asset() = default;
     Asset(std::nullptr_t) {}
     Asset(std::shared_ptr<T> target) : Target(std::move(target)) {}
+    /// An asset of a kind derived from this one, such as a cube texture taken as a texture.
+    template <class U>
+        requires(std::derived_from<U, T> && !std::same_as<U, T>)
+    Asset(const Asset<U>& other) : Target(other.Shared()) {}
 
     T* Get() const { return Target.get(); }
     explicit operator bool() const { return Target != nullptr; }
@@ -24,6 +29,7 @@ public:
         return *Target;
     }
     bool operator==(const Asset&) const = default;
+    const std::shared_ptr<T>& Shared() const { return Target; }
 
 private:
     std::shared_ptr<T> Target;

@@ -5,8 +5,16 @@
 namespace engine {
 namespace {
 
+float LargestPart(Vector2 v) { return std::max(std::abs(v.x), std::abs(v.y)); }
+float LargestPart(Vector3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
 template <class V> V Shortened(V v, float maxLength) {
     const float length = Length(v);
+    if (!std::isfinite(length)) {
+        // The squares of finite parts may overflow; a vector of parts that are not finite has no direction.
+        const float largest = LargestPart(v);
+        return std::isfinite(largest) ? Normalized(v / largest) * maxLength : V{};
+    }
     return length > maxLength && length > 0 ? v * (maxLength / length) : v;
 }
 

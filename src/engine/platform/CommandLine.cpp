@@ -33,11 +33,20 @@ PixelSize ReadSize(std::string_view text) {
     return {side(text.substr(0, cross)), side(cross == text.npos ? "" : text.substr(cross + 1))};
 }
 
-PreferenceValue ReadPreference(std::string_view text) {
+PreferenceValue ReadPreference(std::string_view text, std::span<const PreferenceRange> known) {
     const std::size_t equals = text.find('=');
     const auto value = equals == text.npos ? std::nullopt : ParseNumber<double>(text.substr(equals + 1));
     if (equals == 0 || !value) throw DataError("expected KEY=NUMBER");
-    return {std::string(text.substr(0, equals)), *value};
+    const std::string_view key = text.substr(0, equals);
+    if (known.empty()) return {std::string(key), *value};
+
+    const auto range = std::ranges::find(known, key, &PreferenceRange::Key);
+    if (range == known.end()) throw DataError(Format("there is no preference \"{}\"", key));
+    if (!range->Holds(*value)) {
+        throw DataError(Format("{} takes {} from {} to {}", key, range->IsWhole ? "a whole number" : "a number",
+                               range->Lowest, range->Highest));
+    }
+    return {std::string(key), *value};
 }
 
 /// An option each of whose values goes to `take`, which may refuse it with a `DataError`.
@@ -53,7 +62,7 @@ void AddOption(CLI::App& parser, const std::string& name, const std::string& val
     });
 }
 
-void Describe(CLI::App& parser, LaunchOptions& options) {
+void Describe(CLI::App& parser, const GameProfile& game, LaunchOptions& options) {
     parser.add_option("--scene", options.Scene, "Start in that scene")->type_name("NAME|FILE.json");
     parser.add_flag("--headless", options.Headless, "No window or sound; a simulated clock, as fast as it goes");
     AddOption(parser, "--frames", "N", "Stop after N frames",
@@ -72,13 +81,18 @@ void Describe(CLI::App& parser, LaunchOptions& options) {
               [&](auto& value) { options.Size = ReadSize(value); });
     parser.add_option("--user-dir", options.UserFolder, "Where preferences and the save file lie")->type_name("DIR");
     AddOption(parser, "--pref", "KEY=VALUE", "A preference for this run only; may be repeated",
-              [&](auto& value) { options.Preferences.push_back(ReadPreference(value)); });
+              [&](auto& value) { options.Preferences.push_back(ReadPreference(value, game.Preferences)); });
     parser.add_flag("--touch", options.Touch, "Behave as on a phone");
     AddOption(parser, "--seed", "N", "The random seed (headless default 0)",
               [&](auto& value) { options.Seed = ReadCount<std::uint64_t>(value); });
     parser.add_flag("--stats", options.Stats, "Report frame times, draw calls and memory at exit");
     AddOption(parser, "--draw-every", "N", "Draw every Nth frame of a headless run, unseen, for --stats",
               [&](auto& value) { options.DrawEvery = ReadCount<int>(value); });
+    parser.add_flag("--wait-for-passes", options.WaitsForPasses,
+                    "With --stats, finish each pass of the drawing before the next, so that each is timed truly");
+    parser.add_flag("--count-fragments", options.CountsFragments,
+                    "With --stats, count the fragments that opaque surfaces shade in each pixel that they cover; "
+                    "this slows the drawing");
     parser.add_flag("--check-data", options.CheckData, "Load all data, and report what is malformed or dangling");
 }
 
@@ -88,7 +102,7 @@ std::optional<LaunchOptions> ParseCommandLine(const GameProfile& game, int argum
                                               const char* const* arguments) {
     LaunchOptions options{.Scene = game.FirstScene};
     CLI::App parser(game.Title);
-    Describe(parser, options);
+    Describe(parser, game, options);
     try {
         parser.parse(argumentCount, arguments);
     } catch (const CLI::Success& help) {

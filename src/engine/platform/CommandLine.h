@@ -24,6 +24,8 @@ struct LaunchOptions {
     std::optional<std::uint64_t> Seed;
     bool Stats = false;
     int DrawEvery = 0; ///< frames; 0 for never
+    bool WaitsForPasses = false;
+    bool CountsFragments = false;
     bool CheckData = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/PassTimes.h"
 #include "engine/render/Render.h"
 
 #include <SDL.h>
@@ -63,6 +64,9 @@ GameLoop::GameLoop(const GameProfile& game, const LaunchOptions& options)
     // A phone has no controls but those that the first scene leaves on the screen for the whole run.
     if (options.Touch && options.Scene != game.FirstScene) Scenes().LoadNow(game.FirstScene);
     Scenes().LoadNow(options.Scene);
+    Service<PassTimes>().IsOn = options.Stats;
+    Service<PassTimes>().WaitsForPasses = options.Stats && options.WaitsForPasses;
+    Service<DrawStats>().CountsFragments = options.Stats && options.CountsFragments;
     TheWorld.Draw = [this] { Draw(EndsAfter(TheWorld.Time.Frame() + 1)); };
 }
 
@@ -97,15 +101,20 @@ void GameLoop::RunInWindow() {
 
 void GameLoop::RunFrame(double seconds) {
     if (Options.Stats) Stats.BeginFrame();
+    Service<Screen>().IsDrawn = WillDraw(EndsAfter(TheWorld.Time.Frame() + 1));
     TheWorld.RunFrame(seconds);
     if (Options.Stats) Stats.EndFrame();
     if (!Tracer.IsEmpty()) PrintAtOnce(Tracer.Line());
 }
 
-void GameLoop::Draw(bool isLastFrame) {
-    const bool savesPicture = isLastFrame && std::exchange(ScreenshotIsDue, false);
+bool GameLoop::WillDraw(bool isLastFrame) const {
     const bool isSampled = Options.DrawEvery > 0 && TheWorld.Time.Frame() % Options.DrawEvery == 0;
-    if (!TheWindow && !savesPicture && !isSampled) return;
+    return TheWindow || (isLastFrame && ScreenshotIsDue) || isSampled;
+}
+
+void GameLoop::Draw(bool isLastFrame) {
+    if (!WillDraw(isLastFrame)) return;
+    const bool savesPicture = isLastFrame && std::exchange(ScreenshotIsDue, false);
 
     const auto drawInto = [&](RenderTexture& picture) {
         DrawFrame(picture);

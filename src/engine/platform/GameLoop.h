@@ -22,6 +22,7 @@ private:
     void RunInWindow();
     void RunFrame(double seconds);
     void Draw(bool isLastFrame);
+    bool WillDraw(bool isLastFrame) const;
 
     /// Whether the run ends once it has had that many frames.
     bool EndsAfter(int frames) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -7,12 +8,30 @@
 
 namespace engine {
 
+/// A preference that a game reads, and the values that it can take.
+struct PreferenceRange {
+    std::string Key;
+    double Lowest = 0, Highest = 1;
+    bool IsWhole = true;
+
+    bool Holds(double value) const {
+        return value >= Lowest && value <= Highest && (!IsWhole || value == static_cast<int>(value));
+    }
+};
+
 /// Small numbers kept between runs, in the user folder. Reached as `Service<Preferences>()`.
 class Preferences {
 public:
     static constexpr std::string_view FileName = "preferences.json";
 
-    /// Reads the file. One that is damaged is set aside with a warning.
+    /// Files that are set aside take the names FileName + ".damaged", ".damaged.2" and so on, up to this many.
+    static constexpr int MostSetAside = 10;
+
+    /// Far more than any game stores, and little enough to read at once.
+    static constexpr std::uintmax_t MostBytes = 1 << 20;
+
+    /// Reads the file. One that is damaged or cannot be read is set aside with a warning; when it cannot be set
+    /// aside, it stays, and this run saves nothing over it.
     Preferences();
 
     bool Has(std::string_view key) const { return Find(key).has_value(); }
@@ -42,8 +61,10 @@ private:
     std::optional<double> Find(std::string_view key) const;
     void Set(std::string_view key, double value);
     void Read();
+    void SetAside(std::string_view damage);
 
     std::filesystem::path File;
+    bool KeepsDamagedFile = false; ///< the file in place could not be set aside, so saving would lose it
     Table Stored, Defaults, Overrides;
 };
 

@@ -7,6 +7,9 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <pugixml.hpp>
 
@@ -22,6 +25,30 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 Surface Checked(SDL_Surface* surface, const std::filesystem::path& file) {
     if (!surface) throw Error(Format("{}: not a usable image: {}", file.string(), SDL_GetError()));
     return {surface, &SDL_FreeSurface};
+}
+
+/// A stream that appends what is written to a text.
+SDL_RWops* ToText(std::string& text) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) throw Error(Format("no memory for a picture: {}", SDL_GetError()));
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &text;
+    stream->size = [](SDL_RWops* self) {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64, int) {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
 }
 
 void ExpectUsableSide(double pixels, const std::filesystem::path& file) {
@@ -120,8 +147,17 @@ void Image::SavePng(const std::filesystem::path& file) const {
     for (int y = 0; y < Size.Height; ++y) {
         std::copy_n(&Bytes[OffsetOf(Size, 0, y)], Size.Width * PixelBytes, RowFromBottom(*surface, y));
     }
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    // Encoded in memory first: writing through the library, a failure as the file is closed goes unnoticed.
+    std::string png;
+    if (IMG_SavePNG_RW(surface.get(), ToText(png), /*freedst=*/1) != 0) {
         throw Error(Format("{}: cannot be written: {}", file.string(), SDL_GetError()));
+    }
+    std::FILE* stream = std::fopen(file.c_str(), "wb");
+    if (!stream) throw Error(Format("{}: cannot be written: {}", file.string(), std::strerror(errno)));
+    const bool written = std::fwrite(png.data(), 1, png.size(), stream) == png.size() && std::fflush(stream) == 0;
+    const int problem = errno;
+    if (std::fclose(stream) != 0 || !written) {
+        throw Error(Format("{}: cannot be written: {}", file.string(), std::strerror(written ? errno : problem)));
     }
 }
 

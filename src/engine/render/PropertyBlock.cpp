@@ -21,6 +21,18 @@ void PropertyBlock::SetUvTransform(Vector2 tiling, Vector2 offset) {
     SetVector("_Uv", {tiling.x, tiling.y, offset.x, offset.y});
 }
 
+void PropertyBlock::SetTextureOffset(Name transform, Vector2 offset) {
+    const Entry* set = Find(transform);
+    const Vector4 old = set ? set->Value : Vector4{1, 1, 0, 0};
+    SetVector(transform, {old.x, old.y, offset.x, offset.y});
+}
+
+Name PropertyBlock::UvTransformOf(Name texture) {
+    static const Name main = "_MainTex", mainTransform = "_Uv";
+    if (texture == main) return mainTransform;
+    return texture + "_Uv";
+}
+
 Color PropertyBlock::GetColor(Name name) const {
     const Vector4 value = GetVector(name);
     return {value.x, value.y, value.z, value.w};

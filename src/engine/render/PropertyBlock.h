@@ -28,6 +28,11 @@ public:
 
     /// Moves a surface's texture and pattern: its coordinates become `uv * tiling + offset`.
     void SetUvTransform(Vector2 tiling, Vector2 offset);
+    /// Moves one texture, keeping its tiling (1, 1 when none was set). Takes the name of its transform.
+    void SetTextureOffset(Name transform, Vector2 offset);
+    /// The tiling and offset of a texture: "_Uv" for "_MainTex", which patterns follow too, and the texture's name
+    /// with "_Uv" appended for any other.
+    static Name UvTransformOf(Name texture);
 
     float GetFloat(Name name) const { return GetVector(name).x; }
     Color GetColor(Name name) const;

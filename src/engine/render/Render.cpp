@@ -3,6 +3,7 @@
 #include "engine/core/Nesting.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Enabled.h"
+#include "engine/render/PassTimes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/pipeline/PostChain.h"
@@ -16,6 +17,7 @@ constexpr int DeepestNesting = 8;
 struct FrameState {
     std::vector<Ref<Camera>> Cameras; ///< in the order in which they draw
     int Nested = 0;
+    const RenderTexture* Screen = nullptr; ///< what the cameras on screen draw into, while a frame is drawn
     /// By nesting, so that a frame allocates nothing. There is a list for every depth from the start: a camera
     /// that a listener draws would otherwise grow this while the outer list is being walked, and move it.
     std::vector<std::vector<Ref<Component>>> Listeners = std::vector<std::vector<Ref<Component>>>(DeepestNesting);
@@ -91,12 +93,16 @@ void ListCameras(std::vector<Ref<Camera>>& cameras) {
 
 void Render(const Camera& camera, RenderTexture& target) {
     if (!GlContext::Exists()) return;
-    const Nesting nesting(Service<FrameState>().Nested, DeepestNesting, "cameras draw one another without end");
+    FrameState& state = Service<FrameState>();
+    const Nesting nesting(state.Nested, DeepestNesting, "cameras draw one another without end");
+    // A camera that draws off the screen is one pass, whatever it draws; the one on screen has the scene's passes.
+    const bool isOnScreen = &target == state.Screen;
+    const PassTimes::Scope timing(isOnScreen ? Name() : camera.Object().GetName());
     NotifyRenderers(camera, target.Size());
     const SceneObject& object = camera.Object();
     const bool hasEffects = NextImageEffect(object, 0) < object.ComponentCount();
     if (target.Format() == TargetFormat::Depth || (target.Format() == TargetFormat::ColorAndDepth && !hasEffects)) {
-        return Service<ScenePass>().Draw(camera, target);
+        return Service<ScenePass>().Draw(camera, target, isOnScreen);
     }
 
     const TemporaryTexture scene(target.Size(), TargetFormat::ColorAndDepth);
@@ -108,18 +114,24 @@ void Render(const Camera& camera, RenderTexture& target) {
             scene->CopyDepthFrom(target);
         }
     }
-    Service<ScenePass>().Draw(camera, *scene);
+    Service<ScenePass>().Draw(camera, *scene, isOnScreen);
+    const PassTimes::Scope effects(isOnScreen ? "image effects" : Name());
     RunImageChain(object, scene, target);
     if (target.Format() == TargetFormat::ColorAndDepth) target.CopyDepthFrom(*scene);
 }
 
 void DrawCameras(RenderTexture& output) {
     if (!GlContext::Exists()) return;
-    Service<DrawStats>() = {};
+    DrawStats& stats = Service<DrawStats>();
+    stats = {.CountsFragments = stats.CountsFragments};
     std::vector<Ref<Camera>>& cameras = Service<FrameState>().Cameras;
     ListCameras(cameras);
 
     const TemporaryTexture screen(Service<Screen>().Size(), TargetFormat::ColorAndDepth);
+    const struct OnScreen {
+        explicit OnScreen(const RenderTexture& texture) { Service<FrameState>().Screen = &texture; }
+        ~OnScreen() { Service<FrameState>().Screen = nullptr; }
+    } onScreen(*screen);
     bool isDrawn = false;
     for (const Ref<Camera>& camera : cameras) {
         if (!camera) continue;
@@ -128,6 +140,7 @@ void DrawCameras(RenderTexture& output) {
         if (isFirstOnScreen && camera->Clear >= ClearMode::Depth) screen->Clear(Color::Black);
         Render(*camera, target ? *target : *screen);
     }
+    const PassTimes::Scope timing("post");
     if (isDrawn) Service<PostChain>().Run(*screen, output);
     else output.Clear(Color::Black);
 }

@@ -10,6 +10,11 @@ class Camera;
 struct DrawStats {
     int DrawCalls = 0; ///< since the last `DrawCameras` began
     long long Triangles = 0;
+
+    /// Whether the opaque surfaces of the view on screen are drawn once more, to count the fragments that they shade:
+    /// a pixel that several surfaces cover, each nearer than the one before, pays for all of them.
+    bool CountsFragments = false;
+    long long Fragments = 0, CoveredPixels = 0;
 };
 
 /// Draws one camera's view, enabled or not, then runs the `OnImageRendered` hooks of its object in their order.

@@ -22,6 +22,10 @@ struct Screen {
     /// The scene is drawn at this fraction of the window's size and scaled up: 2 is half resolution.
     int Divisor = 1;
 
+    /// Whether the frame being run ends in a picture. What is drawn off the screen for the picture alone waits for
+    /// a frame that has one: a headless run draws only some of its frames, or none.
+    bool IsDrawn = true;
+
     /// The size drawn at. Screen points count its pixels from the bottom left.
     PixelSize Size() const { return Window / Max(Divisor, 1); }
 };

@@ -101,18 +101,19 @@ void Texture::BindForSurface(int unit) {
 
 void Texture::BindWith(int unit, const Sampling& sampling) {
     const bool isNew = !Handle;
+    const GLenum target = IsCube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
     if (isNew) Handle = GlObject(GlObject::Kind::Texture);
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, Handle.Id());
+    glBindTexture(target, Handle.Id());
     if (isNew) Create();
     if (Applied == sampling) return;
 
     Applied = sampling;
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, axis, sampling.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) {
+        glTexParameteri(target, axis, sampling.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, sampling.MipLimit);
-    if (HighestAnisotropy() > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, sampling.Anisotropy);
+    glTexParameteri(target, GL_TEXTURE_BASE_LEVEL, sampling.MipLimit);
+    if (HighestAnisotropy() > 1) glTexParameterf(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, sampling.Anisotropy);
 }
 
 void Texture::Upload(PixelSize size, PixelFormat format, const void* pixels) {

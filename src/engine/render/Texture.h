@@ -24,6 +24,8 @@ public:
     /// Empty for a texture that was made in code.
     const std::filesystem::path& File() const { return SourceFile; }
     PixelSize Size();
+    /// Six faces, sampled by direction.
+    bool IsCubeMap() const { return IsCube; }
 
     // The rest needs a GL context.
 
@@ -46,6 +48,7 @@ protected:
     PixelSize Dimensions;
     GlObject Handle;
     bool CanRepeat = true;
+    bool IsCube = false; ///< six faces, bound as a cube map
 
 private:
     struct Sampling {

@@ -105,6 +105,11 @@ void Character::SnapToGround() {
     if (IsSnappedToGround()) PositionToPoint();
 }
 
+void Character::SetMachineState(Name stateName) {
+    if (stateName == "StateJump") Enter(JumpState());
+    else CharacterBase::SetMachineState(stateName);
+}
+
 bool Character::HasState(Name stateName) const {
     return CharacterBase::HasState(stateName) || CommonStates.Contains(stateName) || Traits.States.Contains(stateName);
 }

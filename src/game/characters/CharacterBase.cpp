@@ -63,8 +63,6 @@ void CharacterBase::SetMachineState(Name stateName) {
     if (stateName == "StateGround") {
         PositionToPoint();
         Enter(STATE(*this, StateGround));
-    } else if (stateName == "StateJump") {
-        Enter(JumpState());
     } else if (stateName == "StateAir") {
         Enter(AirState());
     } else if (stateName == "StateHurt") {

@@ -36,6 +36,7 @@ public:
     Name GetState() const final { return PlayerState; }
     void SetState(Name stateName) final;
     void SetMachineState(Name stateName) override;
+    void JumpOff() final { Enter(JumpState()); }
     static void Register(ClassTable<CharacterBase>& table);
 
     // The states that others hand control back to.
@@ -70,7 +71,7 @@ protected:
     /// The state in which the character falls.
     virtual StateStep AirState() = 0;
 
-    /// The state that a jump starts, which a set piece names to let go of its rider. Falling, for one who cannot jump.
+    /// The state that a jump starts, in which a set piece lets go of its rider. Falling, for one who cannot jump.
     virtual StateStep JumpState() { return AirState(); }
 
     /// Puts a fresh character into its first state, unless it starts by talking.

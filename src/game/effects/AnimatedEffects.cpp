@@ -27,7 +27,8 @@ constexpr float RainDelay = 1.5f;    ///< seconds from a switch to rain before i
 constexpr float WindInterval = 0.1f; ///< seconds between gusts
 constexpr float WindFollow = 9;      ///< per second
 constexpr float AuraFollow = 10;     ///< per second
-constexpr float HurtFrom = 0.025f, HurtUntil = 0.1f;
+constexpr float HurtFrom = 0.025f, HurtUntil = 0.1f; ///< seconds after an explosion is spawned
+constexpr float Lifetime = 2;                         ///< seconds that an explosion lasts
 
 template <class T> const T* RandomEntry(const List<T>& list) {
     return list.empty() ? nullptr : &list[static_cast<std::size_t>(Random().Range(0, static_cast<int>(list.size())))];
@@ -187,9 +188,10 @@ void TropicalWeather::SetRainVolume(float Vol) {
     }
 }
 
-void TropicalWeather::BlockDrops(bool blocked) const {
+// Only ever adds a block for this frame: the drops clear it themselves, and a shelter may have set it already.
+void TropicalWeather::BlockDrops() const {
     if (Player && Player->CameraFX && Player->CameraFX->CameraWaterDrops) {
-        Player->CameraFX->CameraWaterDrops->IsBlocked = blocked;
+        Player->CameraFX->CameraWaterDrops->IsBlocked = true;
     }
 }
 
@@ -212,7 +214,7 @@ void TropicalWeather::GrabSettings() {
     Sky1Alpha = 1;
     Sky2Alpha = 0;
     PlayRain(false);
-    if (LensEffects()) BlockDrops(true);
+    if (LensEffects()) BlockDrops();
     SetRainVolume(0);
 }
 
@@ -257,7 +259,7 @@ void TropicalWeather::FrameTick() {
         Switched = false;
     }
     if (Switched && !IsRainEmitting && Since(StartTime) > RainDelay) PlayRain(true);
-    if (LensEffects()) BlockDrops(!Switched || Since(StartTime) < RainDelay);
+    if (LensEffects() && (!Switched || Since(StartTime) < RainDelay)) BlockDrops();
     LerpFactor = MoveTowards(LerpFactor, Switched ? 1.0f : 0.0f, DeltaTime() * WeatherRate);
     Blend(LerpFactor);
     SetRainVolume(LerpFactor * RainVol);
@@ -319,6 +321,7 @@ void UVAnimationUtils::Register(ClassTable<UVAnimationUtils>& table) {
 
 void UVAnimationUtils::OnStarted() {
     Timer = ResetTimer = Now();
+    OffsetTransform = PropertyBlock::UvTransformOf(OffsetInputName);
     if (UseTextureAnimation) ShowFrame();
 }
 
@@ -349,11 +352,7 @@ void UVAnimationUtils::FrameTick() {
     for (const Asset<engine::Material>& material : Materials) {
         if (!material) continue;
         if (UseOffsetAnimation) {
-            static const Name uv = "_Uv";
-            Vector4 transform = material->Find(uv) ? material->GetVector(uv) : Vector4{1, 1, 0, 0};
-            transform.z = XOffsetCurve.Evaluate(Now());
-            transform.w = YOffsetCurve.Evaluate(Now());
-            material->SetVector(uv, transform);
+            material->SetTextureOffset(OffsetTransform, {XOffsetCurve.Evaluate(Now()), YOffsetCurve.Evaluate(Now())});
         }
         if (UseAlphaAnimation) {
             const Color color = material->GetColor(AlphaInputName);
@@ -441,7 +440,10 @@ void ExplosionEffect::SetTriggerCol(bool Enabled) {
     if (TriggerCollider) TriggerCollider->SetEnabled(Enabled);
 }
 
-void ExplosionEffect::OnStarted() { StartTime = Now(); }
+void ExplosionEffect::OnStarted() {
+    StartTime = Now();
+    Destroy(Object(), Lifetime);
+}
 
 void ExplosionEffect::FrameTick() {
     const float t = Since(StartTime);

@@ -112,7 +112,7 @@ public:
 
 private:
     void Blend(float f);
-    void BlockDrops(bool blocked) const;
+    void BlockDrops() const;
 
     Ref<PlayerBase> Player;
     float StartTime = 0;
@@ -160,6 +160,7 @@ public:
 private:
     void ShowFrame();
     float Timer = 0, ResetTimer = 0;
+    Name OffsetTransform; ///< of the texture named by `OffsetInputName`
 };
 
 /// Caustics cast by water, as a flip-book on the object's material.

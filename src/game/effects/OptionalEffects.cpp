@@ -55,11 +55,14 @@ void PlanarReflection::Register(ClassTable<PlanarReflection>& table) {
     table.Field("m_ReflectLayers", &PlanarReflection::m_ReflectLayers);
 }
 
+constexpr int WholeCamera = 6; ///< sixths
+
 bool PlanarReflection::CreateSurfaceObjects(const Camera& currentCamera, Ref<Camera>& reflectionCamera) {
     bool isNew = false;
     if (!m_ReflectionTexture || m_OldReflectionTextureSize != m_TextureSize) {
         const PixelSize size = currentCamera.Size();
-        const float share = static_cast<float>(Max(m_TextureSize, 1)) / 6;
+        // Never larger than the camera's own picture, whatever the size asks for.
+        const float share = static_cast<float>(Clamp(m_TextureSize, 1, WholeCamera)) / WholeCamera;
         m_ReflectionTexture =
             std::make_shared<RenderTexture>(PixelSize{Max(RoundToInt(share * static_cast<float>(size.Width)), 1),
                                                       Max(RoundToInt(share * static_cast<float>(size.Height)), 1)},
@@ -209,8 +212,6 @@ void SurfaceReflectionArea::FrameTick() {
     static const Name keyword = "PLANARREF";
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    Ref<Camera> reflection;
-    CreateSurfaceObjects(*camera, reflection);
 
     const Frustum seen(camera->ProjectionMatrix() * camera->ViewMatrix());
     Ref<ReflectionArea> nearest;
@@ -237,9 +238,12 @@ void SurfaceReflectionArea::FrameTick() {
     const List<Asset<Material>>& surfaces = PickedSurfaces;
     const bool shown = Settings::Options().Reflections > 0;
     for (const Asset<Material>& surface : surfaces) surface->SetKeyword(keyword, shown);
-    if (shown) ShowOn(surfaces, *camera);
 
-    // Drawn even while the option hides it: only the keyword does.
+    // Drawn only for a picture that shows it: while the option hides it, a whole view would be drawn for nothing.
+    if (!shown || !Service<Screen>().IsDrawn) return;
+    Ref<Camera> reflection;
+    CreateSurfaceObjects(*camera, reflection);
+    ShowOn(surfaces, *camera);
     UpdateCameraModes(*camera, *reflection);
     Mirror(*camera, *reflection, nearest->Position(), nearest->Up(), m_clipPlaneOffset, surfaces);
 }

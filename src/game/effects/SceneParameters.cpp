@@ -4,6 +4,7 @@
 #include "engine/render/Enabled.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "game/player/PlayerBase.h"
 
 #include <charconv>
@@ -129,10 +130,17 @@ void SceneParameters::Register(ClassTable<SceneParameters>& table) {
     table.Field("UseShadows", &SceneParameters::UseShadows);
     table.Field("UseVolumetricLight", &SceneParameters::UseVolumetricLight);
     table.Field("VolumetricSetting", &SceneParameters::VolumetricSetting);
+    table.Field("StageCubemap", &SceneParameters::StageCubemap);
     table.Field("LightPresets", &SceneParameters::LightPresets);
     table.Field("LightAnimationPresets", &SceneParameters::LightAnimationPresets);
     table.ReadOnly("LightChange", &SceneParameters::LightChange);
     table.ReadOnly("LightAnimationChange", &SceneParameters::LightAnimationChange);
+    table.ReadOnly("MainAnimColor", &SceneParameters::MainAnimColor);
+    table.ReadOnly("MainAnimSpeed", &SceneParameters::MainAnimSpeed);
+    table.ReadOnly("SubAnimColor", &SceneParameters::SubAnimColor);
+    table.ReadOnly("SubAnimSpeed", &SceneParameters::SubAnimSpeed);
+    table.ReadOnly("AmbAnimColor", &SceneParameters::AmbAnimColor);
+    table.ReadOnly("AmbAnimSpeed", &SceneParameters::AmbAnimSpeed);
 }
 
 Color SceneParameters::StringToColor(std::string_view text, bool& ok) {
@@ -296,6 +304,14 @@ void SceneParameters::SetAmbient(Color color) {
     }
 }
 
+// A stage without a cube clears the last stage's, and its shiny surfaces mirror a clear day.
+void SceneParameters::OnCreated() { UpdateCubemap(); }
+
+void SceneParameters::UpdateCubemap() {
+    static const Name cube = "_Cube";
+    Service<ShaderGlobals>().SetTexture(cube, StageCubemap);
+}
+
 void SceneParameters::OnStarted() {
     IsIdle = LightPresets.empty() && LightAnimationPresets.empty();
     if (IsIdle) return;
@@ -359,16 +375,16 @@ void SceneParameters::SetLightAnimationPreset(const std::string& main, const std
     AnimSubLight = sub;
     AnimAmbient = ambient;
     for (const LightAnimationPreset& preset : LightAnimationPresets) {
-        if (preset.PresetName == main) MainAnim = {&preset.LightGradient, preset.Speed};
-        if (preset.PresetName == sub) SubAnim = {&preset.LightGradient, preset.Speed};
-        if (preset.PresetName == ambient) AmbAnim = {&preset.LightGradient, preset.Speed};
+        if (preset.PresetName == main) std::tie(MainAnimColor, MainAnimSpeed) = std::tie(preset.LightGradient, preset.Speed);
+        if (preset.PresetName == sub) std::tie(SubAnimColor, SubAnimSpeed) = std::tie(preset.LightGradient, preset.Speed);
+        if (preset.PresetName == ambient) std::tie(AmbAnimColor, AmbAnimSpeed) = std::tie(preset.LightGradient, preset.Speed);
     }
 }
 
 // A name that no preset bears, or a preset of no length, leaves the starting colour.
-Color SceneParameters::Animation::At(float now, Color fallback) const {
-    if (!Colors || !(Speed > 0)) return fallback;
-    return Colors->Evaluate(std::fmod(now, Speed) / Speed);
+Color SceneParameters::AnimatedColor(const Gradient& colors, float speed, float now, Color fallback) {
+    if (!(speed > 0)) return fallback;
+    return colors.Evaluate(std::fmod(now, speed) / speed);
 }
 
 void SceneParameters::FrameTick() {
@@ -395,13 +411,13 @@ void SceneParameters::FrameTick() {
         const float now = Now();
         if (MainLightComp) {
             MainLightComp->Color =
-                Blend(MainLightComp->Color, animating ? MainAnim.At(now, OrigMainColor) : OrigMainColor, t);
+                Blend(MainLightComp->Color, animating ? AnimatedColor(MainAnimColor, MainAnimSpeed, now, OrigMainColor) : OrigMainColor, t);
         }
         if (SubLightComp) {
             SubLightComp->Color =
-                Blend(SubLightComp->Color, animating ? SubAnim.At(now, OrigSubColor) : OrigSubColor, t);
+                Blend(SubLightComp->Color, animating ? AnimatedColor(SubAnimColor, SubAnimSpeed, now, OrigSubColor) : OrigSubColor, t);
         }
-        SetAmbient(Blend(Ambient(), animating ? AmbAnim.At(now, OrigAmbColor) : OrigAmbColor, t));
+        SetAmbient(Blend(Ambient(), animating ? AnimatedColor(AmbAnimColor, AmbAnimSpeed, now, OrigAmbColor) : OrigAmbColor, t));
     }
 }
 

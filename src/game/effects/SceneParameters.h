@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Gradient.h"
+#include "engine/render/CubeTexture.h"
 #include "engine/render/Light.h"
 #include "game/Engine.h"
 #include "game/objects/ObjectBase.h"
@@ -59,6 +60,7 @@ public:
     bool UseShadows = true;
     bool UseVolumetricLight = false;
     int VolumetricSetting = 0;
+    Asset<CubeTexture> StageCubemap; ///< what shiny surfaces mirror: the global "_Cube"
     List<LightPreset> LightPresets;
     List<LightAnimationPreset> LightAnimationPresets;
 
@@ -73,6 +75,11 @@ public:
     // Set by the volumes.
     bool LightChange = false, LightAnimationChange = false;
 
+    // The colours that the lights and the ambient colour run through, and the seconds of one pass, from the animation
+    // presets last applied. A speed of 0, as before any preset was named, keeps the starting colour.
+    Gradient MainAnimColor, SubAnimColor, AmbAnimColor;
+    float MainAnimSpeed = 0, SubAnimSpeed = 0, AmbAnimSpeed = 0;
+
     /// Imports the lighting text. True when all of it was read.
     bool ReadParameters();
     static Color StringToColor(std::string_view text, bool& ok);
@@ -83,18 +90,17 @@ public:
     void SetLightAnimationPreset(const std::string& main, const std::string& sub, const std::string& ambient);
     Vector3 GetNewDir(Vector3 origDir, int index) const;
 
+    /// Publishes `StageCubemap` again, after it was changed.
+    void UpdateCubemap();
+
+    void OnCreated() override;
     void OnStarted() override;
     void FrameTick() override;
     static void Register(ClassTable<SceneParameters>& table);
 
 private:
-    /// The colours that a light or the ambient colour runs through; none for a name that no preset has.
-    struct Animation {
-        const Gradient* Colors = nullptr;
-        float Speed = 0;
-        Color At(float now, Color fallback) const;
-    };
-
+    /// The colour of an animation at `now`, or `fallback` for one of no length.
+    static Color AnimatedColor(const Gradient& colors, float speed, float now, Color fallback);
     Color Ambient() const;
     void SetAmbient(Color color);
 
@@ -106,7 +112,6 @@ private:
         AmbChangeColor{0, 0, 0, 0}; ///< black until a preset is named
     float MainChangeInt = 0, SubChangeInt = 0;
     Vector3 MainChangeDir, SubChangeDir;
-    Animation MainAnim, SubAnim, AmbAnim;
     Color OrigMainColor, OrigSubColor, OrigAmbColor;
     float OrigMainInt = 0, OrigSubInt = 0;
     Vector3 OrigMainDir, OrigSubDir;

@@ -304,9 +304,9 @@ void SDMControl::OnStarted() {
         Watched = Bounds::Around(Watched.Center(), Watched.Extents() + Vector3{WatchMargin, WatchMargin, WatchMargin});
     }
     if (boxCollider) {
-        // The band that both cameras see, down from the ground camera.
-        const float band = groundCam->FarClip;
-        boxCollider->SetCenter({0, groundCam->Object().LocalPosition().y - band * 0.5f, 0});
+        // From the lowest ground to the top of the snow on the highest: whatever presses the tile reaches into it.
+        const float band = b.High.y + SRTP->displacement - b.Low.y;
+        boxCollider->SetCenter({0, b.Center().y + SRTP->displacement * 0.5f, 0});
         boxCollider->SetSize({2 * b.Extents().x, band, 2 * b.Extents().z});
     }
     SRTP->active = true;

@@ -86,6 +86,8 @@ protected:
     /// Takes its place and its first state.
     virtual void Appear();
     virtual bool Roams() const { return false; }
+    /// Its search turns are quarter turns half of the time, rather than always about-turns. Most who turn so roam.
+    virtual bool TurnsByQuarters() const { return Roams(); }
     virtual float SeekTurnSpeed() const { return Traits.TurnSpeed; }
     virtual void OnSighting();
 

@@ -120,7 +120,7 @@ void Enemy::AfterSearchTurn() {
 
 void Enemy::BeginSearchTurn() {
     Animate(Traits.Animations.SearchTurn);
-    const bool isQuarterTurn = Roams() && TossCoin();
+    const bool isQuarterTurn = TurnsByQuarters() && TossCoin();
     TargetPosition = Position() + Vector3::Up - (isQuarterTurn ? Mesh->Right() : Mesh->Forward());
     IsTurning = true;
 }

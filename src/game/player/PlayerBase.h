@@ -169,6 +169,11 @@ public:
 
     /// Hands control back to one of the character's own states, such as "StateGround".
     virtual void SetMachineState(Name /*stateName*/) {}
+
+    /// A set piece lets go of its rider with a jump. The high-speed form and the board rider, who ignore a request for
+    /// "StateJump" (A on a path or rail does nothing for them), take their own airborne state here: a set piece that
+    /// asked for the jump by name would hold them for good.
+    virtual void JumpOff() { SetMachineState("StateJump"); }
     virtual void OnWaterSlideEnter(Name /*spline*/, bool /*triggerState*/, float /*speed*/) {}
 
     /// Only the lead character and its high-speed variant have a super form.

@@ -168,6 +168,26 @@ TEST_F(CanvasDrawingTest, ASignReadsFromTheFrontAndIsHiddenByWhatStandsBeforeIt)
     EXPECT_FALSE(WhereIs(Frame(), Green).IsEmpty());
 }
 
+// A sign on a board shows on the board's back too, reading the right way round; without a depth, its back is blank.
+TEST_F(CanvasDrawingTest, ASignWithABackReadsFromBehindOverItsBoard) {
+    for (const float depth : {0.0f, 10.0f}) {
+        Relaunch();
+        LoadObjects(Format(R"([{{"components": [{{"type": "Camera", "Clear": "Color"}}]}},
+            {{"position": [0, 0, 5], "rotation": [0, 180, 0], "scale": 0.04, "children": [
+              {{"position": [0, 0, 5], "components": [{{"type": "MeshRenderer", "Mesh": {{"shape": "box", "size": [400, 300, 6]}}}}]}}],
+             "components": [{{"type": "Canvas", "WorldSpace": true, "Size": [200, 99], "BackDepth": {}}},
+              {{"type": "CanvasText", "FontSize": 90, "Text": "<color=#FF0000>H</color><color=#00FF00>H</color>"}}]}}])",
+                           depth));
+        const Bounds red = WhereIs(Frame(), Red), green = WhereIs(Frame(), Green);
+        if (depth == 0) {
+            EXPECT_TRUE(red.IsEmpty() && green.IsEmpty()) << "a blank back";
+            continue;
+        }
+        ASSERT_FALSE(red.IsEmpty() || green.IsEmpty());
+        EXPECT_LT(red.High.x, green.Low.x) << "mirrored";
+    }
+}
+
 TEST_F(CanvasDrawingTest, AVideoKeepsUnscaledTimeWhetherItIsDrawnOrNot) {
     const auto film = R"({"type": "VideoPlayer", "Anchor": "Fill", "Clip": "Videos/Drift", "Loop": true})";
     const Image opening = ShowOne(film);

@@ -117,6 +117,12 @@ TEST_F(CanvasTest, AStickAppearsUnderTheFirstFingerAndTiltsWithIt) {
     Lift(0);
     EXPECT_EQ(stick->Tilt(), Vector2{});
     EXPECT_FALSE(FindObject("Base"));
+
+    // A finger far beyond any screen tilts it fully, and no further.
+    Touch(0, 500, 500);
+    Touch(0, 3e38f, 500);
+    EXPECT_EQ(stick->Tilt(), (Vector2{1, 0}));
+    EXPECT_THAT(FindObject("Knob")->Position(), IsNear({600, 500, 0}, 0.01f));
 }
 
 } // namespace

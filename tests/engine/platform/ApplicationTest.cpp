@@ -44,11 +44,18 @@ TEST_F(ApplicationTest, BadArgumentsAndDataAreNamedAndEndWithStatusTwo) {
         {"--size 1280", "--size 1280"},
         {"--size 0x720", "--size 0x720"},
         {"--pref Res", "--pref Res"},
+        {"--pref Foo=1", "--pref Foo=1: there is no preference \"Foo\""},
+        {"--pref ' Res=1'", "there is no preference \" Res\""},
+        {"--pref Ref=1000", "--pref Ref=1000: Ref takes a whole number from 0 to 3"},
+        {"--pref Ref=60", "Ref takes a whole number from 0 to 3"},
+        {"--pref Res=1.5", "Res takes a whole number from 0 to 4"},
+        {"--pref Music=2", "Music takes a number from 0 to 1"},
         {"--trace RigidBody", "--trace RigidBody"},
         {"--trace Nobody.position", "--trace Nobody.position"},
         {"--trace RigidBody.Colour", "--trace RigidBody.Colour"},
         {"--trace :RigidBody.Mass", "--trace :RigidBody.Mass"},
         {"--trace Ball:Nobody.position", "--trace Ball:Nobody.position"},
+        {"--trace RigidBody.Mass,Collider.position,' RigidBody.Mass'", "--trace RigidBody.Mass: is named twice"},
         {"--scene Nowhere", "Nowhere"},
         {"--input missing.txt", "missing.txt"},
         {"--input " + File("moves.txt", "0 Start=1\n5 Jump=1"), "moves.txt:2"},
@@ -132,6 +139,14 @@ TEST_F(ApplicationTest, APhoneHasItsOwnDefaultsAndIsSteeredByTouchInAnyScene) {
     EXPECT_THAT(RunProgram(options).Output, HasSubstr(R"("Resolution":1)"));
 }
 
+TEST_F(ApplicationTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    for (const std::string& file : {std::string("/dev/full"), (Folder.Path / "missing/picture.png").string()}) {
+        const auto run = RunProgram(HalfRedScene() + " --headless --frames 1 --screenshot " + file);
+        EXPECT_EQ(run.Status, 1) << file;
+        EXPECT_THAT(run.Log, HasSubstr(file + ": cannot be written"));
+    }
+}
+
 TEST_F(ApplicationTest, AScreenshotNeedsNoDisplay) { ExpectHalfRedPicture("--headless", "env -u DISPLAY"); }
 TEST_F(ApplicationTest, PlaysInARealWindow) { ExpectHalfRedPicture("", "SDL_VIDEODRIVER=x11 xvfb-run -a"); }
 
@@ -158,7 +173,10 @@ TEST_F(ApplicationTest, TheGamesOwnDataIsSound) {
 TEST_F(ApplicationTest, TheDataCheckReportsEveryFaultyFile) {
     const std::pair<const char*, const char*> faulty[]{
         {"resources/Dangling.json", R"({"components": [{"type": "Slider", "Bar": "Nobody"}]})"},
+        {"resources/Heavy.json", R"({"components": [{"type": "RigidBody", "Mass": 1e30}]})"},
+        {"resources/Hollow.json", R"({"components": [{"type": "CapsuleCollider", "Height": -2}]})"},
         {"resources/Huge.svg", R"(<svg width="30000" height="30000"/>)"},
+        {"resources/Inverted.json", R"({"components": [{"type": "BoxCollider", "Size": [1, -1, 1]}]})"},
         {"resources/Itself.json", R"({"template": "Itself"})"},
         {"resources/Jointless.json", R"({"components": [{"type": "ClipPlayer", "Clip": {"pose": {"Arm": 5}}}]})"},
         {"resources/Misspelt.json",
@@ -166,10 +184,12 @@ TEST_F(ApplicationTest, TheDataCheckReportsEveryFaultyFile) {
         {"resources/Paint.material.json", R"({"Blend": "Stirred"})"},
         {"resources/Smudge.png", "no picture"},
         {"resources/Table.xml", "<a><b></a>"},
+        {"resources/Weightless.json", R"({"components": [{"type": "RigidBody", "Mass": -2}]})"},
         {"scenes/Inactive.json", R"({"objects": [{"active": false, "children": [{"template": "Missing"}]}]})"},
         {"scenes/Unheard.json",
          R"({"objects": [{"components": [{"type": "ClipPlayer", "Clip": {"events": [[0, "SetTrigger"]]}}]}]})"},
-        {"settings/keyboard.json", R"({"Button A": ["Banana"]})"}};
+        {"settings/keyboard.json", R"({"Button A": ["Banana"]})"},
+        {"settings/physics.json", R"({"rules": [{"layer": "Nowhere", "meets": []}]})"}};
     std::vector<testing::Matcher<std::string>> reports;
     for (const auto& [file, content] : faulty) {
         File(file, content);

@@ -71,6 +71,46 @@ TEST_F(DrawingTest, FacesKeepTheirFrontsInAMirrorAndHaveNoBacks) {
     EXPECT_THAT(SeenAt({}), IsColor(Blue));
 }
 
+TEST_F(DrawingTest, TheCountOfFragmentsGivesWhatEachCoveredPixelShades) {
+    // A square before one twice as wide, a unit behind it: drawn nearest first, the far one shades only around the
+    // near one; drawn first by its order, it shades under it too, which covers (5 / 6)^2 / 4 = 0.35 of it.
+    Square({0, 0, 0}, R"("_Color": "#FF0000")");
+    for (const auto& [order, perPixel] : {std::pair{0, 1.0}, std::pair{-1, 1.35}}) {
+        const auto behind = Square({0, 0, 1}, Format(R"("_Color": "#00FF00", "Order": {})", order));
+        behind->SetLocalScale({2, 2, 1});
+        DrawStats& stats = Service<DrawStats>();
+        stats.CountsFragments = true;
+        Picture();
+        stats.CountsFragments = false;
+        ASSERT_GT(stats.CoveredPixels, 0);
+        EXPECT_NEAR(static_cast<double>(stats.Fragments) / static_cast<double>(stats.CoveredPixels), perPixel, 0.03)
+            << order;
+        DestroyImmediately(*behind);
+    }
+}
+
+TEST_F(DrawingTest, GroundAroundTheEyeAndFarCopiesAreDrawnAfterWhatStandsBeforeThem) {
+    // A ground under the eye that reaches far to every side, a square on it, another behind, and a far wall that is a
+    // copy of the near square, which one call could draw with it.
+    const auto ground = Square({0, -1, 0}, R"("_Color": "#408040")");
+    ground->SetRotation(Euler(90, 0, 0));
+    ground->SetLocalScale({400, 400, 1});
+    const auto near = Square({0, -0.5f, 0}, R"("_Color": "#FF0000")");
+    Square({0, 3, 20}, R"("_Color": "#00FF00")")->SetLocalScale({8, 8, 1});
+    const auto wall = Square({0, 149, 100}, R"("_Color": "#FF0000")");
+    wall->SetLocalScale({300, 300, 1});
+    const auto nearRenderer = near->GetComponent<MeshRenderer>(), wallRenderer = wall->GetComponent<MeshRenderer>();
+    wallRenderer->Mesh = nearRenderer->Mesh;
+    wallRenderer->Material = nearRenderer->Material;
+
+    DrawStats& stats = Service<DrawStats>();
+    stats.CountsFragments = true;
+    Picture();
+    stats.CountsFragments = false;
+    ASSERT_GT(stats.CoveredPixels, 0);
+    EXPECT_LT(static_cast<double>(stats.Fragments) / static_cast<double>(stats.CoveredPixels), 1.02);
+}
+
 TEST_F(DrawingTest, BlendedSurfacesAreDrawnFromTheBackAndHiddenByOpaqueOnes) {
     Square({0, 0, -1}, R"("Blend": "Alpha", "_Color": [1, 0, 0, 0.5])");
     Square({0, 0, 0}, R"("Blend": "Alpha", "_Color": [0, 1, 0, 0.5])");
@@ -353,7 +393,8 @@ TEST_F(DrawingTest, ALevelOfDetailGroupDrawsTheOneLevelThatItsSizeOnScreenPicks)
     const auto parent = Spawn("{}");
     List<Lod> levels;
     const std::array heights{0.6f, 0.3f, 0.1f};
-    for (const auto& [height, color] : {std::pair{heights[0], "#FF0000"}, {heights[1], "#00FF00"}, {heights[2], "#FFFFFF"}}) {
+    for (const auto& [height, color] :
+         {std::pair{heights[0], "#FF0000"}, {heights[1], "#00FF00"}, {heights[2], "#FFFFFF"}}) {
         const auto square = Square({}, Format(R"("_Color": "{}")", color));
         square->SetParent(parent);
         levels.push_back(Lod{height, {Ref<Renderer>(square->GetComponent<MeshRenderer>())}});
@@ -367,11 +408,17 @@ TEST_F(DrawingTest, ALevelOfDetailGroupDrawsTheOneLevelThatItsSizeOnScreenPicks)
         return Service<DrawStats>().Triangles;
     };
     // The distance at which the square covers a share of the view's height.
-    const auto distanceFor = [&](float share) { return 1 / (share * 2 * Tan(Eye->FieldOfView / 2 * DegreesToRadians)); };
+    const auto distanceFor = [&](float share) {
+        return 1 / (share * 2 * Tan(Eye->FieldOfView / 2 * DegreesToRadians));
+    };
     Eye->SetPosition({0, 0, -distanceFor(0.01f)});
     const long long none = triangles();
-    for (const auto& [share, bias, color] : {std::tuple{0.8f, 1.0f, Red}, {0.45f, 1.0f, Green}, {0.2f, 1.0f, Color{1, 1, 1}},
-                                             {0.05f, 1.0f, Blue}, {0.4f, 2.0f, Red}, {0.12f, 0.5f, Blue}}) {
+    for (const auto& [share, bias, color] : {std::tuple{0.8f, 1.0f, Red},
+                                             {0.45f, 1.0f, Green},
+                                             {0.2f, 1.0f, Color{1, 1, 1}},
+                                             {0.05f, 1.0f, Blue},
+                                             {0.4f, 2.0f, Red},
+                                             {0.12f, 0.5f, Blue}}) {
         Service<Quality>().LodBias = bias;
         Eye->SetPosition({0, 0, -distanceFor(share)});
         const long long drawn = triangles() - none;

@@ -75,6 +75,17 @@ TEST_F(LoadingTest, MalformedDataNamesFileAndPlaceAndLeavesTheSceneStanding) {
     EXPECT_THROW(Document(abyss, "abyss.json"), DataError);
 }
 
+TEST_F(LoadingTest, AKeyWrittenTwiceIsFoundInARecordOfAnyLength) {
+    for (const int keys : {2, 40, 300'000}) {
+        std::string json = "{";
+        for (int key = 0; key < keys; ++key) json += Format(R"("k{}": 0, )", key);
+        EXPECT_NO_THROW(Document(json + R"("last": 0})", "Long.json")) << keys;
+        EXPECT_THAT([&] { Document(json + R"("k0": 1})", "Long.json"); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr("\"k0\" is written twice")))
+            << keys;
+    }
+}
+
 TEST_F(LoadingTest, DefinitionsCannotNestOrMultiplyWithoutBound) {
     const auto chain = [](int links, std::string_view link) {
         std::string json = R"({"define": {"d0": 0)";

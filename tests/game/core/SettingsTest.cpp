@@ -53,12 +53,36 @@ TEST_F(SettingsTest, SavedOptionsAreBackAndInForceAtTheNextLaunch) {
     EXPECT_EQ(TheWorld->TargetFrameRate, 60) << "the stored cap waits for a stage";
 }
 
-TEST_F(SettingsTest, AStoredValueOutOfRangeChangesNothing) {
+TEST_F(SettingsTest, AStoredValueOutOfRangeIsSetAsideWithAWarning) {
+    auto& store = Service<Preferences>();
+    for (const auto& [key, value] : {std::pair{"Ref", 1000.0}, {"Res", -1.0}, {"Hints", 0.5}, {"Music", 1.5}}) {
+        store.SetFloat(key, static_cast<float>(value));
+    }
+    store.SetInt("DrawDistance", 4);
+    store.Save();
+    Relaunch();
+    Settings::Instance();
+    EXPECT_THAT(Logged.Warnings, testing::ElementsAre(testing::HasSubstr("Res=-1 lies outside 0 to 4"),
+                                                      testing::HasSubstr("Ref=1000 lies outside 0 to 3"),
+                                                      testing::HasSubstr("Hints=0.5 lies outside 0 to 1"),
+                                                      testing::HasSubstr("Music=1.5 lies outside 0 to 1")));
+    const auto& options = Settings::Options();
+    EXPECT_EQ(options.Reflections, 0);
+    EXPECT_EQ(options.Resolution, 3);
+    EXPECT_EQ(options.Hints, 1);
+    EXPECT_EQ(options.MusicVolume, 1);
+    EXPECT_EQ(options.DrawDistance, 4);
+}
+
+TEST_F(SettingsTest, AnOptionOutOfRangeChangesNothing) {
     for (const int wild : {-1, 5, INT_MAX, INT_MIN}) {
         Relaunch();
-        for (const char* key : {"Res", "Vsync", "DrawDistance", "TextureQuality", "AA", "AF", "SSAO", "ShadQuality",
-                                "ShadDist", "ShadCascade", "E3XBLAMusic"}) {
-            Service<Preferences>().SetInt(key, wild);
+        auto& options = Settings::Options();
+        for (int* option : {&options.Resolution, &options.VSync, &options.DrawDistance, &options.TextureQuality,
+                            &options.AntiAliasing, &options.AnisotropicFiltering, &options.SSAO,
+                            &options.ShadowQuality, &options.ShadowDistance, &options.ShadowCascades,
+                            &options.E3XBLAMusic}) {
+            *option = wild;
         }
         LoadObjects(R"([{"components": [{"type": "Camera", "FarClip": 99}, {"type": "AudioSource"},
             {"type": "PowerUp", "IsJingle": true, "Audio": ".", "Jingles": ["Music/SpeedUp", "Music/SpeedUpAlt"]}]}])");

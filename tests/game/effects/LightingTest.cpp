@@ -95,6 +95,9 @@ TEST_F(LightingTest, PresetsBlendInWhileInsideAndEmptyNamesRestoreTheStart) {
 TEST_F(LightingTest, AnAnimationRunsItsColoursAndAnUnknownOneKeepsTheStartingColour) {
     Params->LightPresets.clear();
     Params->SetLightAnimationPreset("Pulse", "Nothing by this name", "Pulse");
+    EXPECT_EQ(Params->MainAnimSpeed, 2);
+    EXPECT_EQ(Params->AmbAnimSpeed, 2);
+    EXPECT_EQ(Params->SubAnimSpeed, 0) << "no preset bears the name";
     Params->LightAnimationChange = true;
     RunSeconds(5);
     EXPECT_THAT(Main->Color, IsColor({0, 1, 0}, 0.02f));

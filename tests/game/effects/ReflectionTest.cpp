@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PassTimes.h"
 #include "game/core/options/Settings.h"
 #include "game/effects/OptionalEffects.h"
 #include "tests/support/DrawTest.h"
@@ -99,6 +100,37 @@ TEST_F(ReflectionTest, ASurfaceThatTheMirrorSeesShowsNoReflectionWhileTheMirrorI
     ASSERT_FALSE(witness->SeenInMirror.empty());
     for (const Asset<Texture>& seen : witness->SeenInMirror) EXPECT_EQ(seen.Get(), NoReflection().Get());
     EXPECT_EQ(water->Material->GetTexture("_ReflectionTex").Get(), The<SurfaceReflectionArea>()->Texture().get());
+}
+
+TEST_F(ReflectionTest, TheMirrorIsDrawnOnlyForAPictureThatShowsItsWater) {
+    struct Case {
+        const char* what;
+        int option;
+        bool isDrawn;
+        Vector3 eye, angles;
+        bool drawsMirror;
+    };
+    const Vector3 above{0, 3, -8}, down{25, 0, 0};
+    const Case cases[]{{"the water in view", 2, true, above, down, true},
+                       {"the option off", 0, true, above, down, false},
+                       {"a frame without a picture", 2, false, above, down, false},
+                       {"the water behind the camera", 2, true, {0, 3, -100}, {0, 180, 0}, false}};
+    PassTimes& times = Service<PassTimes>();
+    times.IsOn = true;
+    for (const Case& each : cases) {
+        Eye->Object().SetPosition(each.eye);
+        Eye->Object().SetRotation(Euler(each.angles));
+        Service<Screen>().IsDrawn = each.isDrawn;
+        SetOption(each.option);
+        times.BeginFrame();
+        RunFrames(1);
+        const bool drawn = std::ranges::any_of(times.Frame(), [](const PassTimes::Figure& figure) {
+            return figure.Pass.Text().starts_with("Surface Refl");
+        });
+        EXPECT_EQ(drawn, each.drawsMirror) << each.what;
+    }
+    times.IsOn = false;
+    Service<Screen>().IsDrawn = true;
 }
 
 } // namespace

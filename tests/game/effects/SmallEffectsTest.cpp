@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -73,6 +74,39 @@ TEST_F(SmallEffectsTest, APulseRunsBetweenItsBoundsAndStaysAtTheTopWithoutSpeed)
     }
     EXPECT_LT(lowest, 2.5f);
     EXPECT_GT(highest, 7.5f);
+}
+
+TEST_F(SmallEffectsTest, AnOffsetCurveMovesTheTextureThatItNames) {
+    const auto material = std::make_shared<Material>();
+    material->SetVector("_Uv", {2, 3, 0, 0});
+    const auto animated = [&](std::string_view texture) {
+        const auto utils = Spawn(Format(R"({{"components": [{{"type": "UVAnimationUtils", "UseOffsetAnimation": true,
+            "OffsetInputName": "{}", "XOffsetCurve": 0.25, "YOffsetCurve": -0.5}}]}})", texture))->GetComponent<UVAnimationUtils>();
+        utils->Materials = {material};
+        return utils;
+    };
+    animated("_DetailTex");
+    RunFrames(2);
+    EXPECT_EQ(material->GetVector("_DetailTex_Uv"), (Vector4{1, 1, 0.25f, -0.5f}));
+    EXPECT_EQ(material->GetVector("_Uv"), (Vector4{2, 3, 0, 0})) << "the main texture stays";
+    animated("_MainTex");
+    RunFrames(2);
+    EXPECT_EQ(material->GetVector("_Uv"), (Vector4{2, 3, 0.25f, -0.5f})) << "its tiling kept";
+}
+
+TEST_F(SmallEffectsTest, AnExplosionHurtsOnlyInItsShortWindowAndIsGoneAfterTwoSeconds) {
+    FramesPerSecond = 120;
+    const auto blast = Spawn(R"({"components": [{"type": "SphereCollider", "IsTrigger": true, "Enabled": false},
+        {"type": "ExplosionEffect", "TriggerCollider": "."}]})");
+    const Ref<Collider> trigger = blast->GetComponent<Collider>();
+    RunSeconds(0.05f);
+    EXPECT_TRUE(trigger->IsEnabled()) << "50 ms after";
+    RunSeconds(0.1f);
+    EXPECT_FALSE(trigger->IsEnabled()) << "150 ms after";
+    RunSeconds(1.75f);
+    EXPECT_TRUE(blast) << "1.9 s after";
+    RunSeconds(0.2f);
+    EXPECT_FALSE(blast) << "2.1 s after";
 }
 
 TEST(CameraEffectsTest, AStageIsGradedByItsCodeAndSection) {

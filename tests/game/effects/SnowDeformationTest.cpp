@@ -1,5 +1,6 @@
 #include "game/effects/SnowDeformation.h"
 #include "engine/render/Camera.h"
+#include "engine/physics/Colliders.h"
 #include "game/setpieces/snow/BrokenSnowBall.h"
 #include "tests/support/DrawTest.h"
 
@@ -102,6 +103,14 @@ TEST_F(SnowDeformationTest, AWalkerLeavesATrackUnderItsPathAloneThatLastsAfterIt
     EXPECT_FALSE(Pipeline->objectCam->IsEnabled()) << "nothing is left to press the tile";
     EXPECT_GT(PressedAt(0, 0), 0.8f) << "a minute later";
     EXPECT_LT(SeenAt({0, 0, 0}).r, beside.r - 0.05f);
+}
+
+TEST_F(SnowDeformationTest, TheWatchedBoxCoversTheTileFromItsGroundToTheTopOfTheSnow) {
+    // A flat tile 10 units across under 0.3 of snow.
+    const Ref<BoxCollider> box = The<SDMControl>()->boxCollider;
+    ASSERT_TRUE(box);
+    EXPECT_THAT(box->Size(), IsNear({10, 0.3f, 10}, 1e-3f));
+    EXPECT_THAT(box->Center(), IsNear({0, 0.15f, 0}, 1e-3f));
 }
 
 /// The block stands with its foot at this height above the ground, or sunk below it.

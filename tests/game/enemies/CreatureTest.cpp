@@ -382,6 +382,22 @@ TEST_P(CreatureTest, ADiveEndsUnderANearPlayerAndHitsDoNotStopIt) {
     EXPECT_TRUE(RunUntilItIs(crawler, "Stand", 6));
 }
 
+TEST_P(CreatureTest, ADivingCreatureCanBeStompedUnderTheGround) {
+    Play();
+    Player().ImmunityTime = Infinity;
+    const auto crawler = PlaceKind("cGazer", 9, R"("CreatureMode": "Normal")");
+    ASSERT_TRUE(RunUntilItIs(crawler, "DivingAttack", 10));
+    RunSeconds(3); // under the ground since 2.75 s, and still where it went down, up to the top of its volume
+    const int health = crawler->CurHealth;
+    Press("Button A");
+    RunSeconds(0.1f);
+    ASSERT_EQ(State(), "Jump");
+    Teleport(crawler->Position() + Vector3::Up * 5.5f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(crawler->CurHealth, health - 1);
+    EXPECT_EQ(crawler->EnemyState, "DivingAttack");
+}
+
 TEST_P(CreatureTest, TheFireBurnsOnlyInTheMiddleOfTheBreathAndHurts) {
     Play();
     Attempt().rings = 5;

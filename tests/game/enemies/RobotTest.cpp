@@ -307,6 +307,25 @@ TEST_P(RobotTest, AGuardingCommanderShrugsOffHitsButAWhiteGemBlowCrashStunsIt) {
     EXPECT_EQ(commander->EnemyState, "CrashStuned"); // no flinch while the stun shows
 }
 
+TEST_P(RobotTest, ACommanderOnItsOwnSearchesByQuarterAndHalfTurnsButNeverRoams) {
+    Play();
+    const auto commander = Place("eCommander", {0, 0, 40}, R"("RobotMode": "Normal", "IsFixed": true)");
+    ASSERT_TRUE(RunUntilItIs(commander, "Search"));
+    std::set<int> turns; // degrees, of each whole turn
+    bool roamed = false;
+    float turned = 0;
+    int stillFrames = 0; // a frame without a physics step moves nothing either
+    for (Vector3 facing = commander->Mesh->Forward(); Now() < 60; facing = commander->Mesh->Forward()) {
+        RunFrames(1);
+        roamed |= commander->EnemyState == "Roam";
+        const float step = Angle(facing, commander->Mesh->Forward());
+        if (step > 0.01f) turned += step, stillFrames = 0;
+        else if (++stillFrames > 2 && turned > 0) turns.insert(static_cast<int>(std::lround(std::exchange(turned, 0.0f))));
+    }
+    EXPECT_EQ(turns, (std::set<int>{90, 180}));
+    EXPECT_FALSE(roamed);
+}
+
 TEST_P(RobotTest, AResetOrATransferLowersTheShieldOfAGuardingCommander) {
     for (const char* message : {"Transfer", "Reset"}) {
         SCOPED_TRACE(message);

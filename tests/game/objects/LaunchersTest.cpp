@@ -120,6 +120,21 @@ TEST_F(GimmickTest, AWallEndsAFlightAndAMotionlessSpringLetsGo) {
     EXPECT_EQ(State(), "Ground");
 }
 
+// A free fall that comes down on the very edge of a ledge, beside the reach of the ground probe, slides off it along
+// the edge at the speed of the fall, as a jump's fall does, rather than balancing there while the contact creeps out.
+TEST_F(GimmickTest, AFreeFallSlidesOffTheEdgeOfALedge) {
+    constexpr float top = 4, edge = -0.005f; // of the ledge, which lies toward -x
+    Play(R"([{"template": "@Spring", "position": [0, 0, 6], "components": [{"type": "Spring", "Speed": 20, "Timer": 0.25}]},
+              {"layer": "PlayerCollision", "position": [-2.005, 2, 20], "components": [{"type": "BoxCollider", "Size": [4, 4, 4]}]}])");
+    RunIn();
+    ASSERT_TRUE(RunUntil([&] { return Velocity().y < 0; }));
+    Teleport({0, top + 0.3f, 20});
+    RunSeconds(0.3f);
+    EXPECT_EQ(State(), "Spring");
+    EXPECT_LT(Player().Position().y, top) << "still on the edge";
+    EXPECT_GT(Player().Position().x, edge + 0.25f) << "the body's round is 0.25 wide";
+}
+
 TEST_P(LaunchersTest, AWideSpringLiftsFromWhereItIsTouched) {
     Place("Widespring", Ahead.WithX(3), R"("Speed": 20, "Timer": 0.25)");
     RunIn();

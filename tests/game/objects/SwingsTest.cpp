@@ -1,4 +1,5 @@
 #include "engine/render/MeshRenderer.h"
+#include "game/objects/swings/ChainJump.h"
 #include "game/objects/swings/Pole.h"
 #include "game/objects/swings/Rope.h"
 #include "game/objects/swings/Tarzan.h"
@@ -219,6 +220,7 @@ TEST_P(SwingsTest, AChainLeadsFromAWallOverAPostToTheFloor) {
     RunSeconds(1.1f);
     EXPECT_NEAR(Player().Position().x, 12.5f, 0.7f);
     ASSERT_TRUE(RunUntilState("Ground", 1.5f));
+    EXPECT_THAT(The<ChainJump>("End")->PlayerPosition, IsNear({25, 0, -57.5f}, 0.01f)) << "an end holds on the floor";
     EXPECT_THAT(Player().Position(), IsNear({25, 0.25f, -57.5f}, 0.05f));
     EXPECT_THAT(Player().Forward(), IsNear(Vector3::Right, 0.01f));
     EXPECT_FALSE(Player().Object().Parent());

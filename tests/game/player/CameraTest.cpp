@@ -67,6 +67,26 @@ TEST_P(FollowingTest, TheStickOrbitsAndTheTriggerPutsTheCameraBack) {
     EXPECT_THAT(TheCamera().Position(), IsNear(Target() + Vector3::Back * 7, 0.05f));
 }
 
+// Tilted by the stick and let go, the camera settles back to the height that it started at once the player runs,
+// whichever way he runs; the height allowance alone would leave it looking steeply down.
+TEST_P(FollowingTest, ATiltedCameraComesBackToItsHeightAsThePlayerRuns) {
+    for (const Vector2 run : {Vector2{0, 1}, Vector2{1, 0}, Vector2{1, -0.4f}}) {
+        Relaunch();
+        Play();
+        RunSeconds(0.5f);
+        const float rest = TheCamera().Position().y - Target().y;
+        Hold("Right Stick Y");
+        RunSeconds(1.5f);
+        Release("Right Stick Y");
+        RunSeconds(0.5f);
+        ASSERT_GT(TheCamera().Position().y - Target().y, rest + 2) << "the stick did not tilt it";
+
+        Stick(run.x, run.y);
+        RunSeconds(3);
+        EXPECT_NEAR(TheCamera().Position().y - Target().y, rest, 0.4f) << "running " << run.x << ", " << run.y;
+    }
+}
+
 TEST_P(FollowingTest, AWallNeverComesBetweenCameraAndPlayer) {
     Play(R"([{"name": "Wall", "layer": "PlayerCollision", "position": [2.5, 10, 0],
               "components": [{"type": "BoxCollider", "Size": [1, 20, 100]}]}])");

@@ -12,7 +12,7 @@ constexpr float RunUp = 60; ///< units of level road, enough to reach top speed
 class RoadTest : public FrameRatePlayTest {
 protected:
     /// With `lane`, the settings of a path that covers the middle stretch.
-    void Build(std::string_view pieces, std::string_view lane = {}) {
+    void Build(std::string_view pieces, std::string_view lane = {}, std::string_view character = "varko_new") {
         const std::string track =
             Format(R"({{"start": [0, 0, -5], "pieces": [{{"length": {}}}, {}, {{"length": 60}}]}})", RunUp, pieces);
         Road = Decoded<Asset<Track>>(TheWorld->Assets.AddDocument(track, "road").Root());
@@ -22,7 +22,7 @@ protected:
         Play(Format(R"([{{"name": "Road", "layer": "PlayerCollision", "components": [{{"type": "MeshCollider", "Mesh":
             {{"shape": "sweep", "track": {}, "profile": [[-5, 0], [5, 0], [5, -1], [-5, -1]]}}}}]}}{}])",
                     track, lane.empty() ? "" : path),
-             {.HasFloor = false});
+             {.Character = std::string(character), .HasFloor = false});
         Along = 0;
     }
 
@@ -148,6 +148,19 @@ TEST_P(PathsTest, TheRunnerKeepsToOneSideAndJumpsOffOnlyWhereAllowed) {
         RunSeconds(0.3f);
         EXPECT_EQ(State(), canJumpOff ? "Jump" : "Path");
         Release("Button A");
+    }
+}
+
+// The high-speed form and the board rider have no jump that a path may ask for.
+TEST_P(PathsTest, ARiderWithoutAPathJumpStaysOnAPathThatAllowsOne) {
+    for (const char* character : {"varko_fast", "snow_board"}) {
+        SCOPED_TRACE(character);
+        Build(R"({"length": 80})", R"("CanJumpOff": true)", character);
+        Teleport({0, 0, RunUp});
+        ASSERT_TRUE(RunUntilState("Path", 0.2f));
+        Press("Button A");
+        RunSeconds(0.3f);
+        EXPECT_EQ(State(), "Path");
     }
 }
 

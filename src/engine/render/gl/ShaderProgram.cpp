@@ -1,7 +1,7 @@
 #include "engine/render/gl/ShaderProgram.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Texture.h"
+#include "engine/render/CubeTexture.h"
 #include "engine/render/gl/ShaderSource.h"
 #include "engine/scene/World.h"
 
@@ -25,6 +25,7 @@ struct ShaderLibrary {
 
     std::unordered_map<Name, Shader> Shaders;
     Texture White;
+    CubeTexture ClearDay; ///< for a cube that nothing has set
 };
 
 template <class Reader> std::string InfoLog(GLuint object, Reader read) {
@@ -64,6 +65,12 @@ const PropertyBlock::Entry* FirstEntry(std::initializer_list<const PropertyBlock
         if (const auto* entry = block ? block->Find(name) : nullptr) return entry;
     }
     return nullptr;
+}
+
+// A flat picture cannot stand in for a cube.
+void BindCube(int unit, Texture* picture) {
+    if (picture && picture->IsCubeMap()) picture->Bind(unit);
+    else Service<ShaderLibrary>().ClearDay.Bind(unit);
 }
 
 } // namespace
@@ -109,7 +116,7 @@ void ShaderProgram::ListUniforms(const PropertyBlock& defaults) {
         const std::string_view name = text.data();
         uniform.Key = name.substr(0, name.find('['));
         uniform.Default = defaults.GetVector(uniform.Key);
-        if (uniform.Type == GL_SAMPLER_2D || uniform.Type == GL_SAMPLER_2D_SHADOW) {
+        if (uniform.Type == GL_SAMPLER_2D || uniform.Type == GL_SAMPLER_2D_SHADOW || uniform.Type == GL_SAMPLER_CUBE) {
             uniform.Unit = nextUnit++;
             glUniform1i(uniform.Location, uniform.Unit);
         }
@@ -152,6 +159,7 @@ void ShaderProgram::SetProperties(std::initializer_list<const PropertyBlock*> bl
         if (!uniform.Key.Text().starts_with('_')) continue;
         const PropertyBlock::Entry* entry = FirstEntry(blocks, uniform.Key);
         if (uniform.Unit < 0) Upload(uniform.Location, uniform.Type, entry ? entry->Value : uniform.Default);
+        else if (uniform.Type == GL_SAMPLER_CUBE) BindCube(uniform.Unit, entry ? entry->Picture.Get() : nullptr);
         else if (entry && entry->Picture) entry->Picture->BindForSurface(uniform.Unit);
         else Service<ShaderLibrary>().White.Bind(uniform.Unit);
     }

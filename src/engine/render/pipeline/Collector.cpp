@@ -18,6 +18,15 @@ constexpr float OutlineTolerance = 1.2f;
 /// far. By at most this factor.
 constexpr float MostFogLeeway = 4;
 
+/// Opaque surfaces are drawn nearest first, by the nearest point of each one's box, so that what lies behind fails
+/// the depth test before it is shaded. A box whose ground the eye stands over or under, such as the land around a
+/// play area, a wide floor or a room, would come first and be shaded beneath everything on it: it goes by how far its
+/// sides stand off across the ground, about where what it shows lies.
+float OpaqueOrder(const Bounds& box, Vector3 eye, float nearest) {
+    const float across = Min(Min(eye.x - box.Low.x, box.High.x - eye.x), Min(eye.z - box.Low.z, box.High.z - eye.z));
+    return across >= 0 ? Max(nearest, across) : nearest;
+}
+
 const PropertyBlock* NullIfEmpty(const PropertyBlock& block) { return block.Entries().empty() ? nullptr : &block; }
 
 } // namespace
@@ -90,15 +99,16 @@ void Collector::AddMesh(const Mesh& mesh, const Material* material, const Proper
     const float tolerance = isWhole ? 0 : OutlineTolerance * pixel / clearness;
     const IndexRange range = geometry.Select(GpuMesh::Purpose::Picture, placement, Sight.Volume, tolerance);
     if (range.Count == 0) return;
-    QueueFor(*surface).Add({.Geometry = &geometry,
-                            .Range = range,
-                            .Surface = surface,
-                            .Properties = NullIfEmpty(properties),
-                            .Placement = placement,
-                            .Distance = isOpaque ? nearest : Distance(box.Center(), Eye.Position),
-                            .Mirrored = Mirrors(placement),
-                            .NearPointLight = Lights.AnyPointLightReaches(box),
-                            .PastShadows = !Out.Shadows.ReachesPast(nearestDepth)});
+    QueueFor(*surface).Add(
+        {.Geometry = &geometry,
+         .Range = range,
+         .Surface = surface,
+         .Properties = NullIfEmpty(properties),
+         .Placement = placement,
+         .Distance = isOpaque ? OpaqueOrder(box, Eye.Position, nearest) : Distance(box.Center(), Eye.Position),
+         .Mirrored = Mirrors(placement),
+         .NearPointLight = Lights.AnyPointLightReaches(box),
+         .PastShadows = !Out.Shadows.ReachesPast(nearestDepth)});
 }
 
 std::span<Mesh::Vertex> Collector::AddQuads(int count, const Material* material, const PropertyBlock& properties,

@@ -3,9 +3,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Enabled.h"
 #include "engine/render/Light.h"
+#include "engine/render/PassTimes.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/Quality.h"
 #include "engine/render/pipeline/Lighting.h"
+
+#include <GLES3/gl3.h>
 
 namespace engine {
 namespace {
@@ -67,11 +70,18 @@ void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
         Finish.SetTexture(DepthTexture, {std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, &scene.Depth())});
         Finish.SetVector(DepthParams, DepthParamsOf(*camera, scene.Size()));
     }
-    if (quality.Bloom) Finish.SetTexture(glowTexture, GatherGlow(scene).AsAsset());
+    if (quality.Bloom) {
+        const PassTimes::Scope timing("bloom");
+        Finish.SetTexture(glowTexture, GatherGlow(scene).AsAsset());
+    }
 
     std::optional<TemporaryTexture> occlusion, shafts;
-    if (hasDepth && quality.AmbientOcclusion > 0) occlusion = Occlusion(scene, Min(quality.AmbientOcclusion, 3));
+    if (hasDepth && quality.AmbientOcclusion > 0) {
+        const PassTimes::Scope timing("occlusion");
+        occlusion = Occlusion(scene, Min(quality.AmbientOcclusion, 3));
+    }
     if (hasDepth && quality.VolumetricLight != VolumetricResolution::Off) {
+        const PassTimes::Scope timing("light shafts");
         shafts = Shafts(scene, *camera, quality.VolumetricLight == VolumetricResolution::Half);
     }
     Finish.SetKeyword("OCCLUSION", occlusion.has_value());
@@ -83,28 +93,54 @@ void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
     RenderTexture* source = &scene;
     std::optional<TemporaryTexture> smeared, edges;
     if (hasDepth && quality.MotionBlur) {
+        const PassTimes::Scope timing("motion blur");
         smeared.emplace(scene.Size());
         Smear(scene, **smeared, *camera);
         source = &**smeared;
     }
     if (hasDepth) LastViewProjection = ViewProjectionOf(*camera, scene.Size());
-    Finish.SetKeyword("SMAA", quality.AntiAliasing == AntiAliasingMode::Smaa);
-    if (quality.AntiAliasing == AntiAliasingMode::Smaa) {
-        edges.emplace(scene.Size());
+    const bool smaa = quality.AntiAliasing == AntiAliasingMode::Smaa;
+    Finish.SetKeyword("SMAA", false);
+    if (smaa) {
+        const PassTimes::Scope timing("edges");
+        edges.emplace(scene.Size(), TargetFormat::ColorAndDepth);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_ALWAYS);
+        glDepthMask(GL_TRUE);
         Blit(*source, **edges, Edges);
+        glDisable(GL_DEPTH_TEST);
         Finish.SetTexture(edgesTexture, edges->AsAsset());
     }
 
-    if (source->Size() == output.Size()) {
+    const PassTimes::Scope timing("finish");
+    if (!smaa && source->Size() == output.Size()) {
         Blit(*source, output, Finish);
     } else {
-        const TemporaryTexture finished(source->Size());
-        Blit(*source, *finished, Finish);
+        const TemporaryTexture finished(source->Size(), smaa ? TargetFormat::ColorAndDepth : TargetFormat::Color);
+        if (smaa) FinishAlongEdges(*source, *finished, **edges);
+        else Blit(*source, *finished, Finish);
         Blit(*finished, output);
     }
     for (const Name texture : {glowTexture, occlusionTexture, shaftTexture, edgesTexture, DepthTexture}) {
         Finish.SetTexture(texture, nullptr);
     }
+}
+
+// The pixels that the edge pass left at depth 1 have no edge to blend along, and get the last pass without it: the
+// fragments of a pass over the whole picture lie at depth 0.5.
+void PostChain::FinishAlongEdges(RenderTexture& source, RenderTexture& target, RenderTexture& edges) {
+    target.CopyDepthFrom(edges);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LESS);
+    Blit(source, target, Finish);
+    glDepthFunc(GL_GREATER);
+    Finish.SetKeyword("SMAA", true);
+    Blit(source, target, Finish);
+    Finish.SetKeyword("SMAA", false);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
 }
 
 TemporaryTexture PostChain::GatherGlow(RenderTexture& scene) const {

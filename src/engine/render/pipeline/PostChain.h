@@ -20,6 +20,8 @@ private:
     TemporaryTexture GatherGlow(RenderTexture& scene) const;
     TemporaryTexture Occlusion(RenderTexture& scene, int quality);
     TemporaryTexture Shafts(RenderTexture& scene, const Camera& camera, bool half);
+    /// The last pass, which blends along the edges that the edge pass marked only where it found them.
+    void FinishAlongEdges(RenderTexture& source, RenderTexture& target, RenderTexture& edges);
     void Smear(RenderTexture& scene, RenderTexture& target, const Camera& camera);
     void Configure(const Camera* camera);
     void SetFlare(const Camera& camera);

@@ -2,6 +2,8 @@
 
 #include "engine/render/Enabled.h"
 #include "engine/render/Environment.h"
+#include "engine/render/PassTimes.h"
+#include "engine/render/Render.h"
 #include "engine/render/gl/FullScreen.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/ShaderProgram.h"
@@ -34,23 +36,31 @@ Vector4 AsVector4(Vector3 v) { return {v.x, v.y, v.z}; }
 
 ScenePass::ScenePass() : FlushesEarly(GlContext::IsSoftware()) { PaintNoise(Noise); }
 
-void ScenePass::Draw(const Camera& camera, RenderTexture& target) {
+void ScenePass::Draw(const Camera& camera, RenderTexture& target, bool isOnScreen) {
+    const auto timed = [isOnScreen](const char* pass) { return isOnScreen ? Name(pass) : Name(); };
     const View view(camera, target.Size());
+    std::optional<PassTimes::Scope> timing(std::in_place, timed("gathering"));
     const Lighting lighting(view);
     MorePointLights = lighting.HasMorePoints();
     Collector(view, lighting, Queues).CollectAll();
 
+    timing.emplace(timed("shadows"));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     SetBlendMode(BlendMode::Opaque);
     Queues.Shadows.Draw();
 
+    timing.emplace(timed("opaque"));
     ClearFor(camera, target);
     Uniforms.Publish(view, lighting, Queues.Shadows);
     DrawSurfaces(Queues.Opaque, view);
     glDepthMask(GL_FALSE);
+    timing.emplace(timed("sky"));
     if (camera.Clear == ClearMode::Sky) DrawSky(view);
+    timing.emplace(timed("transparent"));
     DrawSurfaces(Queues.Blended, view);
+    timing.reset();
+    if (isOnScreen && Service<DrawStats>().CountsFragments) CountFragments(view);
 
     glDepthMask(GL_TRUE);
     if (!camera.Replacement && std::exchange(RehearsedScene, Scenes().ActiveScene()) != Scenes().ActiveScene()) {
@@ -73,6 +83,30 @@ void ScenePass::DrawSurfaces(DrawQueue& queue, const View& view) {
         }
         if (UseMaterial(*batch.Item, batch.PastShadows)) queue.Draw(batch, view.Mirrored);
         waiting += triangles;
+    }
+}
+
+void ScenePass::CountFragments(const View& view) {
+    static const Name shader = "Hidden/Overdraw";
+    const ShaderProgram* program = ShaderProgram::Find(shader);
+    if (!program) return;
+    const TemporaryTexture counts(view.Size, TargetFormat::ColorAndDepth);
+    glDepthMask(GL_TRUE);
+    counts->Clear(Color::Clear);
+    program->Use();
+    SetBlendMode(BlendMode::Additive);
+    for (const DrawQueue::Batch& batch : Queues.Opaque.Prepare()) {
+        glDepthFunc(batch.Item->Surface->DepthTest ? GL_LEQUAL : GL_ALWAYS);
+        Queues.Opaque.Draw(batch, view.Mirrored);
+    }
+    SetBlendMode(BlendMode::Opaque);
+    glDepthFunc(GL_LEQUAL);
+
+    const Image picture = counts->ReadPixels();
+    DrawStats& stats = Service<DrawStats>();
+    for (std::size_t at = 0; at < picture.Bytes.size(); at += 4) {
+        stats.Fragments += picture.Bytes[at];
+        stats.CoveredPixels += picture.Bytes[at] > 0;
     }
 }
 

@@ -13,12 +13,15 @@ class ScenePass {
 public:
     ScenePass();
 
-    /// Leaves the depth test, culling and blending off.
-    void Draw(const Camera& camera, RenderTexture& target);
+    /// Leaves the depth test, culling and blending off. The passes of a camera on screen are timed one by one.
+    void Draw(const Camera& camera, RenderTexture& target, bool isOnScreen = false);
 
 private:
     void DrawSurfaces(DrawQueue& queue, const View& view);
     void DrawSky(const View& view);
+
+    /// Draws the opaque surfaces again, as they were drawn, and adds up the fragments that passed the depth test.
+    void CountFragments(const View& view);
 
     /// Draws a triangle with each shader of the scene, out of sight.
     void Rehearse();

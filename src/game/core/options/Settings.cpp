@@ -11,48 +11,50 @@ template <class T> struct StoredOption {
     const char* Key;
     const char* FieldName;
     T GameSettings::*Field;
+    T Highest = 1; ///< the last value that the options menu offers; the first is 0
     T WhenAbsent = GameSettings().*Field;
 };
 
 #define OPTION(Field) #Field, &GameSettings::Field
 
+constexpr int FullResolution = 4;
 constexpr int HalfResolution = 3;
 constexpr int ThirtyFramesPerSecond = 2;
 
 const StoredOption<int> Choices[] = {
-    {"Res", OPTION(Resolution), HalfResolution},
-    {"Vsync", OPTION(VSync), ThirtyFramesPerSecond},
+    {"Res", OPTION(Resolution), FullResolution, HalfResolution},
+    {"Vsync", OPTION(VSync), 2, ThirtyFramesPerSecond},
     {"ColorGrading", OPTION(ColorGrading)},
     {"Bloom", OPTION(Bloom)},
-    {"SSAO", OPTION(SSAO)},
-    {"DrawDistance", OPTION(DrawDistance)},
-    {"TextureQuality", OPTION(TextureQuality)},
-    {"AA", OPTION(AntiAliasing)},
-    {"AF", OPTION(AnisotropicFiltering)},
+    {"SSAO", OPTION(SSAO), 3},
+    {"DrawDistance", OPTION(DrawDistance), 4},
+    {"TextureQuality", OPTION(TextureQuality), 3},
+    {"AA", OPTION(AntiAliasing), 2},
+    {"AF", OPTION(AnisotropicFiltering), 2},
     {"CamLensFX", OPTION(CameraLensFX)},
-    {"BlurFX", OPTION(BlurFX)},
+    {"BlurFX", OPTION(BlurFX), 2},
     {"Outlines", OPTION(Outlines)},
-    {"VolumeLight", OPTION(VolumetricLights)},
-    {"Ref", OPTION(Reflections)},
-    {"ShadQuality", OPTION(ShadowQuality)},
-    {"ShadDist", OPTION(ShadowDistance)},
-    {"ShadCascade", OPTION(ShadowCascades)},
+    {"VolumeLight", OPTION(VolumetricLights), 2},
+    {"Ref", OPTION(Reflections), 3},
+    {"ShadQuality", OPTION(ShadowQuality), 4},
+    {"ShadDist", OPTION(ShadowDistance), 4},
+    {"ShadCascade", OPTION(ShadowCascades), 2},
     {"CamX", OPTION(InvertCamX)},
     {"CamY", OPTION(InvertCamY)},
     {"Dialogue", OPTION(Dialogue)},
     {"Hints", OPTION(Hints)},
-    {"BGVID", OPTION(BGVideo)},
+    {"BGVID", OPTION(BGVideo), 9},
     {"CharSway", OPTION(CharacterSway)},
     {"CamLean", OPTION(CameraLeaning)},
     {"JiggleBone", OPTION(JiggleBones)},
     {"DisplayType", OPTION(DisplayType)},
-    {"TextBoxType", OPTION(TextBoxType)},
+    {"TextBoxType", OPTION(TextBoxType), 2},
     {"ItemBoxType", OPTION(ItemBoxType)},
     {"PauseMenuType", OPTION(PauseMenuType)},
     {"LoadScreenType", OPTION(LoadingScreenType)},
-    {"UIPreset", OPTION(UIPreset)},
+    {"UIPreset", OPTION(UIPreset), 2},
     {"TGSVRKO", OPTION(TGSVarko)},
-    {"CameraType", OPTION(CameraType)},
+    {"CameraType", OPTION(CameraType), 2},
     {"HomingReticle", OPTION(HomingReticle)},
     {"SpinEffect", OPTION(SpinEffect)},
     {"JumpdashType", OPTION(JumpdashType)},
@@ -68,6 +70,21 @@ const StoredOption<float> Volumes[] = {
     {"SE", OPTION(SEVolume)},
     {"Voice", OPTION(VoiceVolume)},
 };
+
+template <class T> PreferenceRange RangeOf(const StoredOption<T>& option) {
+    return {option.Key, 0, static_cast<double>(option.Highest), std::is_integral_v<T>};
+}
+
+/// A stored value that no menu could have chosen, such as a reflection size that asks for more memory than there is,
+/// is left out with a warning, so that the default answers.
+template <class T> void ForgetIfOutOfRange(Preferences& store, const StoredOption<T>& option) {
+    if (!store.Has(option.Key)) return;
+    const double value = store.GetFloat(option.Key);
+    if (RangeOf(option).Holds(value)) return;
+    LogWarning("The stored option {}={} lies outside 0 to {}, and is set aside: the default applies", option.Key,
+               value, option.Highest);
+    store.Forget(option.Key);
+}
 
 #undef OPTION
 
@@ -96,11 +113,20 @@ void Settings::OnCreated() {
 void Settings::LoadSettings() {
     auto& store = Service<Preferences>();
 
-    // With any other value neither the pad nor the overlay would work, not even to put it right in the menu.
-    if (const int feed = store.GetInt("TouchUI"); feed != 0 && feed != 1) store.Forget("TouchUI");
+    // A "TouchUI" of any other value, for one, would let neither the pad nor the overlay work, not even to put it
+    // right in the menu.
+    for (const auto& option : Choices) ForgetIfOutOfRange(store, option);
+    for (const auto& option : Volumes) ForgetIfOutOfRange(store, option);
 
     for (const auto& option : Choices) settings.*option.Field = store.GetInt(option.Key, option.WhenAbsent);
     for (const auto& option : Volumes) settings.*option.Field = store.GetFloat(option.Key, option.WhenAbsent);
+}
+
+std::vector<PreferenceRange> Settings::StoredRanges() {
+    std::vector<PreferenceRange> ranges;
+    for (const auto& option : Choices) ranges.push_back(RangeOf(option));
+    for (const auto& option : Volumes) ranges.push_back(RangeOf(option));
+    return ranges;
 }
 
 void Settings::SaveSettings() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Preferences.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -7,7 +8,8 @@ namespace game {
 /// The player's options: read from the preferences, changed by the options menu, and applied to engine and scene.
 class Settings : public Singleton<Settings> {
 public:
-    /// Switches are 0 or 1. Stored values are not checked, so index with `List::OrNone` or a clamp.
+    /// Switches are 0 or 1. Stored values lie within what the menu offers, but code may set any, so index with
+    /// `List::OrNone` or a clamp.
     struct GameSettings {
         // Controls
         int TouchControlUI = 1; ///< 1: the touch overlay feeds the input; 0: the pad does
@@ -75,8 +77,11 @@ public:
     /// The options in force: `Settings::Options().Hints`.
     static GameSettings& Options() { return Instance()->settings; }
 
-    /// Reads the stored options, and applies nothing.
+    /// Reads the stored options, and applies nothing. A stored value that the menu cannot choose is set aside.
     void LoadSettings();
+
+    /// The preference keys of the stored options, and the values that each can take.
+    static std::vector<PreferenceRange> StoredRanges();
 
     /// Stores the options, and applies those of the scene.
     void SaveSettings();

@@ -261,9 +261,10 @@ void cCrawler::StateDivingAttackEnd() {
     Burrow(false);
 }
 
+// Under the ground the body is not there to run into, but its volumes still take a stomp or an attack from above.
 void cCrawler::Burrow(bool under) {
     for (const auto& collider : Object().GetComponentsInChildren<Collider>()) {
-        if (&collider->Object() != &*AttackCol) collider->SetEnabled(!under);
+        if (!collider->IsTrigger()) collider->SetEnabled(!under);
     }
 }
 

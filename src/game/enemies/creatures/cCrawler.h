@@ -50,7 +50,7 @@ private:
     void SpitBomb();
     void SurfaceBy(Vector3 shift);
 
-    /// Under the ground it can be neither touched nor run into.
+    /// Under the ground it cannot be run into.
     void Burrow(bool under);
 
     float StateTime[2] = {};

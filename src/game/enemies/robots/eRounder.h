@@ -49,6 +49,7 @@ private:
     void AcknowledgeOrder() override { Cry(6); }
     int CrashAnimation() const override { return 3; }
     bool Roams() const override { return RobotMode == Mode::Normal && EnemyType == Type::eRounder; }
+    bool TurnsByQuarters() const override { return RobotMode == Mode::Normal; } ///< a commander too
     void ToAttackState() override {}
     bool BlocksHit(const HitInfo& hit) override;
     void Halt() const;

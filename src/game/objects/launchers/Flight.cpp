@@ -50,6 +50,7 @@ void Flight::FlyFree() {
     LaunchVelocity.y -= FreeGravity * StepLength;
     Player->TurnUpright();
     Move();
+    Player->DoWallNormal();
 }
 
 void Flight::Move() const { Player->SetVelocity(LaunchVelocity); }

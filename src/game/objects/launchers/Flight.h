@@ -40,7 +40,8 @@ public:
     /// The same, but the stick is still read.
     void Coast(float gravity);
 
-    /// Falls as after a jump: the player steers and accelerates.
+    /// Falls as after a jump: the player steers and accelerates, and a fall that meets a slope or an edge slides
+    /// down along it.
     void FlyFree();
 
     /// Writes `LaunchVelocity` to the body.

@@ -28,7 +28,6 @@ public:
             player.TargetDirection = Vector3::Zero;
         } else {
             Arc.FlyFree();
-            player.DoWallNormal();
         }
         Arc.Animate(Arc.Climb() >= 0);
         player.PoseMesh();

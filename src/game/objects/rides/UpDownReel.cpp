@@ -121,8 +121,7 @@ void UpDownReel::FrameTick() {
     Rope->Properties().SetFloat("_Intensity", Lerp(RopeDimmest, 1, Abs(Cos(RopePulseRate * Now()))));
 
     if (!RiderJumps()) return;
-    Rider().SetMachineState("StateJump");
-    if (IsRiding()) Rider().SetMachineState("StateAir"); // a character that cannot jump from here drops
+    Rider().JumpOff();
     OnUpReelExit(Rider());
 }
 

@@ -99,7 +99,7 @@ void ChainJump::FindSurface(PlayerBase& player) {
     RaycastHit hit;
     const Vector3 origin = PlayerPosition + Forward() * WallGap;
     if (!Raycast(origin, -Forward(), hit, SurfaceRayLength, scenery, TriggerQuery::Ignore)) return;
-    PlayerPosition = hit.Point + hit.Normal * (HasTarget() ? WallGap : PlayerBase::StandingHeight);
+    PlayerPosition = HasTarget() ? hit.Point + hit.Normal * WallGap : hit.Point;
     player.PlayerManager->PlayerEvents->CreateLandFXAndSoundCustomRot(hit.Point, WallRotation(), hit.Object()->Tag());
 }
 

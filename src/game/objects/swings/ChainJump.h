@@ -20,6 +20,10 @@ public:
     Asset<AudioClip> JumpSound;
     Ref<AudioSource> Jump123Source; ///< starts with the jump, and fades
 
+    /// Where the player's origin is held, found at the catch: half a unit off a wall that leads on, and on the surface
+    /// of an end, from where the ground probe stands the player up.
+    Vector3 PlayerPosition;
+
     bool HasTarget() const;
 
     /// Units per second, for the player on the point.
@@ -45,7 +49,6 @@ private:
     void Jump();
     void Fly();
 
-    Vector3 PlayerPosition; ///< where the player clings to a wall
     bool IsJumping = false;
     float StartTime = 0;     ///< of the catch
     float LaunchTime = 0;    ///< of the press

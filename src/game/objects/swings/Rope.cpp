@@ -165,7 +165,6 @@ void Rope::Fly(bool isRisingStraight) {
         Arc.Move();
     } else {
         Arc.FlyFree();
-        player.DoWallNormal();
     }
     Arc.Animate(Arc.LaunchVelocity.y >= 0);
     if (!isRisingStraight) Arc.LandIfGrounded();

@@ -134,7 +134,7 @@ void Tarzan::FrameTick() {
     if (!IsSwinging || !RiderJumps()) return;
     LetGo();
     if (CanJump) Launch();
-    else Rider().SetMachineState("StateJump");
+    else Rider().JumpOff();
 }
 
 void Tarzan::UpdateWindow() {

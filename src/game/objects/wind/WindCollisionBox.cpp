@@ -57,7 +57,7 @@ public:
     }
 
     void FrameTick() override {
-        if (RiderJumps()) Rider().SetMachineState("StateJump");
+        if (RiderJumps()) Rider().JumpOff();
     }
 
     static void Register(ClassTable<WindCollisionBox>& table) {

@@ -30,9 +30,24 @@ constexpr int MostSlides = 50;
 constexpr float RaisingTilt = 0.2f;                   ///< from which the stick counts as raising the camera
 constexpr float DistantRiseSpeed = 0.5f * OrbitSpeed; ///< at which a camera at double distance climbs by itself
 
+// A camera that the stick tilted settles back to this height over its target, measured from the ground under the
+// player, by this share of the way per second, once the stick is let go and the player runs: left to the height
+// allowance, it would go on looking steeply down, or up from the floor.
+constexpr float RestingRise = 0.25f; ///< units; where a stage's camera starts on level ground
+constexpr float SettleRate = 3;      ///< per second
+constexpr float SettlingSpeed = 3;   ///< units per second; standing, the player may keep looking where he tilted it
+constexpr float StickAtRest = 0.05f; ///< of the smoothed stick
+
 // Units from the player's origin to the camera during a talk.
 constexpr float TalkHeight = 0.45f, ShortTalkHeight = 0.375f, TallTalkHeight = 0.95f;
 constexpr float TalkDistance = 1, TallTalkDistance = 1.5f;
+
+// Driving, the camera swings round behind the way that the vehicle goes, back too while it reverses: left to trail
+// the rider, it would stand aside as he backs, and in front of his face after a tight turn.
+constexpr float TravelSwing = 2.5f;  ///< share of the angle per second
+constexpr float SwingingSpeed = 1.5f; ///< units per second of travel, below which the camera stays where it stands
+
+bool IsDriving(Name playerState) { return playerState.IsAnyOf("Jeep", "Bike"); }
 
 float InvertSign(int option) { return option == 1 ? 1.0f : -1.0f; }
 
@@ -74,12 +89,38 @@ void PlayerCamera::CameraNormalUpdate() {
     Orbit(Vector3::Up, RightStickX * OrbitSpeed);
     if (MultDistance) Orbit(Right(), DistantRiseSpeed);
     else if (view.y >= SteepestView || RightStickY <= RaisingTilt) Orbit(Right(), RightStickY * OrbitSpeed);
+    SettleTilt();
+    FollowTravel();
     ReadBumpers();
 
     MeasureDistance();
     const CameraStyle style = CameraStyle::Chosen();
     const Vector3 correction = view * (DistanceToTarget - Distance) + HeightCorrection();
     Object().Translate(correction * (FollowsFastCharacter() ? style.FastSpring : style.Spring));
+}
+
+void PlayerCamera::SettleTilt() {
+    const bool runs = PlayerBase->IsGrounded() && !PlayerBase->IsOnWall && PlayerBase->CurSpeed > SettlingSpeed;
+    if (CameraState != State::Normal || MultDistance || Abs(RightStickY) > StickAtRest || !runs) return;
+    const float reach = engine::Distance(Position(), Target->Position());
+    if (reach <= RestingRise) return;
+    const float pitch = Asin((Position().y - Target->Position().y) / reach) * RadiansToDegrees;
+    // Behind a runner going downhill the camera stands higher, and lower behind one going uphill.
+    const Vector3 ground = PlayerBase->GroundNormal;
+    const float slope = Atan2(Dot(ground, Helper::MakePlanar(Target->Position() - Position())), Max(ground.y, 0.1f));
+    const float restingPitch = (Asin(RestingRise / reach) + slope) * RadiansToDegrees;
+    Orbit(Right(), (restingPitch - pitch) * Min(SettleRate * StepLength, 1.0f) / StepLength);
+}
+
+void PlayerCamera::FollowTravel() {
+    const Vector3 travel = (Target->Position() - LastTargetPosition).WithY(0) / StepLength;
+    LastTargetPosition = Target->Position();
+    if (!IsDriving(PlayerBase->GetState()) || Abs(RightStickX) > StickAtRest) return;
+    if (SquaredLength(travel) < Square(SwingingSpeed)) return;
+    const Vector3 behind = -Normalized(travel), standing = Normalized((Position() - Target->Position()).WithY(0));
+    if (SquaredLength(standing) == 0) return;
+    const float angle = SignedAngle(standing, behind, Vector3::Up);
+    Orbit(Vector3::Up, angle * Min(TravelSwing * StepLength, 1.0f) / StepLength);
 }
 
 void PlayerCamera::Orbit(Vector3 axis, float degreesPerSecond) {

@@ -30,6 +30,8 @@ constexpr float TopSpeedRate = 40;     ///< miles per hour per second
 constexpr float BoosterBurn = 1, BoosterRest = 1.5f, DoubleTap = 0.25f; ///< seconds
 constexpr float SmokeBelow = 20;       ///< health
 constexpr float TractionStep = 10;
+constexpr float YawAllowance = 0.3f;   ///< radians per second of turn beyond what a bike's steering gives
+constexpr float SideSlipTaken = 0.4f;  ///< of a grounded bike's sideways speed, each step: its tyres hold the line
 
 void Ease(float& value, float goal, float rate) { value = Lerp(value, goal, rate * DeltaTime()); }
 
@@ -156,7 +158,7 @@ bool Vehicle::Braking() const { return IsMounted && Controls().XButton.Holding; 
 
 void Vehicle::OnVolumeStay(Collider& other) {
     const Ref<PlayerBase> player = GetPlayer(other);
-    if (!player || !player->GetPrefab("umbrek")) return;
+    if (!player || !player->Is(PlayerBase::Prefab::umbrek)) return;
     if (IsMounted || !Inputs().WentDownForStep(Key::L)) return;
     IsMounted = true;
     if (Traits().HasSounds && Audio) Audio->PlayOneShot(EngineTurnOn);
@@ -252,9 +254,9 @@ void Vehicle::LightUp() {
     for (const auto& light : RearLights) Ease(light->Intensity, Braking() ? BrakeLightOn : 0, BrakeLightEase);
     for (const auto& light : EngineLights) Ease(light->Intensity, IsMounted ? EngineLightOn : 0, HeadlightEase);
     if (BrakeGlow) {
-        PropertyBlock& glow = BrakeGlow->Properties();
-        const float now = glow.GetFloat("_Glow");
-        glow.SetFloat("_Glow", Lerp(now, Braking() ? GlowOn : 0, BrakeLightEase * DeltaTime()));
+        PropertyBlock& lamps = BrakeGlow->Properties();
+        const float now = lamps.GetFloat("_EmissionGain");
+        lamps.SetFloat("_EmissionGain", Lerp(now, Braking() ? GlowOn : 0, BrakeLightEase * DeltaTime()));
     }
 }
 
@@ -342,7 +344,8 @@ void Vehicle::Govern() {
     else if (traits.CapsAtTopSpeedAtOnce) CurrentTopSpeed = TopSpeed;
     else CurrentTopSpeed = MoveTowards(CurrentTopSpeed, TopSpeed, TopSpeedRate * DeltaTime());
 
-    BrakeTorque = speed > 0 && input.XButton.Holding && !UseBooster ? MaxBrakeTorque : 0;
+    // Below the driving speed X reverses, and a brake there would hold a standing vehicle that shivers forward.
+    BrakeTorque = speed > DrivingSpeed && input.XButton.Holding && !UseBooster ? MaxBrakeTorque : 0;
     if (input.YButton.Pressed) UseFrontLights = !UseFrontLights;
     if (traits.HasHealth && PM && PM->Base->HUD) PM->Base->HUD->HealthDisplay = MaxHP;
     if (Inputs().WentDown(Key::K)) Dismount();
@@ -404,6 +407,7 @@ void Vehicle::TurnWheels() {
     if (Traits().BikeRoll) {
         WheelCollider &front = *Wheels[0], &rear = *Wheels[1];
         front.SteerAngle = angle;
+        KeepYawToSteering(angle, Distance(front.Position(), rear.Position()));
         rear.MotorTorque = rear.IsGrounded() ? MotorTorque : 0;
         rear.BrakeTorque = BrakeTorque;
         poseTyre(front);
@@ -426,6 +430,19 @@ void Vehicle::TurnWheels() {
         }
         RollBar(axle);
     }
+}
+
+/// A bike turns no faster than its front wheel, rolling at that angle, leads it round, and slides little sideways: with
+/// its weight held low to keep it upright, the tyres' pull would otherwise swing it round on the spot until it stopped.
+void Vehicle::KeepYawToSteering(float angle, float wheelbase) {
+    if (wheelbase <= 0 || !Wheels[1]->IsGrounded()) return;
+    const float most = Abs(ForwardSpeed()) * Tan(Abs(angle) * DegreesToRadians) / wheelbase + YawAllowance;
+    const Vector3 spin = _Rigidbody->AngularVelocity(), up = Up();
+    const float yaw = Dot(spin, up);
+    if (Abs(yaw) > most) _Rigidbody->SetAngularVelocity(spin + up * (Sign(yaw) * most - yaw));
+    if (!Wheels[0]->IsGrounded()) return;
+    const Vector3 velocity = _Rigidbody->Velocity();
+    _Rigidbody->SetVelocity(velocity - Right() * (Dot(velocity, Right()) * SideSlipTaken));
 }
 
 void Vehicle::RollBar(const AxleInfo& axle) {

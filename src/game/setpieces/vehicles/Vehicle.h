@@ -122,6 +122,7 @@ private:
     void Arm();
     void Park();
     void TurnWheels();
+    void KeepYawToSteering(float angle, float wheelbase);
     void RollBar(const AxleInfo& axle);
     void ShowParts();
     void AdjustTorque(float forwardSlip);
