@@ -158,6 +158,17 @@ TEST_F(ViaductTest, TheHighLinesPassAboveTheBreaks) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+// The viaduct's third break, from the spring beside its chain of fliers.
+TEST_F(ViaductTest, TheSpringBesideTheThirdBreakThrowsClearAcross) {
+    ASSERT_TRUE(BeginIn("gvt_c_vk"));
+    const Track deck = Pilot::TrackAt("Stages/City/Tracks/Viaduct");
+    Teleport(Along(deck, 664, -6));
+    Auto.Follow(deck, 664, 682, -6).RunUntil(Along(deck, 690, -6), [&] { return State() == "Spring"; });
+    Auto.Land(Along(deck, 726, -6));
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, -1);
+}
+
 TEST_F(ViaductTest, TheAvenueRunsAheadOfTheTornadoInSightOfIt) {
     ASSERT_TRUE(BeginIn("gvt_e_vk"));
     const Ref<TornadoChase> tornado = FindObject("tornado01")->GetComponent<TornadoChase>();
