@@ -58,7 +58,7 @@ public:
     /// Past the keep's guards and up its stair by the rail.
     void ClimbToTheKeep() {
         const Track walls = KeepTrack("Battlements");
-        Auto.Follow(walls, 680, 730).Fight(On(walls, 752), 16).Follow(walls, 760, 784).Follow(walls, 784, 898, 2.8f);
+        Auto.Follow(walls, 680, 734).HomingChain(4, On(walls, 760)).Fight(On(walls, 752), 16).Follow(walls, 760, 784).Follow(walls, 784, 898, 2.8f);
         Auto.Follow(walls, 898, 980);
     }
 
