@@ -79,9 +79,8 @@ TEST_F(SettingsTest, AnOptionOutOfRangeChangesNothing) {
         Relaunch();
         auto& options = Settings::Options();
         for (int* option : {&options.Resolution, &options.VSync, &options.DrawDistance, &options.TextureQuality,
-                            &options.AntiAliasing, &options.AnisotropicFiltering, &options.SSAO,
-                            &options.ShadowQuality, &options.ShadowDistance, &options.ShadowCascades,
-                            &options.E3XBLAMusic}) {
+                            &options.AntiAliasing, &options.AnisotropicFiltering, &options.SSAO, &options.ShadowQuality,
+                            &options.ShadowDistance, &options.ShadowCascades, &options.E3XBLAMusic}) {
             *option = wild;
         }
         LoadObjects(R"([{"components": [{"type": "Camera", "FarClip": 99}, {"type": "AudioSource"},
