@@ -67,6 +67,10 @@ TEST_P(ProvingGroundStartTest, NoSignInViewHidesAnother) {
             EXPECT_LT(far.Overlap(near), far.Area() / 10) << '"' << near.Text << "\" hides \"" << far.Text << '"';
         }
     }
+    // Nor does one run under the counters at the top left, which would cut its words.
+    const Vector2 screen = FindComponent<Camera>()->Size().AsVector();
+    const SignFace counters{"counters", {0, screen.y * 0.78f}, {screen.x * 0.17f, screen.y}};
+    for (const SignFace& face : faces) EXPECT_LT(face.Overlap(counters), face.Area() / 10) << '"' << face.Text << '"';
 }
 
 // Whoever starts in a proving ground can stand and look around: nothing reaches him there.
