@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 #include "game/core/options/Settings.h"
+#include "game/core/story/ScoreTable.h"
 #include "game/objects/events/EventTableCheck.h"
 
 int main(int argumentCount, char** arguments) {
@@ -10,6 +11,7 @@ int main(int argumentCount, char** arguments) {
         .DesktopDefaults = {{"TouchUI", 0}, {"Vsync", 1}, {"Res", 4}},
         .Preferences = game::Settings::StoredRanges(),
         .CheckScene = game::CheckStageEvents,
+        .CheckTable = game::CheckScoreTable,
     };
     return engine::RunApplication(varko, argumentCount, arguments);
 }

@@ -37,6 +37,7 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
+#include "include/Noise.glsl"
 #ifdef PATTERN
 #include "include/Patterns.glsl"
 #endif
@@ -61,6 +62,18 @@ float Highlight(float normalSun, float normalEye, float sunEye) {
     return spot * spot * (3.0 - 2.0 * spot);
 }
 
+#ifdef SAND_MASK
+uniform float _MaskInt; // = 2
+
+// Sand that settles as _MaskInt falls from 2 (the whole heap) to 0 (none): it thins in drifts, with a fine speckle
+// so that no hard line shows.
+void SettleSand() {
+    float drift = Saturate((Noise(Position.xz * 0.09).r - 0.25) * 2.0);
+    float speckle = Hash(floor(Position.xz * 9.0));
+    if (0.65 * drift + 0.35 * speckle >= _MaskInt * 0.5) discard;
+}
+#endif
+
 #ifdef FOOTPRINTS
 #include "include/Footprints.glsl"
 #endif
@@ -78,6 +91,9 @@ uniform float _ReflectionInt;     // = 0
 #endif
 
 void main() {
+#ifdef SAND_MASK
+    SettleSand();
+#endif
     Sight sight = SightOfFragment();
     float toUnit = inversesqrt(dot(Normal, Normal) + 1e-12);
     vec3 normal = Normal * toUnit;

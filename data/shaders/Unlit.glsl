@@ -21,6 +21,14 @@ uniform float _Alpha; // = 1
 #ifdef NEAR_FADE
 uniform float _NearFade; // = 3
 #endif
+#ifdef ZOOM
+uniform float _ZoomDistance; // how far the view has travelled across the picture, in pictures
+uniform float _ZoomScale; // = 4
+
+// A window onto the picture, _ZoomScale times closer, that slides along its u as _ZoomDistance grows; the picture
+// repeats, so that the view may travel on for ever.
+vec2 ZoomedUv(vec2 uv) { return fract((uv - 0.5) / max(_ZoomScale, 0.01) + vec2(0.5 + _ZoomDistance, 0.5)); }
+#endif
 
 void main() {
     Sight sight = SightOfFragment();
@@ -31,7 +39,11 @@ void main() {
 #endif
     paint *= Tint;
 #ifdef TEXTURED
+#ifdef ZOOM
+    vec4 texel = textureGrad(_MainTex, ZoomedUv(Uv), dFdx(Uv) / _ZoomScale, dFdy(Uv) / _ZoomScale);
+#else
     vec4 texel = texture(_MainTex, Uv);
+#endif
     paint *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
 #endif
 

@@ -124,7 +124,7 @@ bool GameTest::OpenMainMenu() {
 }
 
 bool GameTest::ChooseStage(int entry) {
-    Tap({A, Down, A, A, A}); // single player, trial select, act trial, the lead
+    Tap({A, A, A, A}); // single player, trial select, act trial, the lead
     RunSeconds(2);
     Tap(Down, entry);
     Tap(A);
@@ -134,7 +134,7 @@ bool GameTest::ChooseStage(int entry) {
 }
 
 bool GameTest::ChooseTestStage() {
-    Tap({Down, Down, A, Up, A, Up, A}); // extras, the game room, its last row
+    Tap({Down, Down, A, A, Up, A}); // extras, the game room, its last row
     return RunUntilStage("test_a_vk");
 }
 

@@ -28,7 +28,7 @@ public:
         Tap(Down, tab);
         Tap(A);
     }
-    void OpenGameRoom() { Tap({Down, Down, A, Up, A}); }
+    void OpenGameRoom() { Tap({Down, Down, A, A}); }
     void OpenHudStyle() {
         OpenGameRoom();
         Tap({Up, Up, A});
@@ -75,13 +75,16 @@ TEST_F(MainMenuTest, EntriesLeadOnAndBackOrRefuse) {
         std::string_view Help;
     } steps[] = {
         {{Down, A}, MenuPage::Top, "Multiplayer"},
-        {{Down, A, A, Down, A}, MenuPage::Extras, "Theater Room"},
+        // A list opens on its first entry that leads somewhere.
+        {{Down, A}, MenuPage::Extras, "Game Room"},
+        {{Up, A}, MenuPage::Extras, "Theater Room"},
         {{Down, A}, MenuPage::GameRoom, "Enables the alternate"},
         {{B}, MenuPage::Extras, "Game Room"},
         {{B}, MenuPage::Top, "Extras"},
         {{Down, A, Up, A, B}, MenuPage::Options, "Adjust audio"},
         {{B}, MenuPage::Top, "Options"},
-        {{Down, Down, A, A}, MenuPage::SinglePlayer, "Episode Select"},
+        {{Down, Down, A}, MenuPage::SinglePlayer, "Trial Select"},
+        {{Up, A}, MenuPage::SinglePlayer, "Episode Select"},
         {{Up, A, Left}, MenuPage::Medals, "Gold Medal list for the Last"},
         {{B}, MenuPage::SinglePlayer, "Gold Medal Results"},
         {{Up, A, Down, A}, MenuPage::TrialSelect, "Town Trial"},
@@ -97,8 +100,37 @@ TEST_F(MainMenuTest, EntriesLeadOnAndBackOrRefuse) {
     }
 }
 
+TEST_F(MainMenuTest, TitlesAndPromptsShowOneAtATimeAsThePageChanges) {
+    // The titles and the sets of prompts, each group in one place.
+    const auto mostShownAtOnce = [](std::string_view bar) {
+        int shown = 0;
+        for (const auto& child : FindObject(bar)->Children()) {
+            const auto group = child->GetComponent<CanvasGroup>();
+            if (child->GetComponent<MenuPanel>() && group && group->Alpha > 0) ++shown;
+        }
+        return shown;
+    };
+    int titles = 0, prompts = 0;
+    const auto watch = [&] {
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1);
+            titles = Max(titles, mostShownAtOnce("Frame/Header"));
+            prompts = Max(prompts, mostShownAtOnce("Frame/Footer"));
+        }
+    };
+    Tap({Down, Down, A});
+    watch();
+    Tap(A); // the game room, whose rows of options have prompts of their own
+    watch();
+    Tap(Up); // its last row, which leads to a page
+    watch();
+    EXPECT_EQ(Menu().Page(), MenuPage::GameRoom);
+    EXPECT_EQ(titles, 1);
+    EXPECT_EQ(prompts, 1);
+}
+
 TEST_F(MainMenuTest, TheStageListOpensAfterTheCheerAndLoadsOnlyItsFirstThree) {
-    Tap({A, Down, A, A, A, Right, B});
+    Tap({A, A, A, A, Right, B});
     RunSeconds(1.5f);
     EXPECT_EQ(Menu().Page(), MenuPage::Characters);
     RunSeconds(0.3f);
@@ -269,7 +301,7 @@ TEST_F(MainMenuTest, TheMedalListShowsWhatHasBeenWon) {
     GameData::Instance()->Varko.StoryGoldMedals = 1;
     Scenes().LoadNow("MainMenu");
     RunFrames(2);
-    Tap({A, Up, A});
+    Tap({A, Down, A});
     EXPECT_EQ(TextOf("MedalCount"), "1");
     EXPECT_EQ(RowOf("VarkoMedals", 0).Picture->Sprite->SpriteName, "MedalMissing");
     EXPECT_EQ(RowOf("VarkoMedals", 1).Picture->Sprite->SpriteName, "Medal");

@@ -91,6 +91,30 @@ TEST_F(ProvingGroundRunTest, RunningStraightOnFromTheStartNeverReachesTheGoal) {
     EXPECT_GT(Player().Position().z, 150) << "the run did not come past the loop";
 }
 
+// Off the glide tower, a jump and a held glide carry the lizard through the ring trail beyond it.
+TEST_F(ProvingGroundRunTest, AGlideFromTheTowerTakesTheRingTrail) {
+    Launch(Device::Pad, "test_vs");
+    ASSERT_TRUE(RunUntilStage("test_vs"));
+    Teleport({-145, 10, 139}); // on the tower's top, 4 from its far edge
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return Player().Position().z > 142.5f; }, 3));
+    Press("Button A");
+    RunSeconds(0.3f);
+    Hold("Button A");
+    ASSERT_TRUE(RunUntil([&] { return State() == "Glide"; }, 1));
+    RunSeconds(2.5f);
+    EXPECT_GE(GameManager::Instance()->_PlayerData.rings, 4);
+}
+
+// Dropping onto the back of the loop's top, as a flier whose gauge runs out there does, leaves him standing on it:
+// the loop's path takes over only a runner on its running side.
+TEST_F(ProvingGroundRunTest, AFlierDroppingOntoTheLoopsTopIsNotTakenIntoItsPath) {
+    Launch(Device::Pad, "test_pm");
+    ASSERT_TRUE(RunUntilStage("test_pm"));
+    Teleport({3.5f, 23, 64}); // over the middle of the loop's top
+    EXPECT_FALSE(RunUntil([&] { return State() == "Path"; }, 3)) << "caught at " << Describe(Player().Position());
+}
+
 // The energy by the rivals' area waits there for whoever comes to it, rather than crossing the field at the start.
 TEST_F(ProvingGroundEnergyTest, TheDrivesStayInTheirRowUntilThePlayerComesNear) {
     Launch(Device::Pad, "test_um");

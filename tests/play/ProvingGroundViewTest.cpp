@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasText.h"
 #include "engine/render/Camera.h"
 #include "game/objects/hazards/HurtPlayer.h"
+#include "game/ui/UI.h"
 #include "tests/play/GameTest.h"
 
 // What a player sees of the proving ground.
@@ -66,6 +67,10 @@ TEST_P(ProvingGroundStartTest, NoSignInViewHidesAnother) {
             EXPECT_LT(far.Overlap(near), far.Area() / 10) << '"' << near.Text << "\" hides \"" << far.Text << '"';
         }
     }
+    // Nor does one run under the counters at the top left, which would cut its words.
+    const Vector2 screen = FindComponent<Camera>()->Size().AsVector();
+    const SignFace counters{"counters", {0, screen.y * 0.78f}, {screen.x * 0.17f, screen.y}};
+    for (const SignFace& face : faces) EXPECT_LT(face.Overlap(counters), face.Area() / 10) << '"' << face.Text << '"';
 }
 
 // Whoever starts in a proving ground can stand and look around: nothing reaches him there.
@@ -73,6 +78,17 @@ TEST_P(ProvingGroundStartTest, StandingAtTheStartIsSafe) {
     Launch(Device::Pad, GetParam());
     ASSERT_TRUE(RunUntilStage(GetParam()));
     EXPECT_FALSE(RunUntil([&] { return State() == "Hurt" || Player().IsDead; }, 12)) << "hurt at " << Now() << " s";
+}
+
+// The rivals' row of gunners is for practice: standing before it, as they drop in, does no harm.
+TEST_F(ProvingGroundViewTest, TheRivalsGunnersWatchWhoeverComesToThem) {
+    Launch(Device::Pad, "test_tv");
+    ASSERT_TRUE(RunUntilStage("test_tv"));
+    const auto labels = FindComponents<CanvasText>();
+    const auto label = std::ranges::find_if(labels, [](const auto& text) { return text->Text == "Gunners"; });
+    ASSERT_NE(label, labels.end());
+    Teleport((*label)->Position().WithY(0) + Vector3{-4, 0, 0});
+    EXPECT_FALSE(RunUntil([&] { return State() == "Hurt" || Player().IsDead; }, 8)) << "hurt at " << Now() << " s";
 }
 
 TEST_F(ProvingGroundViewTest, WalkingBackFromTheStartLeadsTheCameraIntoNoHazard) {
@@ -89,6 +105,23 @@ TEST_F(ProvingGroundViewTest, WalkingBackFromTheStartLeadsTheCameraIntoNoHazard)
     }, 6);
     EXPECT_TRUE(walkedOff);
     EXPECT_GT(nearest, 5) << "a hazard came that near the camera";
+}
+
+TEST_F(ProvingGroundViewTest, TheWelcomeOfTheSecondSectionIsSaidOnceAVisitAndHoldsTheClockOnlyThen) {
+    Launch(Device::Pad, "test_b_vk");
+    ASSERT_TRUE(RunUntilStage("test_b_vk"));
+    EXPECT_TRUE(RunUntil([&] { return bool(Player().HUD->MsgBoxObject); }, 1));
+    RunSeconds(2.5f);
+    EXPECT_EQ(Attempt().time, 0) << "the clock waits while it is said";
+    RunSeconds(3.5f);
+    Player().OnDeathEnter(DeathKind::Normal);
+    ASSERT_TRUE(RunUntil([&] { return FindComponent<PlayerCamera>() && !Player().IsDead; }, 20));
+    ASSERT_TRUE(RunUntilStage("test_b_vk"));
+    EXPECT_FALSE(FindObject("WelcomeOnce"));
+    const float restart = Attempt().time;
+    RunSeconds(2);
+    EXPECT_FALSE(Player().HUD->MsgBoxObject);
+    EXPECT_NEAR(Attempt().time - restart, 2, 0.1f) << "nor does the clock";
 }
 
 } // namespace

@@ -49,7 +49,8 @@ TEST_F(SectionsTest, AWalkRoundTheProvingGroundPassesItsAreas) {
 }
 
 TEST_F(SectionsTest, TheProvingGroundLeadsToEachSection) {
-    for (const auto& [portal, scene] : {std::pair{Vector3{-42, 0, 184}, "uxe_b_vk"}, {Vector3{-51, 0, 184}, "zlw_a_vk"}}) {
+    for (const auto& [portal, scene] : {std::pair{Vector3{-42, 0, 184}, "uxe_b_vk"}, {Vector3{-51, 0, 184}, "zlw_a_vk"},
+                                      {Vector3{-60, 0, 184}, "mjb_a_vk"}}) {
         ASSERT_TRUE(BeginIn("test_a_vk"));
         Teleport(portal - Vector3{0, 0, 6});
         ASSERT_TRUE(Pilot(*this).RunTo(portal + Vector3{0, 0, 3}, 1).Outcome());
@@ -75,6 +76,27 @@ TEST_F(SectionsTest, TheVehicleCoursesDeckMeetsItsRampsWithoutALip) {
     }
 }
 
+// Each vehicle stands square before the ramp: driven straight on, it climbs onto the deck rather than scraping its side.
+TEST_F(SectionsTest, EachVehicleDrivenStraightOnFromItsPlaceTakesTheDeck) {
+    for (const char* name : {"buggy01", "car01", "bike01"}) {
+        ASSERT_TRUE(BeginIn("test_um"));
+        const Ref<Vehicle> vehicle = FindObject(name)->GetComponent<Vehicle>();
+        constexpr float deck = 106 + 31; // the middle of the deck, on from the course's start in this ground
+        Teleport(vehicle->Position() + Vector3{-1.6f, -0.25f, 0});
+        RunFrames(3);
+        Inputs().Set(Key::L, true);
+        RunFrames(1);
+        Inputs().Set(Key::L, false);
+        ASSERT_TRUE(vehicle->IsMounted) << name;
+        Hold("Button A");
+        EXPECT_TRUE(RunUntil([&] { return vehicle->Position().z > deck; }, 8)) << name;
+        EXPECT_GT(vehicle->Position().y, 2) << name << " beside the deck";
+        EXPECT_GT(vehicle->Up().y, 0.9f) << name;
+        Release("Button A");
+        vehicle->Dismount();
+    }
+}
+
 TEST_F(SectionsTest, TheRivalDrivesTheBuggyOverTheRampsAndThroughTheCrates) {
     ASSERT_TRUE(BeginIn("test_um"));
     const Ref<Vehicle> buggy = FindObject("buggy01")->GetComponent<Vehicle>();
@@ -96,6 +118,7 @@ TEST_F(SectionsTest, TheRivalDrivesTheBuggyOverTheRampsAndThroughTheCrates) {
     int moved = 0;
     for (const auto& [crate, at] : crates) moved += !crate || Distance(crate->Position(), at) > 0.5f;
     EXPECT_GT(moved, 2);
+    EXPECT_GT(buggy->MaxHP, Vehicle::MostHealth / 2) << "crates rammed aside cost little";
     EXPECT_TRUE(TakeErrors().empty());
 }
 

@@ -1,3 +1,4 @@
+#include "game/objects/props/PhysicsObj.h"
 #include "game/setpieces/city/Scenery.h"
 #include "game/setpieces/city/TornadoChase.h"
 #include "tests/play/PlaythroughTest.h"
@@ -5,18 +6,178 @@
 namespace game {
 namespace {
 
-using ViaductTest = PlaythroughTest;
+Vector3 Along(const Track& track, float at, float side = 0) {
+    const Pose pose = track.At(at);
+    return pose.Position + pose.Rotation * Vector3{side, 0, 0};
+}
 
-TEST_F(ViaductTest, TheAvenueRunsFromTheStartToTheGoalAheadOfTheTornado) {
+/// The burning city, section by section, as a good player runs it.
+class ViaductTest : public PlaythroughTest {
+public:
+    /// Down the boulevard, beating the robots in the way, over the break in the bridge along its fliers, and over the
+    /// barricade beyond the market square.
+    void RunTheBoulevard() {
+        const Track road = Pilot::TrackAt("Stages/City/Tracks/Boulevard");
+        Auto.Follow(road, 0, 36).Fight(Along(road, 48), 14).Follow(road, 40, 120).Fight(Along(road, 132), 12);
+        Auto.Follow(road, 125, 190).Fight(Along(road, 204), 16).Follow(road, 200, 322);
+        Auto.HomingChain(3, Along(road, 350)).Land(Along(road, 354)).Follow(road, 354, 476).Fight(Along(road, 492), 14);
+        Auto.Follow(road, 480, 576).Fight(Along(road, 588), 10).Follow(road, 580, 616).Fight(Along(road, 628), 12);
+        Auto.Follow(road, 620, 708).Fight(Along(road, 724), 16).Follow(road, 715, 750).Fight(Along(road, 762), 10);
+        Auto.Follow(road, 755, 782).Fight(Along(road, 796), 12).Follow(road, 790, 826).JumpTo(Along(road, 852));
+        Auto.Follow(road, 852, 890);
+    }
+
+    /// Through the arcade's walls of glass, beating the robots under its roof, and down the mall street.
+    void RunTheArcades() {
+        const Track road = Pilot::TrackAt("Stages/City/Tracks/Arcades");
+        Auto.Follow(road, 0, 62).Fight(Along(road, 75), 10).Follow(road, 70, 104).Fight(Along(road, 117), 10);
+        Auto.Follow(road, 110, 148).Fight(Along(road, 160), 10).Follow(road, 150, 190).Fight(Along(road, 201), 12);
+        Auto.Follow(road, 195, 306).Fight(Along(road, 320), 16).Follow(road, 310, 506).Fight(Along(road, 520), 12);
+        Auto.Follow(road, 510, 556).Fight(Along(road, 570), 12).Follow(road, 560, 666).Fight(Along(road, 680), 16);
+        Auto.Follow(road, 672, 733).Fight(Along(road, 745), 10).Follow(road, 740, 820);
+    }
+
+    /// Along the viaduct: over the first break on a parapet rail, over the second by the spring and the gantry rail, and
+    /// over the third along its fliers.
+    void RunTheViaduct() {
+        const Track deck = Pilot::TrackAt("Stages/City/Tracks/Viaduct");
+        Auto.Follow(deck, 0, 58).Fight(Along(deck, 70), 12).Follow(deck, 62, 138).Fight(Along(deck, 150), 10);
+        Auto.Follow(deck, 140, 174, -8).JumpTo(Along(deck, 186, -8)).Follow(deck, 186, 300, -8);
+        Auto.Follow(deck, 300, 336).Fight(Along(deck, 350), 16).Follow(deck, 340, 408).Fight(Along(deck, 420, 4), 10);
+        Auto.Follow(deck, 404, 424).RunUntil(Along(deck, 440), [&] { return State() == "Spring"; });
+        Auto.Land(Along(deck, 448) + Vector3{0, 6, 0}).Follow(deck, 448, 556).Fight(Along(deck, 570), 12);
+        Auto.Follow(deck, 560, 688).HomingChain(3, Along(deck, 722)).Land(Along(deck, 726));
+        Auto.Follow(deck, 726, 748).Fight(Along(deck, 760), 12).Follow(deck, 755, 788).Fight(Along(deck, 800), 10);
+        Auto.Follow(deck, 795, 840);
+    }
+
+    /// The avenue at full speed: round the buses, over the gullies and the barriers, ahead of the tornado, to the goal.
+    void RunTheAvenue() {
+        const Track avenue = Pilot::TrackAt("Stages/City/Tracks/Avenue");
+        Auto.Follow(avenue, 0, 270, 4.5).Follow(avenue, 270, 330, -4.5);
+        Auto.Jump().Land(Along(avenue, 385)).Follow(avenue, 385, 450).Jump().Land(Along(avenue, 500));
+        Auto.Follow(avenue, 500, 860).Jump().Land(Along(avenue, 910)).Follow(avenue, 910, 990, 4.5);
+        Auto.Follow(avenue, 990, 1070, -4.5).Follow(avenue, 1070, 1140, 4.5).Follow(avenue, 1140, 1262);
+        Auto.Jump().Land(Along(avenue, 1310)).Follow(avenue, 1310, 1425).Jump().Land(Along(avenue, 1490));
+        Auto.Follow(avenue, 1490, 1630, -4.5).Follow(avenue, 1630, 1690, 4.5).Follow(avenue, 1690, 1750, -4.5);
+        Auto.Follow(avenue, 1750, 1842).Jump().Land(Along(avenue, 1890)).RunUntilState(Along(avenue, 2120), "Result");
+    }
+
+    Pilot Auto{*this};
+};
+
+TEST_F(ViaductTest, TheWholeCityFromTheBoulevardToTheAvenueEarnsRankSAndTheGoldMedal) {
+    ASSERT_TRUE(BeginIn("gvt_a_vk"));
+    RunTheBoulevard();
+    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(RunUntilStage("gvt_b_vk"));
+    RunTheArcades();
+    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(RunUntilStage("gvt_c_vk"));
+    RunTheViaduct();
+    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(RunUntilStage("gvt_e_vk"));
+    ASSERT_TRUE(Player().Is(PlayerBase::Prefab::varko_fast));
+    RunTheAvenue();
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_TRUE(TakeErrors().empty());
+    ASSERT_TRUE(ReturnToMenu());
+    EXPECT_EQ(Rank, 0) << TotalScore;
+    EXPECT_TRUE(SawGoldMedal);
+    SaveAndReplay("gvt_a_vk", "gvt_a_vk");
+}
+
+// Every tower of the boulevard goes up, both arcades burst, and the wrecks are flung out of the road.
+TEST_F(ViaductTest, TheBoulevardSetsItselfOffAsTheLeadGoesBy) {
+    ASSERT_TRUE(BeginIn("gvt_a_vk"));
+    List<Ref<SceneObject>> wrecks;
+    for (const Ref<SceneObject>& metal : FindAllWithTag("Metal")) {
+        if (metal->GetComponent<PhysicsObj>()) wrecks.push_back(metal);
+    }
+    ASSERT_EQ(wrecks.size(), 4u);
+    const Vector3 wreckAt = wrecks[0]->Position();
+    const Track road = Pilot::TrackAt("Stages/City/Tracks/Boulevard");
+    Auto.Follow(road, 0, 326).JumpTo(Along(road, 352)).Follow(road, 352, 826).JumpTo(Along(road, 852));
+    ASSERT_TRUE(Auto.Outcome());
+    for (int tower = 1; tower <= 20; ++tower) {
+        const auto building = FindObject(Format("bldgexplode{:02}", tower));
+        ASSERT_TRUE(building) << tower;
+        EXPECT_TRUE(building->GetComponent<BldgExplode>()->Explode) << tower;
+        if (tower == 13 || tower == 14 || tower > 18) continue; // none, and still bursting as the lead goes by
+        EXPECT_TRUE(FindObject(Format("gvtglassbuildbomb{:02}", tower))->GetComponent<GlassBuild>()->Explode) << tower;
+    }
+    for (int pane = 44; pane <= 55; ++pane) EXPECT_FALSE(FindObject(Format("objectphysics{}", pane))) << pane;
+    EXPECT_GT(Length(wrecks[0]->Position() - wreckAt), 3) << "flung";
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// The arcade's walls burst just ahead of the lead, the mall's shop windows as he passes, and the footbridge falls ahead
+// of whoever keeps to the street.
+TEST_F(ViaductTest, TheArcadesBurstAheadOfTheLead) {
+    ASSERT_TRUE(BeginIn("gvt_b_vk"));
+    const Track road = Pilot::TrackAt("Stages/City/Tracks/Arcades");
+    Auto.Follow(road, 0, 100);
+    for (int wall = 1; wall <= 4; ++wall) EXPECT_FALSE(FindObject(Format("physicsglass{:02}", wall))) << wall;
+    EXPECT_TRUE(FindObject("physicsglass12")) << "ahead";
+    Auto.Follow(road, 100, 600);
+    ASSERT_TRUE(Auto.Outcome());
+    for (int wall = 1; wall <= 12; ++wall) EXPECT_FALSE(FindObject(Format("physicsglass{:02}", wall))) << wall;
+    for (int pane = 22; pane <= 60; ++pane) {
+        if (pane % 4 == 1) continue; // 25, 29 and so on are none
+        EXPECT_FALSE(FindObject(Format("Physicsglass{}", pane))) << pane;
+    }
+    EXPECT_FALSE(FindObject("objectphysics25")) << "the footbridge fell";
+    EXPECT_TRUE(FindObject("bldgexplode01")->GetComponent<BldgExplode>()->Explode);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// The high lines: the spring on the bridge to the rail along the awnings, over the break; the ramp in the mall street
+// to the footbridge, which stands for whoever takes it, and the spring beyond to the tram's wire.
+TEST_F(ViaductTest, TheHighLinesPassAboveTheBreaks) {
+    ASSERT_TRUE(BeginIn("gvt_a_vk"));
+    const Track boulevard = Pilot::TrackAt("Stages/City/Tracks/Boulevard");
+    Teleport(Along(boulevard, 226, 9.5)); // before the cue that bursts the arcade
+    Auto.Follow(boulevard, 226, 284, 9.5).RunUntil(Along(boulevard, 300, 9.5), [&] { return State() == "Spring"; });
+    Auto.Land(Along(boulevard, 304, 9.5) + Vector3{0, 5.5, 0});
+    EXPECT_EQ(State(), "Grinding");
+    Auto.Follow(boulevard, 312, 400, 9.5);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, -1) << "carried over the break";
+
+    ASSERT_TRUE(BeginIn("gvt_b_vk"));
+    const Track arcades = Pilot::TrackAt("Stages/City/Tracks/Arcades");
+    Teleport(Along(arcades, 410, -5));
+    Auto.Follow(arcades, 410, 470, -5);
+    EXPECT_GT(Player().Position().y, 6) << "on the footbridge";
+    EXPECT_TRUE(FindObject("objectphysics25"));
+    Auto.Follow(arcades, 470, 500, -5).Follow(arcades, 500, 620, -6).RunUntil(Along(arcades, 650, -6), [&] { return State() == "Spring"; });
+    Auto.Land(Along(arcades, 646, -6) + Vector3{0, 5.5, 0});
+    EXPECT_EQ(State(), "Grinding") << "on the tram's wire";
+    Auto.Follow(arcades, 646, 770, -6);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// The viaduct's third break, from the spring beside its chain of fliers.
+TEST_F(ViaductTest, TheSpringBesideTheThirdBreakThrowsClearAcross) {
+    ASSERT_TRUE(BeginIn("gvt_c_vk"));
+    const Track deck = Pilot::TrackAt("Stages/City/Tracks/Viaduct");
+    Teleport(Along(deck, 664, -6));
+    Auto.Follow(deck, 664, 682, -6).RunUntil(Along(deck, 690, -6), [&] { return State() == "Spring"; });
+    Auto.Land(Along(deck, 726, -6));
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, -1);
+}
+
+TEST_F(ViaductTest, TheAvenueRunsAheadOfTheTornadoInSightOfIt) {
     ASSERT_TRUE(BeginIn("gvt_e_vk"));
     const Ref<TornadoChase> tornado = FindObject("tornado01")->GetComponent<TornadoChase>();
-    Pilot pilot(*this);
-    pilot.RunTo({-30, 0, 0});
-    EXPECT_LT(tornado->Position().x, 39); // under way
-    pilot.RunTo({-106, 0, 0});
-    EXPECT_TRUE(FindComponent<FlyBillboard>()); // torn loose above the lead
-    pilot.RunTo({-192, 0, 0}).JumpTo({-216, 0, 0}).RunTo({-400, 0, 0}).RunUntilState({-615, 0, 0}, "Result");
-    ASSERT_TRUE(pilot.Outcome());
+    const Track avenue = Pilot::TrackAt("Stages/City/Tracks/Avenue");
+    Auto.Follow(avenue, 0, 150, 4.5);
+    EXPECT_LT(tornado->Position().x, 0) << "under way";
+    EXPECT_LT(Length(tornado->Position() - Player().Position()), 90) << "close enough to be seen";
+    RunTheAvenue();
+    ASSERT_TRUE(Auto.Outcome());
     EXPECT_FALSE(tornado->Caught);
     EXPECT_GT(tornado->Speed, 0); // it threw
     EXPECT_TRUE(FindComponent<Trailer>());
@@ -31,9 +192,53 @@ TEST_F(ViaductTest, TheAvenueRunsFromTheStartToTheGoalAheadOfTheTornado) {
     SaveAndReplay("gvt_e_vk", "gvt_e_vk");
 }
 
-// Behind the start, beside the avenue on either side, and past the goal.
+// Held back to the slowest pace, the runner is overtaken: the tornado closes in and catches him.
+TEST_F(ViaductTest, ARunnerWhoHoldsBackIsCaughtByTheTornado) {
+    ASSERT_TRUE(BeginIn("gvt_e_vk"));
+    const Ref<TornadoChase> tornado = FindObject("tornado01")->GetComponent<TornadoChase>();
+    const int lives = Lives();
+    const Ref<PlayerBase> runner = Player();
+    Stick(0, -1);
+    ASSERT_TRUE(RunUntil([&] { return tornado->Caught; }, 25));
+    EXPECT_EQ(State(), "TornadoDeath");
+    EXPECT_TRUE(RunUntil([&] { return !runner; }, 6) && RunUntilStage("gvt_e_vk"));
+    EXPECT_EQ(Lives(), lives - 1);
+}
+
+// Turning the camera mid-run leaves the runner on his way; steered against the side of the avenue, he slides along it
+// at speed rather than sticking.
+TEST_F(ViaductTest, TheRunnerKeepsHisWayWhateverTheCameraDoesAndSlidesAlongTheSides) {
+    ASSERT_TRUE(BeginIn("gvt_e_vk"));
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return Player().Position().x < -20; }, 6));
+    Hold("Right Stick X");
+    RunSeconds(1.5f);
+    Release("Right Stick X");
+    EXPECT_LT(std::abs(Player().Position().z), 2) << "held to the avenue's line";
+    EXPECT_GT(Player().CurSpeed, 50);
+
+    Stick(1, 1); // right, into the pavement's edge at a glancing angle, and held there
+    RunSeconds(0.5f);
+    Stick(0.15f, 1);
+    RunSeconds(2.5f);
+    EXPECT_GT(Player().Position().z, 10) << "at the side";
+    EXPECT_LT(Player().Position().z, 13.5f);
+    EXPECT_GT(Player().CurSpeed, 40) << "sliding along it";
+    EXPECT_FALSE(State().IsAnyOf("WallSlam", "Hurt"));
+}
+
+TEST_F(ViaductTest, TheProvingGroundHasAnArchwayToTheBoulevard) {
+    ASSERT_TRUE(BeginIn("test_a_vk"));
+    const Vector3 portal = FindObject("ToAvenue")->Position();
+    Teleport(portal - Vector3{0, 0, 6});
+    ASSERT_TRUE(Pilot(*this).RunTo(portal + Vector3{0, 0, 3}, 1).Outcome());
+    EXPECT_TRUE(RunUntilStage("gvt_a_vk"));
+}
+
+// Behind the start, beside the avenue on either side, into the first gully, and past the goal.
 TEST_F(ViaductTest, AFallOffTheAvenueIsADeath) {
-    for (const Vector3 beyond : {Vector3{120, 2, 60}, Vector3{-300, 2, 60}, Vector3{-300, 2, -60}, Vector3{-700, 2, 0}}) {
+    for (const Vector3 beyond : {Vector3{120, 2, 60}, Vector3{-300, 2, 60}, Vector3{-300, 2, -60}, Vector3{-358, -5, 0},
+                                 Vector3{-2300, 2, 0}}) {
         ASSERT_TRUE(BeginIn("gvt_e_vk"));
         const int lives = Lives();
         const Ref<PlayerBase> faller = Player();

@@ -16,6 +16,19 @@ float Measure(float length) {
     return length;
 }
 
+/// In data, where a negative size is a slip: play takes its length.
+std::optional<std::string> NegativeLength(float length) {
+    if (length >= 0) return std::nullopt;
+    return Format("a collider's size is 0 or more, not {}", length);
+}
+
+std::optional<std::string> NegativeSide(Vector3 size) {
+    for (const float side : {size.x, size.y, size.z}) {
+        if (auto complaint = NegativeLength(side)) return complaint;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void BoxCollider::SetSize(Vector3 size) {
@@ -26,7 +39,7 @@ Shape BoxCollider::MakeShape(Vector3 scale, bool) const { return Shape::Box(Scal
 
 void BoxCollider::Register(ClassTable<BoxCollider>& table) {
     table.Base<Collider>();
-    table.Property("Size", &BoxCollider::Size, &BoxCollider::SetSize);
+    table.CheckedProperty("Size", &BoxCollider::Size, &BoxCollider::SetSize, NegativeSide);
 }
 ENGINE_REGISTER(BoxCollider);
 
@@ -38,7 +51,7 @@ Shape SphereCollider::MakeShape(Vector3 scale, bool) const { return Shape::Capsu
 
 void SphereCollider::Register(ClassTable<SphereCollider>& table) {
     table.Base<Collider>();
-    table.Property("Radius", &SphereCollider::Radius, &SphereCollider::SetRadius);
+    table.CheckedProperty("Radius", &SphereCollider::Radius, &SphereCollider::SetRadius, NegativeLength);
 }
 ENGINE_REGISTER(SphereCollider);
 
@@ -63,8 +76,8 @@ Shape CapsuleCollider::MakeShape(Vector3 scale, bool) const {
 
 void CapsuleCollider::Register(ClassTable<CapsuleCollider>& table) {
     table.Base<Collider>();
-    table.Property("Radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius);
-    table.Property("Height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight);
+    table.CheckedProperty("Radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius, NegativeLength);
+    table.CheckedProperty("Height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight, NegativeLength);
     table.Property("Direction", &CapsuleCollider::Direction, &CapsuleCollider::SetDirection);
 }
 ENGINE_REGISTER(CapsuleCollider);

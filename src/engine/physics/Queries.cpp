@@ -65,7 +65,7 @@ void Overlaps::Add(Collider& collider) {
     items[place] = collider;
 }
 
-LayerMask DefaultQueryLayers() { return Service<Simulation>().DefaultQueryLayers; }
+LayerMask DefaultQueryLayers() { return Service<Simulation>().DefaultQueryLayers(); }
 
 bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float length, LayerMask layers,
                 TriggerQuery triggers) {

@@ -9,6 +9,12 @@ namespace engine {
 namespace {
 
 constexpr float SmallestMass = 1e-4f;
+constexpr float MostMass = 1e6f; ///< in data: beside a heavier body, the pushes of light ones are lost to rounding
+
+std::optional<std::string> MassOutOfRange(float mass) {
+    if (mass >= SmallestMass && mass <= MostMass) return std::nullopt;
+    return Format("a mass lies between {} and {}, not {}", SmallestMass, MostMass, mass);
+}
 
 Vector3 Checked(Vector3 value) {
     if (!IsFinite(value)) throw Error("a body's velocity, force or goal must be finite");
@@ -155,7 +161,7 @@ void RigidBody::OnObjectChanged(ObjectChange change) {
 }
 
 void RigidBody::Register(ClassTable<RigidBody>& table) {
-    table.Property("Mass", &RigidBody::Mass, &RigidBody::SetMass);
+    table.CheckedProperty("Mass", &RigidBody::Mass, &RigidBody::SetMass, MassOutOfRange);
     table.Property("UseGravity", &RigidBody::UsesGravity, &RigidBody::SetUseGravity);
     table.Property("IsKinematic", &RigidBody::IsKinematic, &RigidBody::SetKinematic);
     table.Property("FreezePosition", &RigidBody::FrozenPosition, &RigidBody::FreezePosition);

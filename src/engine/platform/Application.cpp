@@ -10,11 +10,11 @@ namespace {
 
 enum ExitStatus { Success = 0, Failure = 1, BadInput = 2 };
 
-ExitStatus CheckInstalledData(const std::string& scene, const SceneCheck& checkScene) {
+ExitStatus CheckInstalledData(const std::string& scene, const GameProfile& game) {
     World world({.DataFolders = InstalledDataFolders()});
     const int errorsBefore = LoggedErrorCount();
-    if (scene.ends_with(".json")) CheckSceneFile(world, scene, checkScene);
-    const int files = CheckData(world, checkScene);
+    if (scene.ends_with(".json")) CheckSceneFile(world, scene, game.CheckScene);
+    const int files = CheckData(world, game.CheckScene, game.CheckTable);
     const int faults = LoggedErrorCount() - errorsBefore;
     LogInfo("Checked {} files; faults found: {}", files, faults);
     return faults == 0 ? Success : BadInput;
@@ -32,7 +32,7 @@ int RunApplication(const GameProfile& game, int argumentCount, const char* const
     try {
         const auto options = ParseCommandLine(game, argumentCount, arguments);
         if (!options) return Success;
-        return options->CheckData ? CheckInstalledData(options->Scene, game.CheckScene) : Play(game, *options);
+        return options->CheckData ? CheckInstalledData(options->Scene, game) : Play(game, *options);
     } catch (const DataError& fault) {
         LogError("{}", fault.what());
         return BadInput;

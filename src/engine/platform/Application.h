@@ -20,6 +20,7 @@ struct GameProfile {
     std::vector<PreferenceValue> DesktopDefaults; ///< where a desktop wants other preferences than a phone
     std::vector<PreferenceRange> Preferences;     ///< what `--pref` may set; when empty, anything
     SceneCheck CheckScene;                        ///< what `--check-data` further asks of each scene; optional
+    TableCheck CheckTable;                        ///< and of each XML table; optional
 };
 
 /// Does what the command line says, and returns the exit status: 0; 1 when the run could not be made, or was limited

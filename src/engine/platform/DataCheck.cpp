@@ -9,6 +9,7 @@
 #include "engine/data/Xml.h"
 #include "engine/geometry/Mesh.h"
 #include "engine/input/Input.h"
+#include "engine/physics/simulation/LayerMatrix.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -25,6 +26,7 @@ const Data& Parsed(const std::string& file) {
 
 /// Set for the length of one `CheckData`.
 const SceneCheck* GameCheck = nullptr;
+const TableCheck* GameTableCheck = nullptr;
 
 void CheckObjects(const Data& data, bool isScene, std::string_view scene = {}) {
     ObjectBuilder builder(World::Current().Graph());
@@ -41,7 +43,8 @@ std::string SceneName(const std::string& file) { return std::filesystem::path(fi
 template <class T> void CheckAsset(const std::string& file) { AssetKind<T>::FromData(Parsed(file)); }
 void CheckPicture(const std::string& file) { Image::Load(*Resources::Current().FindFile(file)); }
 void CheckXml(const std::string& file) {
-    XmlElement::Parse({file, ReadFile(*Resources::Current().FindFile(file)).value_or("")});
+    const XmlElement root = XmlElement::Parse({file, ReadFile(*Resources::Current().FindFile(file)).value_or("")});
+    if (GameTableCheck && *GameTableCheck) (*GameTableCheck)(file, root);
 }
 
 /// A second extension marks JSON that is no template, such as a recipe for the baker.
@@ -67,6 +70,7 @@ constexpr FileKind FileKinds[]{AssetFiles<AnimationClip>,
                                AssetFiles<Sprite>,
                                {".track.json", CheckAsset<Track>},
                                {"settings/keyboard.json", [](const std::string&) { Input(); }},
+                               {"settings/physics.json", [](const std::string&) { physics::LayerMatrix::Check(); }},
                                {"settings/text.json", [](const std::string&) { InlineSprites(); }},
                                {".json", CheckOtherJson},
                                {".xml", CheckXml},
@@ -75,8 +79,9 @@ constexpr FileKind FileKinds[]{AssetFiles<AnimationClip>,
 
 } // namespace
 
-int CheckData(World& world, const SceneCheck& checkScene) {
+int CheckData(World& world, const SceneCheck& checkScene, const TableCheck& checkTable) {
     GameCheck = &checkScene;
+    GameTableCheck = &checkTable;
     int checked = 0;
     for (const std::string& file : world.Assets.ListFiles("", "")) {
         const auto kind = std::ranges::find_if(FileKinds, [&](auto& known) { return file.ends_with(known.Ending); });
@@ -91,6 +96,7 @@ int CheckData(World& world, const SceneCheck& checkScene) {
         world.Graph().FreeDestroyed();
     }
     GameCheck = nullptr;
+    GameTableCheck = nullptr;
     return checked;
 }
 

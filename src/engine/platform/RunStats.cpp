@@ -8,13 +8,12 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
-#include <numeric>
 
 namespace engine {
 
 void RunStats::BeginFrame() {
     StartScene = Scenes().ActiveScene();
-    Current = {.OpensScene = Frames.empty() || Frames.back().ChangesScene, .Scene = StartScene};
+    Current = {.OpensScene = Frames == 0 || LastChangedScene, .Scene = StartScene};
     StartCreations = World::Current().Graph().CreationCount();
     StartAllocations = AllocationCount();
     Service<PassTimes>().BeginFrame();
@@ -27,18 +26,7 @@ void RunStats::EndFrame() {
     Current.Allocations = static_cast<double>(AllocationCount() - StartAllocations);
     Current.Spawns = World::Current().Graph().CreationCount() != StartCreations;
     Current.ChangesScene = Scenes().ActiveScene() != StartScene;
-    Frames.push_back(Current);
-    if (!Current.IsDrawn || !Current.IsPlay()) return;
-
-    auto found = std::ranges::find(Passes, Current.Scene, &ScenePasses::Scene);
-    if (found == Passes.end()) found = Passes.insert(Passes.end(), {.Scene = Current.Scene});
-    ++found->Pictures;
-    found->Milliseconds += Current.Milliseconds;
-    for (const PassTimes::Figure& figure : Service<PassTimes>().Frame()) {
-        const auto sum = std::ranges::find(found->Sums, figure.Pass, &PassTimes::Figure::Pass);
-        if (sum != found->Sums.end()) sum->Milliseconds += figure.Milliseconds;
-        else found->Sums.push_back(figure);
-    }
+    Count(Current);
 }
 
 void RunStats::FinishDrawing() {
@@ -56,81 +44,77 @@ void RunStats::FinishDrawing() {
     Current.OpensScene |= std::exchange(DrawnScene, StartScene) != StartScene;
 }
 
-std::string RunStats::Summary(double Frame::*figure, int decimals,
-                              const std::function<bool(const Frame&)>& counts) const {
-    std::vector<double> samples;
-    for (const Frame& frame : Frames) {
-        if (counts(frame)) samples.push_back(frame.*figure);
+void RunStats::Count(const Frame& frame) {
+    ++Frames;
+    LastChangedScene = frame.ChangesScene;
+    Allocations.Add(frame.Allocations);
+    if (frame.IsPlay()) FrameTime.Add(frame.Milliseconds);
+    if (frame.IsPlay() && !frame.Spawns) CalmAllocations.Add(frame.Allocations);
+    if (frame.ChangesScene) SceneLoad.Add(frame.Milliseconds);
+    if (frame.OpensScene) FirstFrame.Add(frame.Milliseconds);
+    if (!frame.IsDrawn) return;
+
+    ++DrawnFrames;
+    DrawCalls.Add(frame.DrawCalls);
+    Triangles.Add(frame.Triangles);
+    if (!frame.IsPlay()) return;
+    DrawnFrameTime.Add(frame.Milliseconds);
+    auto scene = std::ranges::find(PicturesByScene, frame.Scene, &ScenePictures::Scene);
+    if (scene == PicturesByScene.end()) scene = PicturesByScene.insert(PicturesByScene.end(), {.Scene = frame.Scene});
+    scene->Milliseconds.Add(frame.Milliseconds);
+    scene->DrawCalls.Add(frame.DrawCalls);
+    scene->Triangles.Add(frame.Triangles);
+    if (frame.FragmentsPerPixel > 0) scene->FragmentsPerPixel.Add(frame.FragmentsPerPixel);
+    for (const PassTimes::Figure& figure : Service<PassTimes>().Frame()) {
+        const auto sum = std::ranges::find(scene->PassSums, figure.Pass, &PassTimes::Figure::Pass);
+        if (sum != scene->PassSums.end()) sum->Milliseconds += figure.Milliseconds;
+        else scene->PassSums.push_back(figure);
     }
-    if (samples.empty()) return "none";
-    std::ranges::sort(samples);
-    const auto percentile = [&](std::size_t rank) { return samples[(samples.size() * rank + 99) / 100 - 1]; };
-    const double mean = std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size());
-    return Format("mean {0:.{4}f}, median {1:.{4}f}, 99th percentile {2:.{4}f}, most {3:.{4}f}", mean, percentile(50),
-                  percentile(99), samples.back(), decimals);
 }
 
 std::string RunStats::Report() const {
-    const auto any = [](const Frame&) { return true; };
-    const auto play = [](const Frame& frame) { return frame.IsPlay(); };
-    const auto calm = [](const Frame& frame) { return frame.IsPlay() && !frame.Spawns; };
-    const auto drawn = [](const Frame& frame) { return frame.IsDrawn; };
-    const auto drawnPlay = [](const Frame& frame) { return frame.IsDrawn && frame.IsPlay(); };
-    const auto load = [](const Frame& frame) { return frame.ChangesScene; };
-    const auto opening = [](const Frame& frame) { return frame.OpensScene; };
-
-    std::string report = Format("frames: {} ({} drawn)\nsteps: {}\n", Frames.size(),
-                                std::ranges::count_if(Frames, drawn), World::Current().Time.StepCount());
-    const auto addLine = [&](std::string_view title, double Frame::*figure, int decimals, auto counts) {
-        report += Format("{}: {}\n", title, Summary(figure, decimals, counts));
+    std::string report =
+        Format("frames: {} ({} drawn)\nsteps: {}\n", Frames, DrawnFrames, World::Current().Time.StepCount());
+    const auto addLine = [&](std::string_view title, const Spread& figure, int decimals) {
+        report += Format("{}: {}\n", title, figure.Summary(decimals));
     };
-    addLine("frame time (ms)", &Frame::Milliseconds, 3, play);
-    addLine("drawn frame time (ms)", &Frame::Milliseconds, 1, drawnPlay);
-    addLine("scene load (ms)", &Frame::Milliseconds, 0, load);
-    addLine("first frame of a scene (ms)", &Frame::Milliseconds, 0, opening);
-    addLine("draw calls per drawn frame", &Frame::DrawCalls, 0, drawn);
-    addLine("triangles per drawn frame", &Frame::Triangles, 0, drawn);
-    addLine("heap allocations per frame", &Frame::Allocations, 1, any);
-    addLine("heap allocations when nothing spawns", &Frame::Allocations, 1, calm);
+    addLine("frame time (ms)", FrameTime, 3);
+    addLine("drawn frame time (ms)", DrawnFrameTime, 1);
+    addLine("scene load (ms)", SceneLoad, 0);
+    addLine("first frame of a scene (ms)", FirstFrame, 0);
+    addLine("draw calls per drawn frame", DrawCalls, 0);
+    addLine("triangles per drawn frame", Triangles, 0);
+    addLine("heap allocations per frame", Allocations, 1);
+    addLine("heap allocations when nothing spawns", CalmAllocations, 1);
     return report + SceneLines() + Format("peak memory (MiB): {:.1f}", PeakMemory());
 }
 
 std::string RunStats::SceneLines() const {
-    std::vector<Name> scenes;
-    for (const Frame& frame : Frames) {
-        if (frame.IsDrawn && frame.IsPlay() && std::ranges::find(scenes, frame.Scene) == scenes.end()) {
-            scenes.push_back(frame.Scene);
-        }
-    }
     std::string lines;
-    for (const Name scene : scenes) {
-        const auto counts = [scene](const Frame& frame) {
-            return frame.IsDrawn && frame.IsPlay() && frame.Scene == scene;
-        };
-        lines += Format("drawn in {}, frame time (ms): {}\n", scene.Text(), Summary(&Frame::Milliseconds, 1, counts));
-        lines += Format("drawn in {}, draw calls: {}\n", scene.Text(), Summary(&Frame::DrawCalls, 0, counts));
-        lines += Format("drawn in {}, triangles: {}\n", scene.Text(), Summary(&Frame::Triangles, 0, counts));
-        lines += PassLine(scene);
-        const auto counted = [&](const Frame& frame) { return counts(frame) && frame.FragmentsPerPixel > 0; };
-        if (std::ranges::any_of(Frames, counted)) {
-            lines += Format("drawn in {}, opaque fragments per covered pixel: {}\n", scene.Text(),
-                            Summary(&Frame::FragmentsPerPixel, 2, counted));
+    for (const ScenePictures& pictures : PicturesByScene) {
+        const std::string& scene = pictures.Scene.Text();
+        lines += Format("drawn in {}, frame time (ms): {}\n", scene, pictures.Milliseconds.Summary(1));
+        lines += Format("drawn in {}, draw calls: {}\n", scene, pictures.DrawCalls.Summary(0));
+        lines += Format("drawn in {}, triangles: {}\n", scene, pictures.Triangles.Summary(0));
+        lines += PassLine(pictures);
+        if (pictures.FragmentsPerPixel.Count() > 0) {
+            lines += Format("drawn in {}, opaque fragments per covered pixel: {}\n", scene,
+                            pictures.FragmentsPerPixel.Summary(2));
         }
     }
     return lines;
 }
 
-std::string RunStats::PassLine(Name scene) const {
-    const auto found = std::ranges::find(Passes, scene, &ScenePasses::Scene);
-    if (found == Passes.end() || found->Sums.empty()) return {};
-    const double pictures = found->Pictures;
-    std::string line = Format("drawn in {}, passes (ms):", scene.Text());
+std::string RunStats::PassLine(const ScenePictures& pictures) {
+    if (pictures.PassSums.empty()) return {};
+    const auto count = static_cast<double>(pictures.Milliseconds.Count());
+    std::string line = Format("drawn in {}, passes (ms):", pictures.Scene.Text());
     double timed = 0;
-    for (const PassTimes::Figure& sum : found->Sums) {
-        line += Format(" {} {:.2f},", sum.Pass.Text(), sum.Milliseconds / pictures);
+    for (const PassTimes::Figure& sum : pictures.PassSums) {
+        line += Format(" {} {:.2f},", sum.Pass.Text(), sum.Milliseconds / count);
         timed += sum.Milliseconds;
     }
-    return line + Format(" the rest {:.2f}\n", (found->Milliseconds - timed) / pictures);
+    return line + Format(" the rest {:.2f}\n", (pictures.Milliseconds.Total() - timed) / count);
 }
 
 } // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/Name.h"
+#include "engine/platform/Spread.h"
 #include "engine/render/PassTimes.h"
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,24 +36,29 @@ private:
         bool IsPlay() const { return !ChangesScene && !OpensScene; }
     };
 
-    std::string Summary(double Frame::*figure, int decimals, const std::function<bool(const Frame&)>& counts) const;
+    /// What the pictures of one scene cost.
+    struct ScenePictures {
+        Name Scene;
+        Spread Milliseconds, DrawCalls, Triangles, FragmentsPerPixel;
+        std::vector<PassTimes::Figure> PassSums; ///< in the order in which the passes first ran
+    };
 
-    /// A line of what the pictures of each scene cost, in the order in which they were first drawn.
+    /// Adds a finished frame to the figures that it counts in.
+    void Count(const Frame& frame);
+
+    /// Lines of what the pictures of each scene cost.
     std::string SceneLines() const;
 
     /// What each pass of a scene's pictures of play cost, on average: the passes in the order in which they first
     /// ran, then the rest of the frame.
-    std::string PassLine(Name scene) const;
+    static std::string PassLine(const ScenePictures& pictures);
 
-    struct ScenePasses {
-        Name Scene;
-        int Pictures = 0;
-        double Milliseconds = 0; ///< of the whole frames
-        std::vector<PassTimes::Figure> Sums;
-    };
-    std::vector<ScenePasses> Passes;
+    // The frames are not kept, only the spread of each figure, so that a long run takes no more memory than a short.
+    long long Frames = 0, DrawnFrames = 0;
+    bool LastChangedScene = false;
+    Spread FrameTime, DrawnFrameTime, SceneLoad, FirstFrame, DrawCalls, Triangles, Allocations, CalmAllocations;
+    std::vector<ScenePictures> PicturesByScene; ///< in the order in which they were first drawn
 
-    std::vector<Frame> Frames;
     Frame Current;
     Name DrawnScene;
 

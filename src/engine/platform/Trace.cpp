@@ -24,7 +24,14 @@ void WriteMember(JsonWriter& out, const Component& component, Name member) {
 } // namespace
 
 Trace::Trace(const std::vector<std::string>& items) {
-    for (const std::string& label : items) Items.push_back(Parse(Trimmed(label)));
+    for (const std::string& label : items) {
+        Item item = Parse(Trimmed(label));
+        // A record of JSON names each of its keys once.
+        if (std::ranges::find(Items, item.Label, &Item::Label) != Items.end()) {
+            throw DataError(Format("--trace {}: is named twice", item.Label));
+        }
+        Items.push_back(std::move(item));
+    }
 }
 
 Trace::Item Trace::Parse(std::string_view label) {

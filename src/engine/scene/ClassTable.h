@@ -72,6 +72,26 @@ template <class T, class Getter, class Setter> struct AccessedField final : Fiel
     Setter Set;
 };
 
+/// A property whose value in data must pass a check, which names what is wrong or gives nothing. Code and clips
+/// may set any value.
+template <class T, class Getter, class Setter, class Check> struct CheckedField final : FieldInfo {
+    CheckedField(Getter get, Setter set, Check check) : Inner(get, set), Checks(check) {}
+    void Load(void* instance, const Data& data) const override {
+        if (const std::optional<std::string> complaint = Checks(Decoded<typename Accessed::Value>(data))) {
+            data.Fail(*complaint);
+        }
+        Inner.Load(instance, data);
+    }
+    void Trace(const void* instance, JsonWriter& out) const override { Inner.Trace(instance, out); }
+    bool Animate(void* instance, std::span<const float> numbers) const override {
+        return Inner.Animate(instance, numbers);
+    }
+
+    using Accessed = AccessedField<T, Getter, Setter>;
+    Accessed Inner;
+    Check Checks;
+};
+
 template <class T, class Result, class... Parameters> struct BoundMethod final : MethodInfo {
     static_assert(sizeof...(Parameters) <= 1, "a message carries at most one argument");
 
@@ -106,6 +126,12 @@ public:
     /// The same, through a pair of functions.
     template <class Getter, class Setter> void Property(Name name, Getter get, Setter set) {
         Info.AddField(name, new detail::AccessedField<T, Getter, Setter>(get, set));
+    }
+
+    /// The same, where a value in data must also pass `check`: a function of the value that returns a complaint, or
+    /// nothing when the value will do.
+    template <class Getter, class Setter, class Check> void CheckedProperty(Name name, Getter get, Setter set, Check check) {
+        Info.AddField(name, new detail::CheckedField<T, Getter, Setter, Check>(get, set, check));
     }
 
     /// A field or function that only a trace reads.

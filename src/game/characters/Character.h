@@ -129,6 +129,9 @@ protected:
     /// Starts a glide on a press of A, no sooner than a moment after the last one began.
     void ReadGlideInput(const GameInput& input);
 
+    /// For one whose first glide since the ground needs no spacing: called in every frame on the ground.
+    void FreeFirstGlide() { CanGlide = true; }
+
     /// Jumps off the wall, turned away from it when the stick is pulled down.
     void ReadWallJumpInput(const GameInput& input);
 

@@ -6,8 +6,8 @@
 namespace game::XJVLua::Common {
 
 inline constexpr Vector3 c_camera{0, 0.7f, 0};       ///< offset of the camera's target from the character
-inline constexpr Vector3 c_amigo_point_0{-1, 0, -1}; ///< where a follower runs, in the player's frame
-inline constexpr Vector3 c_amigo_point_1{1, 0, -1};
+inline constexpr Vector3 c_amigo_point_0{-1.6f, 0, -0.6f}; ///< where a follower runs, in the player's frame
+inline constexpr Vector3 c_amigo_point_1{1.6f, 0, -0.6f};
 inline constexpr float c_invincible_time = 5;  ///< immunity after being hurt
 inline constexpr float c_invincible_item = 18; ///< length of the invincibility power-up
 inline constexpr float c_speedup_time = 18;    ///< length of the speed-up power-up

@@ -5,6 +5,19 @@ namespace {
 
 using QueriesTest = PhysicsTest;
 
+TEST_F(QueriesTest, DamagedLayerRulesAreReportedOnceAndEveryLayerMeetsEveryOther) {
+    for (const std::string_view damage : {R"({"rules": [)", R"({"rules": [{"layer": "Nowhere", "meets": []}]})"}) {
+        ExtraData.Write("settings/physics.json", damage);
+        Relaunch();
+        for (int index = 0; index < 5; ++index) {
+            Spawn(Format(R"({{"position": [{}, 0, 0], "components": [{{"type": "BoxCollider"}}]}})", 3 * index));
+        }
+        RunFrames(2);
+        EXPECT_TRUE(Raycast({0, 5, 0}, Vector3::Down, 10));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("settings/physics.json")));
+    }
+}
+
 TEST_F(QueriesTest, CastsMeetExactShapes) {
     struct Case {
         std::string_view Object;

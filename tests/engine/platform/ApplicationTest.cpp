@@ -55,6 +55,7 @@ TEST_F(ApplicationTest, BadArgumentsAndDataAreNamedAndEndWithStatusTwo) {
         {"--trace RigidBody.Colour", "--trace RigidBody.Colour"},
         {"--trace :RigidBody.Mass", "--trace :RigidBody.Mass"},
         {"--trace Ball:Nobody.position", "--trace Ball:Nobody.position"},
+        {"--trace RigidBody.Mass,Collider.position,' RigidBody.Mass'", "--trace RigidBody.Mass: is named twice"},
         {"--scene Nowhere", "Nowhere"},
         {"--input missing.txt", "missing.txt"},
         {"--input " + File("moves.txt", "0 Start=1\n5 Jump=1"), "moves.txt:2"},
@@ -172,7 +173,10 @@ TEST_F(ApplicationTest, TheGamesOwnDataIsSound) {
 TEST_F(ApplicationTest, TheDataCheckReportsEveryFaultyFile) {
     const std::pair<const char*, const char*> faulty[]{
         {"resources/Dangling.json", R"({"components": [{"type": "Slider", "Bar": "Nobody"}]})"},
+        {"resources/Heavy.json", R"({"components": [{"type": "RigidBody", "Mass": 1e30}]})"},
+        {"resources/Hollow.json", R"({"components": [{"type": "CapsuleCollider", "Height": -2}]})"},
         {"resources/Huge.svg", R"(<svg width="30000" height="30000"/>)"},
+        {"resources/Inverted.json", R"({"components": [{"type": "BoxCollider", "Size": [1, -1, 1]}]})"},
         {"resources/Itself.json", R"({"template": "Itself"})"},
         {"resources/Jointless.json", R"({"components": [{"type": "ClipPlayer", "Clip": {"pose": {"Arm": 5}}}]})"},
         {"resources/Misspelt.json",
@@ -180,10 +184,12 @@ TEST_F(ApplicationTest, TheDataCheckReportsEveryFaultyFile) {
         {"resources/Paint.material.json", R"({"Blend": "Stirred"})"},
         {"resources/Smudge.png", "no picture"},
         {"resources/Table.xml", "<a><b></a>"},
+        {"resources/Weightless.json", R"({"components": [{"type": "RigidBody", "Mass": -2}]})"},
         {"scenes/Inactive.json", R"({"objects": [{"active": false, "children": [{"template": "Missing"}]}]})"},
         {"scenes/Unheard.json",
          R"({"objects": [{"components": [{"type": "ClipPlayer", "Clip": {"events": [[0, "SetTrigger"]]}}]}]})"},
-        {"settings/keyboard.json", R"({"Button A": ["Banana"]})"}};
+        {"settings/keyboard.json", R"({"Button A": ["Banana"]})"},
+        {"settings/physics.json", R"({"rules": [{"layer": "Nowhere", "meets": []}]})"}};
     std::vector<testing::Matcher<std::string>> reports;
     for (const auto& [file, content] : faulty) {
         File(file, content);

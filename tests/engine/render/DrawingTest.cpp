@@ -89,6 +89,28 @@ TEST_F(DrawingTest, TheCountOfFragmentsGivesWhatEachCoveredPixelShades) {
     }
 }
 
+TEST_F(DrawingTest, GroundAroundTheEyeAndFarCopiesAreDrawnAfterWhatStandsBeforeThem) {
+    // A ground under the eye that reaches far to every side, a square on it, another behind, and a far wall that is a
+    // copy of the near square, which one call could draw with it.
+    const auto ground = Square({0, -1, 0}, R"("_Color": "#408040")");
+    ground->SetRotation(Euler(90, 0, 0));
+    ground->SetLocalScale({400, 400, 1});
+    const auto near = Square({0, -0.5f, 0}, R"("_Color": "#FF0000")");
+    Square({0, 3, 20}, R"("_Color": "#00FF00")")->SetLocalScale({8, 8, 1});
+    const auto wall = Square({0, 149, 100}, R"("_Color": "#FF0000")");
+    wall->SetLocalScale({300, 300, 1});
+    const auto nearRenderer = near->GetComponent<MeshRenderer>(), wallRenderer = wall->GetComponent<MeshRenderer>();
+    wallRenderer->Mesh = nearRenderer->Mesh;
+    wallRenderer->Material = nearRenderer->Material;
+
+    DrawStats& stats = Service<DrawStats>();
+    stats.CountsFragments = true;
+    Picture();
+    stats.CountsFragments = false;
+    ASSERT_GT(stats.CoveredPixels, 0);
+    EXPECT_LT(static_cast<double>(stats.Fragments) / static_cast<double>(stats.CoveredPixels), 1.02);
+}
+
 TEST_F(DrawingTest, BlendedSurfacesAreDrawnFromTheBackAndHiddenByOpaqueOnes) {
     Square({0, 0, -1}, R"("Blend": "Alpha", "_Color": [1, 0, 0, 0.5])");
     Square({0, 0, 0}, R"("Blend": "Alpha", "_Color": [0, 1, 0, 0.5])");

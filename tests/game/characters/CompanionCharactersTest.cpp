@@ -155,6 +155,21 @@ TEST_P(CompanionCharactersTest, BrakkusGlidesSinkingEverFasterThenCurlsUpAndClim
     EXPECT_NEAR(Feet().y, 4, 0.1f);
 }
 
+TEST_P(CompanionCharactersTest, BrakkusGlidesAgainAtOnceAfterTouchingTheGround) {
+    Play("[]", {.Character = "brakkus"});
+    ASSERT_NO_FATAL_FAILURE(GlideFromHighUp());
+    const float glided = Now();
+    Release(A);
+    Teleport(Vector3::Zero);
+    ASSERT_TRUE(RunUntilState("Ground", 0.1f));
+    Press(A);
+    ASSERT_EQ(State(), "Jump");
+    RunFrames(1); // a step sees that A is up
+    Press(A);
+    EXPECT_EQ(State(), "Glide");
+    EXPECT_LT(Now() - glided, 0.3f) << "within the spacing of glides in one airtime";
+}
+
 TEST_P(CompanionCharactersTest, BrakkusQuakesStunningWhatLiesWithinSeven) {
     Play("[]", {.Character = "brakkus"});
     const auto near = Dummy::Place({6, 0.3f, 0}), far = Dummy::Place({0, 0.3f, -8});

@@ -2,6 +2,8 @@
 #include "game/characters/followers/AmigoSwitch.h"
 #include "game/characters/followers/AmigoTriggers.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "tests/game/characters/ControllerTest.h"
@@ -134,6 +136,47 @@ TEST_P(CompanionsTest, AChaseTriggerTurnsTheStandingCompanionIntoAFollowerThatKe
     Teleport({0, 0, 300});
     RunFrames(3);
     EXPECT_LT(Distance(follower.Position(), follower.AmigoPoint()), 1);
+}
+
+// Whichever way the leader runs or stands, the follower keeps beside him: never inside him, and never between him
+// and the camera, hiding him.
+TEST_P(CompanionsTest, AFollowerNeitherStandsInsideTheLeaderNorHidesHim) {
+    const Vector3 spot{2, 0, 4};
+    Play("[" + Marker("umbrek", 1, spot) + "," + FollowerTrigger(2, spot, true) + "]");
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return !Followers().empty(); }, 2));
+    const AmigoAI& follower = *Followers()[0];
+    RunSeconds(3); // caught up
+    float nearest = 1e9f;
+    int hiddenSteps = 0;
+    for (const Vector2 stick : {Vector2{0, 1}, Vector2{0, 0}, Vector2{0, -1}, Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 0}}) {
+        Stick(stick.x, stick.y);
+        for (int step = 0; step < 30; ++step) {
+            RunSeconds(0.1f);
+            const Vector3 lead = Player().BodyCentre(), other = follower.Position() + Vector3::Up * 0.5f;
+            nearest = Min(nearest, Distance(lead.WithY(0), other.WithY(0)));
+            const Camera& lens = *TheCamera().Camera;
+            const Vector3 leadOnScreen = lens.WorldToViewportPoint(lead), otherOnScreen = lens.WorldToViewportPoint(other);
+            const bool isNearer = otherOnScreen.z < leadOnScreen.z;
+            hiddenSteps += isNearer && Abs(otherOnScreen.x - leadOnScreen.x) < 0.06f;
+        }
+    }
+    EXPECT_GT(nearest, 1) << "stood inside the leader";
+    EXPECT_LT(hiddenSteps, 3) << "tenths of a second in front of the leader";
+
+    // At the lens it would fill a corner of the picture, so it is not drawn there.
+    const auto isDrawn = [&] {
+        const auto renderers = follower.Object().GetComponentsInChildren<Renderer>();
+        return !renderers.empty() && std::ranges::all_of(renderers, [](const auto& r) { return r->IsEnabled(); });
+    };
+    EXPECT_TRUE(isDrawn());
+    Stick(0, 0);
+    RunSeconds(1);
+    Followers()[0]->Object().SetPosition(TheCamera().Position() + TheCamera().Forward() * 0.5f + Vector3::Down);
+    RunFrames(1);
+    EXPECT_FALSE(isDrawn());
+    RunSeconds(2); // back at its point
+    EXPECT_TRUE(isDrawn());
 }
 
 TEST_P(CompanionsTest, PemmoAndTorvaFollowUnderTheirOwnNamesAndPaces) {

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioListener.h"
+#include "engine/canvas/CanvasImage.h"
 #include "engine/render/Renderer.h"
 #include "game/characters/lead/gems/SkyGem.h"
 #include "game/objects/pickups/Gem.h"
@@ -287,6 +288,7 @@ TEST_P(GemsTest, TheSuperFormNeedsFiftyRingsAndLivesOnThem) {
     EXPECT_EQ(State(), "Ground");
 
     Transform(1);
+    EXPECT_EQ(The<CanvasImage>("Lives/Icon")->Sprite->SpriteName, "SuperVarko");
     Player().OnHurtEnter(HurtKind::Object);
     EXPECT_EQ(State(), "Ground");
     EXPECT_FALSE(Varko().PlayerRenderers[0]->IsEnabled());

@@ -66,6 +66,28 @@ TEST_P(IronelTest, HoldingBMarksAtMostEightAndTheVolleyFliesToEach) {
     EXPECT_EQ(Lasers(), 0);
 }
 
+TEST_P(IronelTest, AVolleyEndsWhenItLandsOrLosesItsGround) {
+    // Let go just before he lands from a fall: the volley holds him up a little, and then the ground ends it.
+    Play(FloorStrip(60), {.Character = "ironel", .Start = {0, 6, 0}, .HasFloor = false});
+    PlaceTargets(4);
+    Hold(B);
+    ASSERT_TRUE(RunUntil([&] { return Player().Position().y < 1.5f; }, 2));
+    ASSERT_EQ(State(), "Air");
+    Release(B);
+    ASSERT_TRUE(RunUntilState("LockOnShot", 0.1f));
+    EXPECT_LT(TimeState("LockOnShot"), 0.5f);
+    EXPECT_EQ(State(), "Ground");
+
+    // Fire on the ground, and take the ground away.
+    Hold(B);
+    RunSeconds(0.2f);
+    Release(B);
+    ASSERT_TRUE(RunUntilState("LockOnShot", 0.1f));
+    Destroy(FindComponent<BoxCollider>()->Object());
+    EXPECT_LT(TimeState("LockOnShot"), 0.2f);
+    EXPECT_EQ(State(), "Air");
+}
+
 TEST_P(IronelTest, LettingGoWithNothingMarkedFiresNothing) {
     Play("[]", {.Character = "ironel"});
     Hold(B);

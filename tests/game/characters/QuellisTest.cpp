@@ -14,6 +14,7 @@
 #include "game/player/Harm.h"
 #include "game/player/cosmetics/UpgradeModels.h"
 #include "tests/game/characters/ControllerTest.h"
+#include "tests/support/Hands.h"
 
 // Quellis, the psychic rival: catching, holding, throwing and smashing; riding a crate; his gauge.
 
@@ -117,6 +118,35 @@ TEST_P(QuellisTest, CatchesSeveralAtOnceHoldsThemAndThrowsOneOrAll) {
     EXPECT_TRUE(Ql().PickedObjects.empty()) << "and their entries cleared";
     EXPECT_TRUE(Ql().PickedObjectPoints.empty());
     for (const auto& crate : Crates()) EXPECT_TRUE(crate->PsychoThrown);
+}
+
+// The proving ground's stack: three crates and two on top. Whatever the sweep lifts, the throws let go of; none is left
+// hanging in the air.
+TEST_P(QuellisTest, NoLiftedCrateIsLeftHangingAfterTheThrows) {
+    for (const bool charged : {false, true}) {
+        Relaunch();
+        PlayWith(R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [-1.6, 0, 4], "row": {"count": 3, "step": [1.6, 0, 0]}},
+                     {"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [-0.8, 1.3, 4], "row": {"count": 2, "step": [1.6, 0, 0]}}])");
+        Sweep();
+        ASSERT_GT(Held(), 0);
+        RunSeconds(1);
+        for (int throwAt = 0; throwAt < (charged ? 1 : 6); ++throwAt) {
+            ASSERT_TRUE(RunUntilState("Ground", 2));
+            if (charged) {
+                Hold(X);
+                RunSeconds(0.7f);
+                Release(X);
+            } else {
+                Press(X);
+            }
+            RunSeconds(0.4f);
+        }
+        RunSeconds(4);
+        for (const auto& crate : Crates()) {
+            EXPECT_FALSE(crate->IsPsychokinesis) << (charged ? "charged" : "one by one");
+            EXPECT_LT(crate->Position().y, 2.5f) << (charged ? "charged" : "one by one") << " hangs at " << Describe(crate->Position());
+        }
+    }
 }
 
 TEST_P(QuellisTest, ATriggerPressWithObjectsHeldDropsThemAll) {

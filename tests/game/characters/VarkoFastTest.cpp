@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasImage.h"
 #include "game/characters/fast/VarkoFast.h"
 #include "engine/render/Renderer.h"
 
@@ -282,6 +283,8 @@ TEST_P(VarkoFastTest, TheSuperFormIsCarriedInAndLastsAsLongAsTheRings) {
     GameManager::Instance()->KeepPlayerAttributes({{.VarName = "GemGeneral", .VarBool = true}});
     Player().SetStoredAttributes();
     const float start = Now();
+    RunFrames(1);
+    EXPECT_EQ(The<CanvasImage>("Lives/Icon")->Sprite->SpriteName, "SuperVarko");
 
     ASSERT_TRUE(RunUntilState("Ground"));
     Player().CurSpeed = 80;

@@ -48,18 +48,23 @@ TEST_F(SaveFileTest, ABrokenFileCountsAsMissingWithAWarningThatNamesIt) {
     RandomGenerator dice(14);
     std::string noise(3000, ' ');
     for (char& byte : noise) byte = static_cast<char>(dice.Range(0, 256));
-    for (const std::string& bytes : {SaveFileSample{.GemCount = 99}.Bytes(), noise}) {
+    for (const std::string& bytes : {SaveFileSample{.GemCount = 99}.Bytes(), noise, std::string("a link to itself")}) {
         const auto file = UserFolder.Write("GameData.bin", bytes);
+        if (bytes.starts_with("a link")) {
+            std::filesystem::remove(file);
+            std::filesystem::create_symlink(file.filename(), file);
+        }
         Relaunch();
         auto story = GameManager::Instance()->GetStoryData();
         EXPECT_EQ(story.Lives, 5);
         EXPECT_THAT(*story.ObtainedGems, ElementsAre(0));
         EXPECT_FALSE(story.HasFlag("hqz_vk"));
         EXPECT_THAT(std::exchange(Logged.Warnings, {}),
-                    ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("was not understood"))));
+                    ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("as if there were none"))));
     }
     // No file, or an empty one, is a story never saved.
     for (const bool isEmpty : {true, false}) {
+        std::filesystem::remove(UserFolder.Path / "GameData.bin");
         if (isEmpty) UserFolder.Write("GameData.bin", "");
         else std::filesystem::remove(UserFolder.Path / "GameData.bin");
         Relaunch();
@@ -68,10 +73,16 @@ TEST_F(SaveFileTest, ABrokenFileCountsAsMissingWithAWarningThatNamesIt) {
     }
 }
 
-TEST_F(SaveFileTest, DropsGemsThatDoNotExist) {
-    const auto story = ParseSaveFile(SaveFileSample{.Gems = {-1, 0, 8, 9, 1 << 30}, .GemCount = 5}.Bytes());
-    ASSERT_TRUE(story);
-    EXPECT_THAT(*story->ObtainedGems, ElementsAre(0, 8));
+TEST_F(SaveFileTest, TakesTheLimitsOfWhatPlayCanMake) {
+    for (const int count : {0, 999}) {
+        const auto story = ParseSaveFile(SaveFileSample{.Lives = count, .Gems = {0, 1, 2, 3, 4, 5, 6, 7, 8},
+                                                        .GemCount = 9, .Medals = count}
+                                             .Bytes());
+        ASSERT_TRUE(story) << count;
+        EXPECT_EQ(story->Lives, count);
+        EXPECT_EQ(story->StoryGoldMedals, count);
+        EXPECT_THAT(*story->ObtainedGems, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+    }
 }
 
 TEST_F(SaveFileTest, RefusesWhatIsNotASoundSaveFile) {
@@ -90,6 +101,16 @@ TEST_F(SaveFileTest, RefusesWhatIsNotASoundSaveFile) {
         {"texts for gems", SaveFileSample{.GemCount = 2, .GemArrayId = 8}.Bytes()},
         {"a very long flag", SaveFileSample{.Flags = {std::string(5000, 'x')}}.Bytes()},
         {"nesting that would overflow the stack", Nested(100'000)},
+        {"a gem below the first", SaveFileSample{.Gems = {-1, 0, 8}}.Bytes()},
+        {"a gem beyond the last", SaveFileSample{.Gems = {0, 8, 9}}.Bytes()},
+        {"a gem far beyond the last", SaveFileSample{.Gems = {0, 1 << 30, 8}}.Bytes()},
+        {"one gem many times", SaveFileSample{.Gems = std::vector(16'000, 3), .GemCount = 16'000}.Bytes()},
+        {"a gem twice", SaveFileSample{.Gems = {0, 3, 3}}.Bytes()},
+        {"lives below none", SaveFileSample{.Lives = -1}.Bytes()},
+        {"lives far below none", SaveFileSample{.Lives = -1'000'000'000}.Bytes()},
+        {"more lives than play gives", SaveFileSample{.Lives = 1000}.Bytes()},
+        {"medals below none", SaveFileSample{.Medals = -1'000'000'000}.Bytes()},
+        {"more medals than play gives", SaveFileSample{.Medals = 1000}.Bytes()},
     };
     for (const auto& [fault, bytes] : cases) EXPECT_FALSE(ParseSaveFile(bytes)) << fault;
 

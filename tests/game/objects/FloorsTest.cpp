@@ -31,5 +31,23 @@ TEST_F(MovingFloorsTest, BothKindsCarryAStandingPlayerAndLetGoOfAJumpingOne) {
     }
 }
 
+TEST_F(MovingFloorsTest, TheCarryingFloorTakesAStandingPlayerBackAndForthWithoutParentingThem) {
+    // It starts at the far end of its first slide, 6.3 back from where it is placed.
+    Play(R"([{"template": "Stages/Test/CarryingFloor", "position": [0, 0.85, 6]}])",
+         {.Start = {0, 0.85, -0.3f}, .HasFloor = false});
+    const auto slab = FindObject("Slab");
+    const float offset = Player().Position().z - slab->Position().z;
+    float nearest = Infinity, farthest = -Infinity, drift = 0;
+    for (int frame = 0; frame < 10 * FramesPerSecond; ++frame) {
+        RunFrames(1);
+        nearest = Min(nearest, slab->Position().z);
+        farthest = Max(farthest, slab->Position().z);
+        drift = Max(drift, Abs(Player().Position().z - slab->Position().z - offset));
+    }
+    EXPECT_NEAR(farthest - nearest, 6.3f, 0.05f);
+    EXPECT_LT(drift, 0.3f);
+    EXPECT_FALSE(Player().Object().Parent());
+}
+
 } // namespace
 } // namespace game

@@ -1,3 +1,5 @@
+#include "game/enemies/EnemyBase.h"
+#include "game/enemies/EnemyRagdoll.h"
 #include "game/objects/hazards/Common_Laser.h"
 #include "game/objects/hazards/SearchLight.h"
 #include "tests/game/objects/GimmickTest.h"
@@ -131,6 +133,27 @@ TEST_F(HazardsTest, ASolidKillVolumeWrecksAnEnemyThatFallsOnIt) {
               {"name": "Enemy", "position": [0, 22, 200], "components": [{"type": "EnemyBase", "Enabled": false}], "children": [
                 {"name": "Limb", "components": [{"type": "SphereCollider"}, {"type": "RigidBody"}, {"type": "Listener"}]}]}])");
     EXPECT_TRUE(RunUntil([&] { return The<Listener>()->LastHit.damage == 10; }, 2));
+}
+
+TEST_F(HazardsTest, TheRobotFenceWrecksARobotThatComesThroughAndLetsThePlayerPass) {
+    Play(R"([{"template": "@HurtEnemy", "position": [0, 0, 10]},
+              {"template": "DefaultPrefabs/Enemies/Group", "position": [0, 0, 16], "children": [
+                {"template": "DefaultPrefabs/Enemies/eRounder", "rotation": [0, 180, 0], "components": [{"type": "eRounder", "RobotMode": "Slave"}]}]}])");
+    const auto robot = FindComponent<EnemyBase>();
+    ASSERT_TRUE(robot);
+    RunSeconds(1);
+    ASSERT_TRUE(robot) << "a robot that keeps its distance is left alone";
+
+    Attempt().rings = 5;
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return Player().Position().z > 12; }, 3));
+    Stick(0, 0);
+    EXPECT_NE(State(), "Hurt");
+    EXPECT_EQ(Attempt().rings, 5);
+
+    robot->SetPosition({0, 0, 10});
+    EXPECT_TRUE(RunUntil([&] { return !robot; }, 2));
+    EXPECT_EQ(FindComponents<EnemyRagdoll>().Count(), 1);
 }
 
 } // namespace

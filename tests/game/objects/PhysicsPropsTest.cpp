@@ -1,3 +1,5 @@
+#include "engine/audio/AudioSource.h"
+#include "game/core/audio/AudioTools.h"
 #include "game/objects/props/BrokenObj.h"
 #include "game/objects/props/PhysicsObj.h"
 #include "tests/game/objects/PropTest.h"
@@ -130,6 +132,46 @@ TEST_F(PhysicsPropsTest, AManagedColliderBreaksOrPassesThePropsThatTouchIt) {
     RunSeconds(3);
     EXPECT_FALSE(FindObject("PhysicsObj"));
     EXPECT_LT(FindObject("IronCrate")->Position().y, 1);
+}
+
+TEST_F(PhysicsPropsTest, APropThatStrikesTheGroundKnocksAndRaisesDustThenTidiesUp) {
+    struct Case {
+        const char* Prop;
+        std::vector<const char*> Sounds;
+    };
+    for (const auto& [prop, sounds] :
+         {Case{"PhysicsObj", {"Knock", "Knock2", "Knock3"}}, Case{"IronCrate", {"Clang", "Clang2"}}}) {
+        SCOPED_TRACE(prop);
+        // Under an object of its own: what strikes a sibling, as the floor of the stage is here, makes nothing.
+        Play(Format(R"([{{"name": "Props", "children": [{{"template": "@{}", "position": [4, 0, 6]}}]}}])", prop));
+        RunSeconds(1);
+        EXPECT_FALSE(FindComponent<AudioTools>() || FindObject("Scuff(Clone)")) << "settling where it stands is silent";
+
+        FindComponent<PhysicsObj>()->GetComponent<RigidBody>()->SetVelocity({0, 4, 6});
+        ASSERT_TRUE(RunUntil([] { return bool(FindComponent<AudioTools>()); }, 2));
+        const auto knock = FindComponent<AudioTools>()->GetComponent<AudioSource>();
+        EXPECT_TRUE(std::ranges::any_of(sounds, [&](const char* sound) {
+            return knock->Clip() == Load<AudioClip>(Format("Sounds/Props/{}", sound));
+        }));
+        EXPECT_TRUE(knock->IsPlaying());
+        EXPECT_GT(knock->Volume, 0.1f);
+        EXPECT_TRUE(FindObject("Scuff(Clone)"));
+        EXPECT_TRUE(RunUntil([] { return !FindComponent<AudioTools>() && !FindObject("Scuff(Clone)"); }, 3));
+    }
+}
+
+TEST_F(PhysicsPropsTest, ARollingSnowballBurstsTheCrateInItsWayAndRollsOnThroughThePieces) {
+    Play(
+        R"([{"template": "@BrokenSnowBall", "position": [-6, 1.3, 20], "components": [{"type": "RigidBody", "Velocity": [6, 0, 0]}]},
+              {"template": "@PhysicsObj", "position": [0, 0, 20]}])");
+    ASSERT_TRUE(RunUntil([] { return !FindComponent<PhysicsObj>(); }, 2));
+    EXPECT_TRUE(FindComponent<BrokenObj>());
+    const auto ball = FindObject("BrokenSnowBall");
+    ASSERT_TRUE(ball);
+    const float struck = ball->Position().x;
+    RunSeconds(1);
+    EXPECT_GT(ball->Position().x - struck, 2);
+    EXPECT_GT(ball->GetComponent<RigidBody>()->Velocity().x, 2);
 }
 
 } // namespace

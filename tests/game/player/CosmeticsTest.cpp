@@ -1,8 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/BoneChain.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Renderer.h"
 #include "game/core/options/Settings.h"
+#include "game/player/cosmetics/ExtraFresnelFX.h"
 #include "tests/support/PlayTest.h"
 
 namespace game {
@@ -45,6 +47,36 @@ TEST_F(CosmeticsTest, ATimedGlowEasesFromItsFirstStrengthToItsSecond) {
     EXPECT_NEAR(shown.GetFloat("_ExtFresThre"), 0.8f, 0.01f);
     RunSeconds(1);
     EXPECT_NEAR(shown.GetFloat("_ExtFresThre"), 0.1f, 0.01f);
+}
+
+TEST_F(CosmeticsTest, AStandingLeadYawnsAloudOnlyInTheStretchOfHisIdleGestures) {
+    Play();
+    const auto gesture = [&](int id) {
+        Player().Animator->SetInteger("Idle Anim ID", id);
+        Player().Animator->SetTrigger("On Idle Wait");
+        return RunUntil([&] { return Player().VoicesAudio->IsPlaying(); }, 2);
+    };
+    ASSERT_FALSE(Player().VoicesAudio->IsPlaying());
+    EXPECT_FALSE(gesture(0)) << "looking about is silent";
+    RunSeconds(2);
+    EXPECT_TRUE(gesture(1));
+}
+
+TEST_F(CosmeticsTest, EachCompanionAndRivalArrivesInAGlowThatFadesWithinASecond) {
+    for (const char* character : {"brakkus", "pemmo", "nyra", "torva", "veska", "ironel"}) {
+        SCOPED_TRACE(character);
+        Play("[]", {.Character = character});
+        const auto glow = FindComponent<ExtraFresnelFX>();
+        ASSERT_TRUE(glow);
+        ASSERT_FALSE(glow->Renderers.empty());
+        const PropertyBlock& body = glow->Renderers[0]->Properties();
+        float brightest = 0;
+        EXPECT_TRUE(RunUntil([&] {
+            brightest = Max(brightest, body.GetFloat("_ExtFresThre"));
+            return body.GetFloat("_ExtFresThre") < 0.02f;
+        }, 1.5f));
+        EXPECT_GT(brightest, 0.8f);
+    }
 }
 
 } // namespace

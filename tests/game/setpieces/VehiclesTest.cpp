@@ -3,6 +3,7 @@
 #include "engine/physics/Wheel.h"
 #include "game/core/input/GameInput.h"
 #include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "game/player/PlayerManager.h"
 #include "game/setpieces/vehicles/Vehicle.h"
 #include "game/ui/UI.h"
@@ -107,12 +108,31 @@ TEST_F(VehiclesTest, EachVehicleDrivesUpToItsTopSpeedBrakesAndReverses) {
         Hold("Button X");
         RunSeconds(0.3f);
         EXPECT_GT(vehicle.RearLights[0]->Intensity, 3) << kind.Name;
+        if (vehicle.BrakeGlow) {
+            EXPECT_GT(vehicle.BrakeGlow->Properties().GetFloat("_EmissionGain"), 1) << kind.Name << ": the lamps light";
+        }
         EXPECT_GT(vehicle.FrontLights[0]->Intensity, 1.5f) << kind.Name;
         ASSERT_TRUE(RunUntil([&] { return vehicle.ForwardSpeed() < 0.1f; }, 5)) << kind.Name;
         RunSeconds(4);
         EXPECT_TRUE(vehicle.GoingReverse) << kind.Name;
         EXPECT_LT(vehicle.ForwardSpeed(), -2) << kind.Name;
         EXPECT_GT(vehicle.ForwardSpeed(), -kind.ReverseLimit - 1.5f) << kind.Name; // the push stops past the limit
+        Release("Button X");
+        vehicle.Dismount();
+    }
+}
+
+// Straight after getting on, X backs a vehicle out of where it stands; a brake that a standing vehicle's shiver
+// switched on would hold it there.
+TEST_F(VehiclesTest, EachVehicleReversesFromAStandstill) {
+    for (const Kind& kind : Kinds) {
+        Vehicle& vehicle = Park(kind.Name);
+        TakeWheel(vehicle);
+        RunSeconds(0.5f);
+        Hold("Button X");
+        RunSeconds(2);
+        EXPECT_TRUE(vehicle.GoingReverse) << kind.Name;
+        EXPECT_LT(vehicle.ForwardSpeed(), -1) << kind.Name;
         Release("Button X");
         vehicle.Dismount();
     }
@@ -134,6 +154,98 @@ TEST_F(VehiclesTest, TheStickTurnsTheWheelsTheHandleAndTheVehicle) {
         const float angle = vehicle.Handle ? 360 - vehicle.MaxSteeringAngle * 1.25f : 335; // the bike leans by 25
         EXPECT_NEAR(EulerAngles(turned->LocalRotation()).z, angle, 0.5f) << kind.Name;
         Stick(0, 0);
+        Release("Button A");
+        vehicle.Dismount();
+    }
+}
+
+/// How far, in degrees, the camera's level view turns from the way that the vehicle goes.
+float ViewOffTravel(const PlayerCamera& camera, Vector3 travel) {
+    const Vector3 view = Normalized(camera.Forward().WithY(0)), way = Normalized(travel.WithY(0));
+    return Acos(Dot(view, way)) * RadiansToDegrees;
+}
+
+// The camera looks the way that the vehicle goes: back while it reverses, and on ahead after a full turn, rather than
+// at the rider's face.
+TEST_F(VehiclesTest, TheCameraLooksTheWayThatTheVehicleGoes) {
+    for (const Kind& kind : Kinds) {
+        Vehicle& vehicle = Park(kind.Name);
+        TakeWheel(vehicle);
+        Hold("Button X");
+        RunSeconds(3);
+        EXPECT_LT(ViewOffTravel(TheCamera(), vehicle._Rigidbody->Velocity()), 20) << kind.Name << " reversing";
+        Release("Button X");
+
+        Hold("Button A");
+        Stick(1, 0);
+        RunSeconds(4); // round at full lock
+        Stick(0, 0);
+        RunSeconds(2);
+        EXPECT_LT(ViewOffTravel(TheCamera(), vehicle._Rigidbody->Velocity()), 20) << kind.Name << " after the turn";
+        Release("Button A");
+        vehicle.Dismount();
+    }
+}
+
+// At full lock a vehicle drives round a circle; its wheels never lock it turning on the spot.
+TEST_F(VehiclesTest, FullLockDrivesRoundACircle) {
+    for (const Kind& kind : Kinds) {
+        Vehicle& vehicle = Park(kind.Name);
+        TakeWheel(vehicle);
+        Hold("Button A");
+        RunSeconds(1.5f);
+        Stick(1, 0);
+        float slowest = 1e9f;
+        const Vector3 start = vehicle.Position();
+        float farthest = 0;
+        for (int step = 0; step < 40; ++step) {
+            RunSeconds(0.1f);
+            slowest = Min(slowest, Length(vehicle._Rigidbody->Velocity().WithY(0)));
+            farthest = Max(farthest, Distance(vehicle.Position().WithY(0), start.WithY(0)));
+        }
+        EXPECT_GT(slowest, 3) << kind.Name << " stalled";
+        EXPECT_GT(farthest, 4) << kind.Name << " spun on the spot";
+        Stick(0, 0);
+        Release("Button A");
+        vehicle.Dismount();
+    }
+}
+
+// Driven into a wall, a vehicle with health loses some of it, but not all at once.
+TEST_F(VehiclesTest, ACrashIntoAWallCostsHealth) {
+    for (const char* kind : {"Buggy", "Bike"}) {
+        Place(kind, {0, 0.25f, 8});
+        Spawn(R"({"layer": "PlayerCollision", "position": [0, 2, 40], "components": [{"type": "BoxCollider", "Size": [20, 4, 1]}]})");
+        RunSeconds(0.5f);
+        Vehicle& vehicle = *The<Vehicle>();
+        TakeWheel(vehicle);
+        Hold("Button A");
+        ASSERT_TRUE(RunUntil([&] { return vehicle.Position().z > 24; }, 5)) << kind;
+        EXPECT_EQ(vehicle.MaxHP, Vehicle::MostHealth) << kind << " before the wall";
+        ASSERT_TRUE(RunUntil([&] { return vehicle.MaxHP < Vehicle::MostHealth; }, 5)) << kind << " never dented";
+        EXPECT_GT(vehicle.MaxHP, 0) << kind << " one crash is not a wreck";
+        Release("Button A");
+        RunSeconds(1);
+        EXPECT_EQ(Player().HUD->HealthDisplay, vehicle.MaxHP) << kind;
+        vehicle.Dismount();
+        Relaunch();
+    }
+}
+
+// Rolled onto its roof, a driven vehicle is set back on its wheels after a moment, and drives on.
+TEST_F(VehiclesTest, AnOverturnedVehicleRightsItself) {
+    for (const Kind& kind : Kinds) {
+        Vehicle& vehicle = Park(kind.Name);
+        TakeWheel(vehicle);
+        vehicle.SetRotation(Euler(0, 0, 180));
+        vehicle.SetPosition(vehicle.Position() + Vector3::Up * 1.5f);
+        RunSeconds(0.8f);
+        EXPECT_LT(vehicle.Up().y, 0) << kind.Name << " lies on its roof for a moment";
+        RunSeconds(2);
+        EXPECT_GT(vehicle.Up().y, 0.9f) << kind.Name;
+        Hold("Button A");
+        RunSeconds(1);
+        EXPECT_GT(vehicle.ForwardSpeed(), 2) << kind.Name;
         Release("Button A");
         vehicle.Dismount();
     }

@@ -1,4 +1,6 @@
+#include "engine/platform/DataCheck.h"
 #include "engine/platform/Trace.h"
+#include "game/core/story/ScoreTable.h"
 #include "game/ui/screens/ResultsScreen.h"
 #include "tests/game/ui/HudTest.h"
 
@@ -115,6 +117,35 @@ TEST_F(ResultsTest, ABadScoreTableIsLoggedAndGivesNoBonusesAndTheLowestRank) {
         EXPECT_EQ(Results->FinalRank, 4);
         EXPECT_EQ(NextScene(), "MainMenu");
     }
+}
+
+TEST_F(ResultsTest, TheResultsTakeThePlaceOfACheckpointsTime) {
+    Enter("hqz");
+    Hud().OnCheckpoint(12);
+    RunFrames(2);
+    ASSERT_TRUE(FindObject("Checkpoint(Clone)"));
+    Finish(500);
+    RunFrames(2);
+    EXPECT_FALSE(FindObject("Checkpoint(Clone)")) << "it would show through the panel";
+}
+
+TEST_F(ResultsTest, ANumberThatDoesNotReadCountsAsMinusOneAndTheDataCheckNamesIt) {
+    const std::string table = R"(<score><timebonus base="80000" rate="100"/><ringbonus rate=" 100 "/>
+        <rank s="x" a="60000" b="40000" c="20000" d="0"/></score>)";
+    Enter("zzz", table);
+    Finish(500);
+    RunSeconds(7);
+    EXPECT_EQ(Results->FinalRank, 0);
+
+    const TemporaryFolder folder;
+    folder.Write("resources/Win32-Xenon/stage/zzz/vk.xml", table);
+    folder.Write("resources/Win32-Xenon/stage/yyy/vk.xml", std::string(Table));
+    folder.Write("resources/Other.xml", R"(<score><rank s="x"/></score>)");
+    const LogCapture logged;
+    World world({.DataFolders = {folder.Path}});
+    CheckData(world, {}, CheckScoreTable);
+    EXPECT_THAT(logged.Errors, testing::ElementsAre(testing::AllOf(
+                                   testing::HasSubstr("stage/zzz/vk.xml"), testing::HasSubstr(R"(<rank> s="x")"))));
 }
 
 } // namespace

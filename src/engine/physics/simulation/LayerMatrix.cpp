@@ -1,11 +1,27 @@
 #include "engine/physics/simulation/LayerMatrix.h"
 
+#include "engine/core/Failure.h"
 #include "engine/data/Codec.h"
 
 namespace engine::physics {
 
-LayerMatrix::LayerMatrix() {
+LayerMatrix::LayerMatrix(Unread) {
     Rows.fill(LayerMask::All());
+    Queried = ~LayerMask{"Ignore Raycast"};
+}
+
+LayerMatrix::LayerMatrix() : LayerMatrix(Unread{}) {
+    try {
+        Read();
+    } catch (const DataError& damage) {
+        *this = LayerMatrix(Unread{});
+        LogFailure("Every layer meets every other, since the layer rules are damaged", damage);
+    }
+}
+
+void LayerMatrix::Check() { LayerMatrix(Unread{}).Read(); }
+
+void LayerMatrix::Read() {
     const Document* settings = Resources::Current().FindDocument("settings/physics.json");
     if (!settings) return;
 
@@ -19,15 +35,9 @@ LayerMatrix::LayerMatrix() {
             if (!(meets.Bits >> other & 1u)) Rows[other] = Rows[other] & ~LayerMask{layer};
         }
     }
-}
-
-LayerMask LayerMatrix::QueriedByDefault() {
-    LayerMask hidden{"Ignore Raycast"};
-    const Document* settings = Resources::Current().FindDocument("settings/physics.json");
-    if (const Data* unqueried = settings ? settings->Root().Find("unqueried") : nullptr) {
-        hidden = hidden | Decoded<LayerMask>(*unqueried);
+    if (const Data* unqueried = settings->Root().Find("unqueried")) {
+        Queried = Queried & ~Decoded<LayerMask>(*unqueried);
     }
-    return ~hidden;
 }
 
 } // namespace engine::physics

@@ -38,7 +38,7 @@ public:
     int NextSolverIndex() { return SolverIndices++; }
     btRigidBody& SolverBodyOf(const Fixture& fixture) { return fixture.Carrier ? fixture.Carrier->Solved : Ground; }
 
-    const LayerMask DefaultQueryLayers = LayerMatrix::QueriedByDefault();
+    LayerMask DefaultQueryLayers() const { return Layers.QueriedByDefault(); }
     FixtureIndex Fixtures;
     Contacts Touching{*this};
     HookQueue Hooks;

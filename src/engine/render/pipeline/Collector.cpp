@@ -18,6 +18,18 @@ constexpr float OutlineTolerance = 1.2f;
 /// far. By at most this factor.
 constexpr float MostFogLeeway = 4;
 
+/// Opaque surfaces are drawn nearest first, so that what lies behind fails the depth test before it is shaded: each
+/// by the middle of its box, since the nearest corner of a large one, such as a distant peak, says little of where
+/// what it shows lies. A box whose ground the eye stands over or under, such as the land around a play area, a wide
+/// floor or a room, would still come first and be shaded beneath everything on it: it goes by how far its sides stand
+/// off across the ground. Of two such that stand off as far, as a ground laid over the rock beneath it, the nearer
+/// goes first.
+float OpaqueOrder(const Bounds& box, Vector3 eye, float nearest) {
+    constexpr float NearerFirst = 0.01f;
+    const float across = Min(Min(eye.x - box.Low.x, box.High.x - eye.x), Min(eye.z - box.Low.z, box.High.z - eye.z));
+    return across >= 0 ? Max(nearest, across) + NearerFirst * nearest : Distance(box.Center(), eye);
+}
+
 const PropertyBlock* NullIfEmpty(const PropertyBlock& block) { return block.Entries().empty() ? nullptr : &block; }
 
 } // namespace
@@ -96,15 +108,16 @@ void Collector::AddMesh(const Mesh& mesh, const Material* material, const Proper
     const float tolerance = isWhole ? 0 : OutlineTolerance * pixel / clearness;
     const IndexRange range = geometry.Select(GpuMesh::Purpose::Picture, placement, Sight.Volume, tolerance);
     if (range.Count == 0) return;
-    QueueFor(*surface).Add({.Geometry = &geometry,
-                            .Range = range,
-                            .Surface = surface,
-                            .Properties = NullIfEmpty(properties),
-                            .Placement = placement,
-                            .Distance = isOpaque ? nearest : Distance(box.Center(), Eye.Position),
-                            .Mirrored = Mirrors(placement),
-                            .NearPointLight = Lights.AnyPointLightReaches(box),
-                            .PastShadows = !Out.Shadows.ReachesPast(nearestDepth)});
+    QueueFor(*surface).Add(
+        {.Geometry = &geometry,
+         .Range = range,
+         .Surface = surface,
+         .Properties = NullIfEmpty(properties),
+         .Placement = placement,
+         .Distance = isOpaque ? OpaqueOrder(box, Eye.Position, nearest) : Distance(box.Center(), Eye.Position),
+         .Mirrored = Mirrors(placement),
+         .NearPointLight = Lights.AnyPointLightReaches(box),
+         .PastShadows = !Out.Shadows.ReachesPast(nearestDepth)});
 }
 
 std::span<Mesh::Vertex> Collector::AddQuads(int count, const Material* material, const PropertyBlock& properties,

@@ -5,6 +5,11 @@
 namespace engine {
 namespace {
 
+/// Copies of a mesh are drawn in one call, in the place of the nearest in the order. One that stands farther than
+/// this many times as far, and this many units more, starts a call of its own, so that a distant copy, such as a far
+/// peak, is not drawn before what stands in front of it.
+constexpr float FarCopyRatio = 2, FarCopyMargin = 20;
+
 /// Items that differ in any of these cannot share a call.
 auto StateOf(const DrawItem& item) {
     return std::tuple(item.Geometry, item.Geometry ? item.Range : IndexRange{}, item.Surface, item.Picture,
@@ -71,7 +76,9 @@ void DrawQueue::JoinItems() {
     Instances.clear();
     QuadIndices.clear();
     for (const DrawItem* item : Sorted) {
-        if (Batches.empty() || !CanJoin(*Batches.back().Item, *item)) {
+        if (Batches.empty() || !CanJoin(*Batches.back().Item, *item) ||
+            (Order == Sorting::NearestFirst &&
+             item->Distance > FarCopyRatio * Batches.back().Item->Distance + FarCopyMargin)) {
             const IndexRange range = item->Geometry ? item->Range : IndexRange{static_cast<int>(QuadIndices.size()), 0};
             Batches.push_back({item, range, static_cast<int>(Instances.size()), 0});
         }

@@ -8,6 +8,8 @@
 #include "engine/render/Quality.h"
 #include "engine/render/pipeline/Lighting.h"
 
+#include <GLES3/gl3.h>
+
 namespace engine {
 namespace {
 
@@ -97,25 +99,52 @@ void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
         source = &**smeared;
     }
     if (hasDepth) LastViewProjection = ViewProjectionOf(*camera, scene.Size());
-    Finish.SetKeyword("SMAA", quality.AntiAliasing == AntiAliasingMode::Smaa);
-    if (quality.AntiAliasing == AntiAliasingMode::Smaa) {
+    const bool smaa = quality.AntiAliasing == AntiAliasingMode::Smaa;
+    Finish.SetKeyword("SMAA", false);
+    if (smaa) {
         const PassTimes::Scope timing("edges");
-        edges.emplace(scene.Size());
+        edges.emplace(scene.Size(), TargetFormat::ColorAndDepth);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_ALWAYS);
+        glDepthMask(GL_TRUE);
         Blit(*source, **edges, Edges);
+        glDisable(GL_DEPTH_TEST);
         Finish.SetTexture(edgesTexture, edges->AsAsset());
     }
 
+    // The blend along edges needs a depth to test, which a window lacks.
     const PassTimes::Scope timing("finish");
-    if (source->Size() == output.Size()) {
+    const bool fits = source->Size() == output.Size();
+    if (smaa && fits && output.Format() == TargetFormat::ColorAndDepth) {
+        FinishAlongEdges(*source, output, **edges);
+    } else if (!smaa && fits) {
         Blit(*source, output, Finish);
     } else {
-        const TemporaryTexture finished(source->Size());
-        Blit(*source, *finished, Finish);
+        const TemporaryTexture finished(source->Size(), smaa ? TargetFormat::ColorAndDepth : TargetFormat::Color);
+        if (smaa) FinishAlongEdges(*source, *finished, **edges);
+        else Blit(*source, *finished, Finish);
         Blit(*finished, output);
     }
     for (const Name texture : {glowTexture, occlusionTexture, shaftTexture, edgesTexture, DepthTexture}) {
         Finish.SetTexture(texture, nullptr);
     }
+}
+
+// The pixels that the edge pass left at depth 1 have no edge to blend along, and get the last pass without it: the
+// fragments of a pass over the whole picture lie at depth 0.5.
+void PostChain::FinishAlongEdges(RenderTexture& source, RenderTexture& target, RenderTexture& edges) {
+    target.CopyDepthFrom(edges);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LESS);
+    Blit(source, target, Finish);
+    glDepthFunc(GL_GREATER);
+    Finish.SetKeyword("SMAA", true);
+    Blit(source, target, Finish);
+    Finish.SetKeyword("SMAA", false);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
 }
 
 TemporaryTexture PostChain::GatherGlow(RenderTexture& scene) const {

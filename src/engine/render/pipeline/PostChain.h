@@ -15,11 +15,16 @@ class PostChain {
 public:
     void Run(RenderTexture& scene, RenderTexture& output);
 
+    /// Motion blur then starts afresh, as after a picture that was not shown.
+    void ForgetMotion() { LastViewProjection.reset(); }
+
 private:
     /// The light of what glows, blurred, at a fraction of the size.
     TemporaryTexture GatherGlow(RenderTexture& scene) const;
     TemporaryTexture Occlusion(RenderTexture& scene, int quality);
     TemporaryTexture Shafts(RenderTexture& scene, const Camera& camera, bool half);
+    /// The last pass, which blends along the edges that the edge pass marked only where it found them.
+    void FinishAlongEdges(RenderTexture& source, RenderTexture& target, RenderTexture& edges);
     void Smear(RenderTexture& scene, RenderTexture& target, const Camera& camera);
     void Configure(const Camera* camera);
     void SetFlare(const Camera& camera);

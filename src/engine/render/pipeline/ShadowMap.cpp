@@ -16,8 +16,9 @@ constexpr std::array TileSizes{512, 1024, 1536, 2048};
 constexpr float CascadeEnds[ShadowMap::MostCascades][ShadowMap::MostCascades]{
     {1, 1, 1, 1}, {0.25f, 1, 1, 1}, {0.16f, 0.42f, 1, 1}, {0.13f, 0.28f, 0.55f, 1}};
 
-/// Of four cascades, the two far ones use a quarter of their tiles: their shadows are seen small, and fade toward
-/// the end of the shadows' distance, and the casters that fill them cost less than half as much.
+/// Of four cascades, the two far ones have tiles of half the size: their shadows are seen small, and fade toward the
+/// end of the shadows' distance, and the casters that fill them cost less than half as much. They lie side by side
+/// under the two near ones, so that the atlas, which is cleared in every picture, holds no pixel that no tile uses.
 constexpr int FarCascadeDivisor = 2;
 
 /// How far toward the sun a caster may stand from the shadowed part of the view, in units.
@@ -76,6 +77,7 @@ void ShadowMap::Begin(const View& view, const Lighting& lighting) {
     const float perUnit = 1 / (DepthHigh - DepthLow);
     Finder.ToLight = Matrix4::Compose({0, 0, -DepthLow * perUnit}, {}, {1, 1, perUnit}) * lightView;
 
+    Place();
     const auto& ends = CascadeEnds[CascadeCount - 1];
     Finder.Splits = {ends[0] * distance, ends[1] * distance, ends[2] * distance, distance};
     for (int index = 0; index < CascadeCount; ++index) {
@@ -83,12 +85,30 @@ void ShadowMap::Begin(const View& view, const Lighting& lighting) {
     }
 }
 
+// Two tiles a row, the first row at the bottom.
+void ShadowMap::Place() {
+    AtlasSize = {};
+    int rowHeight = 0;
+    for (int index = 0; index < CascadeCount; ++index) {
+        Cascade& cascade = Cascades[index];
+        cascade.Pixels = CascadeCount == MostCascades && index >= 2 ? TilePixels / FarCascadeDivisor : TilePixels;
+        if (index % 2 == 0) {
+            AtlasSize.Height += rowHeight;
+            rowHeight = 0;
+        }
+        cascade.X = index % 2 == 0 ? 0 : Cascades[index - 1].Pixels;
+        cascade.Y = AtlasSize.Height;
+        AtlasSize.Width = Max(AtlasSize.Width, cascade.X + cascade.Pixels);
+        rowHeight = Max(rowHeight, cascade.Pixels);
+    }
+    AtlasSize.Height += rowHeight;
+}
+
 // A tile covers the sphere around its slice and moves by whole texels, so that edges hold still as the camera moves.
 void ShadowMap::Fit(int index, const View& view, const Matrix4& lightView, float near, float far) {
     const float nearRim = SquaredLength(view.HalfSizeAt(near)), farRim = SquaredLength(view.HalfSizeAt(far));
     const float depth = Clamp((near + far) / 2 + (farRim - nearRim) / (2 * (far - near)), near, far);
     Cascade& cascade = Cascades[index];
-    cascade.Pixels = CascadeCount == MostCascades && index >= 2 ? TilePixels / FarCascadeDivisor : TilePixels;
     const float pixels = static_cast<float>(cascade.Pixels);
     const float radius = std::ceil(Sqrt(Square(far - depth) + farRim) * (1 + 4.0f / pixels));
     const Vector3 center = lightView.TransformPoint(view.Eye.Position + view.Eye.Forward * depth);
@@ -105,11 +125,10 @@ void ShadowMap::Fit(int index, const View& view, const Matrix4& lightView, float
                 lightView);
     cascade.Casters.Clear();
 
-    // The share of its tile that the cascade draws in, from the tile's lower left corner.
-    const float share = pixels / static_cast<float>(TilePixels);
-    const Vector2 grid = Grid().AsVector(), scale{share / (2 * radius * grid.x), share / (2 * radius * grid.y)};
-    Finder.Tiles[index] = {scale.x, scale.y, index % 2 / grid.x - left * scale.x,
-                           index / 2 / grid.y - bottom * scale.y};
+    // From light space to the tile, in shares of the atlas.
+    const Vector2 atlas = AtlasSize.AsVector(), scale{pixels / (2 * radius * atlas.x), pixels / (2 * radius * atlas.y)};
+    Finder.Tiles[index] = {scale.x, scale.y, static_cast<float>(cascade.X) / atlas.x - left * scale.x,
+                           static_cast<float>(cascade.Y) / atlas.y - bottom * scale.y};
 }
 
 bool ShadowMap::Cascade::Feels(const Bounds& box) const {
@@ -137,9 +156,8 @@ void ShadowMap::AddCaster(const Mesh& mesh, const Matrix4& placement, const Boun
 }
 
 void ShadowMap::MakeAtlas() {
-    const PixelSize size{Grid().Width * TilePixels, Grid().Height * TilePixels};
-    if (Atlas && Atlas->Size() == size) return;
-    Atlas = std::make_unique<RenderTexture>(size, TargetFormat::Depth);
+    if (Atlas && Atlas->Size() == AtlasSize) return;
+    Atlas = std::make_unique<RenderTexture>(AtlasSize, TargetFormat::Depth);
     Atlas->Bind(0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -159,7 +177,7 @@ void ShadowMap::Draw() {
     glPolygonOffset(SlopeBias * BiasScale, ConstantBias * BiasScale);
     for (int index = 0; index < CascadeCount; ++index) {
         Cascade& cascade = Cascades[index];
-        glViewport(index % 2 * TilePixels, index / 2 * TilePixels, cascade.Pixels, cascade.Pixels);
+        glViewport(cascade.X, cascade.Y, cascade.Pixels, cascade.Pixels);
         program->Set(matrix, cascade.ViewProjection);
         for (const DrawQueue::Batch& batch : cascade.Casters.Prepare()) cascade.Casters.Draw(batch, false);
     }

@@ -43,20 +43,22 @@ private:
         Matrix4 ViewProjection;
         Frustum CasterVolume;
         float TexelSize = 0; ///< units
-        int Pixels = 0;      ///< across, in its tile
+        int Pixels = 0;      ///< across its tile
+        int X = 0, Y = 0;    ///< the tile's lower left corner in the atlas
         DrawQueue Casters;
 
         bool Feels(const Bounds& box) const;
     };
 
     void MakeAtlas();
+    void Place();
     void Fit(int index, const View& view, const Matrix4& lightView, float near, float far);
     std::span<Cascade> Active() { return std::span(Cascades).first(CascadeCount); }
-    PixelSize Grid() const { return {Min(CascadeCount, 2), (CascadeCount + 1) / 2}; }
 
     std::array<Cascade, MostCascades> Cascades;
     int CascadeCount = 0;
     int TilePixels = 0;
+    PixelSize AtlasSize;               ///< just large enough for the tiles
     float BiasScale = 1;               ///< of the offsets that keep a surface clear of its own shadow
     float DepthLow = 0, DepthHigh = 0; ///< along the light
     Lookup Finder;

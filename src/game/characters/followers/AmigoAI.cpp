@@ -4,10 +4,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Renderer.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/helpers/Helper.h"
 #include "game/core/options/Settings.h"
 #include "game/player/PlayerBase.h"
+#include "game/player/camera/PlayerCamera.h"
 
 namespace game {
 namespace {
@@ -178,6 +180,24 @@ void AmigoAIBase::PhysicsTick() {
     FrontalCollision = Raycast(Position() + Up() * ProbeLift, Forward(), FrontalHit, FrontalReach, FrontalCol_Mask(),
                                TriggerQuery::Ignore);
     if (FrontalCollision) CurSpeed = 0;
+    KeepOutOfLeader();
+}
+
+void AmigoAIBase::KeepOutOfLeader() {
+    const Vector3 away = (Position() - FollowTarget->Position()).WithY(0);
+    const float gap = Length(away);
+    if (gap >= c_personal_space || TotalControlLock) return;
+    // Standing right on him, it steps to the side of its point.
+    const Vector3 side = gap > 1e-3f ? away / gap : Normalized((AmigoPoint() - FollowTarget->Position()).WithY(0));
+    Object().Translate(side * (c_personal_space - gap));
+}
+
+void AmigoAIBase::ShowUnlessAtLens() {
+    const Ref<PlayerCamera> camera = FollowTarget->Camera;
+    const bool isAtLens =
+        camera && Distance(camera->Position(), Position() + Up() * FollowTarget->StandingHeight) < c_lens_clearance;
+    if (isAtLens == std::exchange(IsHiddenAtLens, isAtLens)) return;
+    for (const auto& renderer : Object().GetComponentsInChildren<Renderer>()) renderer->SetEnabled(!isAtLens);
 }
 
 void AmigoAIBase::UpdateAnimations() {
@@ -192,6 +212,7 @@ void AmigoAIBase::UpdateAnimations() {
 void AmigoAIBase::FrameTick() {
     if (!FollowTarget) return;
     UpdateAnimations();
+    ShowUnlessAtLens();
     PlayerBase& player = *FollowTarget;
     const bool isLeaderSettled = !IsLeaderIn("Grinding") && !IsLeaderIn("Talk") && !IsLeaderIn("Result");
     if (isLeaderSettled && !TotalControlLock && Distance(Position(), player.Position()) > c_distance_is_far &&

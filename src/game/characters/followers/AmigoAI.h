@@ -2,6 +2,7 @@
 
 #include "engine/physics/Queries.h"
 #include "game/core/StateMachine.h"
+#include "game/player/CommonTuning.h"
 
 namespace engine {
 class Animator;
@@ -48,8 +49,11 @@ public:
     static constexpr float c_distance_to_walk = 0.5f; ///< while the player walks
     static constexpr float c_distance_is_far = 50;   ///< brought back beyond this
     static constexpr float c_distance_raycast = 3;   ///< near and far, for the pace
-    static constexpr Vector3 c_amigo_point_0{-1, 0, -1}; ///< the follow point of the second follower and on
-    static constexpr Vector3 c_amigo_point_1{1, 0, -1};  ///< of the first
+    // Beside the player rather than behind him, where a follower would stand between him and the camera, hiding him.
+    static constexpr Vector3 c_amigo_point_0 = XJVLua::Common::c_amigo_point_0; ///< of the second follower and on
+    static constexpr Vector3 c_amigo_point_1 = XJVLua::Common::c_amigo_point_1; ///< of the first
+    static constexpr float c_personal_space = 1.1f; ///< kept from the player across the ground, so as not to stand in him
+    static constexpr float c_lens_clearance = 1.6f; ///< nearer than this to the camera, a follower is not drawn
 
     Ref<RigidBody> _Rigidbody;
     Ref<game::StateMachine> StateMachine;
@@ -92,6 +96,10 @@ public:
     void AccelerationSystem();
     void UpdateAnimations();
     void DestroyAmigo();
+    /// Steps out of the player, whatever he does: a vine or a bar swings him over the follower's point.
+    void KeepOutOfLeader();
+    /// Hides the follower while it stands at the lens, where it would fill a corner of the picture.
+    void ShowUnlessAtLens();
     virtual void OnDeathEnter(int /*deathType*/) {}
 
     void PhysicsTick() override;
@@ -102,6 +110,9 @@ protected:
     /// Turns the body so that its up is `up`, keeping its heading as far as it can.
     void AlignUp(Vector3 up);
     bool IsLeaderIn(Name state) const;
+
+private:
+    bool IsHiddenAtLens = false;
 };
 
 /// A follower's states: on the ground, in the air, at the goal, and the deaths that only `OnDeathEnter` starts.

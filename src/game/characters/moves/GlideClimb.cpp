@@ -43,7 +43,6 @@ const GlideTuning& Character::Glider() const {
 }
 
 void Character::ReadGlideInput(const GameInput& input) {
-    if (PlayerState == "Ground") CanGlide = true;
     if (!input.AButton.Pressed || !HasState("Glide")) return;
     if (!CanGlide && Since(GlideLockTime) <= GlideSpacing) return;
     CanGlide = false;

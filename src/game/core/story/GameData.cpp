@@ -10,7 +10,15 @@ namespace {
 /// is a story that was never saved.
 std::optional<GameData::StoryData> LoadSaveFile(const std::filesystem::path& file) {
     std::error_code problem;
-    if (file.empty() || !std::filesystem::exists(file, problem)) return std::nullopt;
+    if (file.empty()) return std::nullopt;
+    if (!std::filesystem::exists(file, problem)) {
+        // Such as a link that leads to itself, or a folder that may not be searched.
+        if (problem) {
+            LogWarning("The save file {} cannot be read ({}), so the game goes on as if there were none",
+                       file.string(), problem.message());
+        }
+        return std::nullopt;
+    }
 
     // Only a regular file has a size, which also keeps devices and pipes from being read without end.
     const auto size = std::filesystem::file_size(file, problem);

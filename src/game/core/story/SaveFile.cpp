@@ -9,8 +9,9 @@ using nrbf::Graph;
 using nrbf::Value;
 using StoryData = GameData::StoryData;
 
-/// Play adds to the counts and takes from them, so they must lie well inside the range of an `int`.
-constexpr int CountLimit = 1'000'000'000;
+/// The most lives or medals that play can gather, and that the counters can show. A count outside 0 to this was not
+/// written by the game, so the file is not trusted.
+constexpr int MostCount = 999;
 
 Value Expect(const Graph& graph, Value instance, std::string_view className) {
     if (graph.ClassName(instance) != className) throw nrbf::Malformed("an object is of the wrong class");
@@ -38,7 +39,11 @@ void ExpectCollection(const Graph& graph, Value instance, std::string_view colle
     }
 }
 
-int ReadCount(Value count) { return Clamp(Graph::Int(count), -CountLimit, CountLimit); }
+int ReadCount(Value count) {
+    const int value = Graph::Int(count);
+    if (value < 0 || value > MostCount) throw nrbf::Malformed("a count that play cannot make");
+    return value;
+}
 
 /// A stored list is an array with room to spare, and the number of its items that are in use.
 List<int> ReadGems(const Graph& graph, Value list) {
@@ -48,10 +53,14 @@ List<int> ReadGems(const Graph& graph, Value list) {
     const int size = Graph::Int(graph.Member(list, "_size"));
     if (size < 0 || size > std::ssize(items)) throw nrbf::Malformed("a list is longer than its array");
 
+    // Each gem is won once; the "no gem" entry stands once too.
     List<int> gems;
+    std::array<bool, StoryData::LastGemId + 1> isHeld{};
     for (const Value item : items.first(static_cast<std::size_t>(size))) {
         const int id = Graph::Int(item);
-        if (id >= 0 && id <= StoryData::LastGemId) gems.push_back(id);
+        if (id < 0 || id > StoryData::LastGemId) throw nrbf::Malformed("a gem that does not exist");
+        if (std::exchange(isHeld[static_cast<std::size_t>(id)], true)) throw nrbf::Malformed("a gem held twice");
+        gems.push_back(id);
     }
     return gems;
 }

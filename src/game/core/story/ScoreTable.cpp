@@ -1,5 +1,6 @@
 #include "game/core/story/ScoreTable.h"
 
+#include "engine/core/Parse.h"
 #include "engine/data/Xml.h"
 #include "game/core/helpers/Helper.h"
 
@@ -8,13 +9,22 @@ namespace {
 
 constexpr int TimeBonusHandicap = 10'000; ///< comes off every table's base
 
-ScoreTable Read(const XmlElement& root) {
+constexpr std::string_view Folder = "Win32-Xenon/stage/";
+constexpr int NotANumber = -1; ///< what a number that does not read counts as
+
+/// Strictly, a number that does not read is refused.
+ScoreTable Read(const XmlElement& root, bool isStrict = false) {
     ScoreTable table;
     for (const XmlElement& element : root.Children) {
         const auto number = [&](std::string_view name) {
             const auto text = element.Attribute(name);
             if (!text) throw DataError(Format("<{}> lacks \"{}\"", element.Tag, name));
-            return Helper::ToInt(*text);
+            const int value = Helper::ToInt(*text);
+            if (isStrict && value == NotANumber && Trimmed(*text) != "-1") {
+                throw DataError(Format("<{}> {}=\"{}\" is not a whole number, and counts as -1", element.Tag, name,
+                                       *text));
+            }
+            return value;
         };
         if (element.Tag == "timebonus") {
             table.TimeBonusBase = number("base");
@@ -32,7 +42,7 @@ ScoreTable Read(const XmlElement& root) {
 } // namespace
 
 std::optional<ScoreTable> ScoreTable::For(const StageCodes& stage) {
-    const std::string path = Format("Win32-Xenon/stage/{}/{}", stage.Stage, stage.Character);
+    const std::string path = Format("{}{}/{}", Folder, stage.Stage, stage.Character);
     try {
         if (const auto text = Load<TextAsset>(path)) return Read(XmlElement::Parse(*text));
         LogError("There is no score table \"{}\"", path);
@@ -40,6 +50,12 @@ std::optional<ScoreTable> ScoreTable::For(const StageCodes& stage) {
         LogError("The score table \"{}\" is malformed: {}", path, failure.what());
     }
     return std::nullopt;
+}
+
+void CheckScoreTable(std::string_view file, const XmlElement& root) {
+    if (file.starts_with("resources/") && file.substr(std::string_view("resources/").size()).starts_with(Folder)) {
+        Read(root, /*isStrict=*/true);
+    }
 }
 
 int ScoreTable::TimeBonus(float seconds) const {

@@ -2,6 +2,10 @@
 
 #include "game/core/story/StoryProgress.h"
 
+namespace engine {
+struct XmlElement;
+}
+
 namespace game {
 
 /// How a stage rewards one character's time and rings, and what each rank takes.
@@ -21,6 +25,10 @@ struct ScoreTable {
     int RingBonus(int rings) const;
     int Rank(int totalScore) const;
 };
+
+/// For the data check: throws a `DataError` for a score table, among the tables, that has a number which does not read
+/// as one. The game takes such a number as -1.
+void CheckScoreTable(std::string_view file, const XmlElement& root);
 
 /// The nearest number of points that an `int` holds.
 int ToPoints(long long points);

@@ -17,7 +17,7 @@ void ClothCollision::OnStarted() {
     // The spawned lead character, and no other.
     Ref<CapsuleCollider> capsule;
     for (const Ref<PlayerBase>& player : FindComponents<PlayerBase>()) {
-        if (player->GetPrefab("varko_new")) capsule = player->GetComponent<CapsuleCollider>();
+        if (player->Is(PlayerBase::Prefab::varko_new)) capsule = player->GetComponent<CapsuleCollider>();
     }
     if (!capsule || !VineCloth) return;
     VineCloth->CapsuleColliders = {capsule};

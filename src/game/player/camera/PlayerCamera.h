@@ -130,6 +130,7 @@ private:
     void ReadBumpers();
     void CameraNormalUpdate();
     void SettleTilt();
+    void FollowTravel();
     void Orbit(Vector3 axis, float degreesPerSecond);
     void MeasureDistance();
     Vector3 HeightCorrection();
@@ -154,6 +155,7 @@ private:
     void StandAtRequest();
 
     float SetDistance = 0; ///< the follow distance chosen for the section
+    Vector3 LastTargetPosition; ///< at the last step, to tell which way a vehicle goes
 
     // How far the camera may sit below (up) and above (down) its target: `Altitude` times a multiplier.
     float Altitude = 0;

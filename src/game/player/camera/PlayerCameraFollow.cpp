@@ -42,6 +42,13 @@ constexpr float StickAtRest = 0.05f; ///< of the smoothed stick
 constexpr float TalkHeight = 0.45f, ShortTalkHeight = 0.375f, TallTalkHeight = 0.95f;
 constexpr float TalkDistance = 1, TallTalkDistance = 1.5f;
 
+// Driving, the camera swings round behind the way that the vehicle goes, back too while it reverses: left to trail
+// the rider, it would stand aside as he backs, and in front of his face after a tight turn.
+constexpr float TravelSwing = 2.5f;  ///< share of the angle per second
+constexpr float SwingingSpeed = 1.5f; ///< units per second of travel, below which the camera stays where it stands
+
+bool IsDriving(Name playerState) { return playerState.IsAnyOf("Jeep", "Bike"); }
+
 float InvertSign(int option) { return option == 1 ? 1.0f : -1.0f; }
 
 /// How far up a camera that is `depth` below its target must move to come within the allowances.
@@ -83,6 +90,7 @@ void PlayerCamera::CameraNormalUpdate() {
     if (MultDistance) Orbit(Right(), DistantRiseSpeed);
     else if (view.y >= SteepestView || RightStickY <= RaisingTilt) Orbit(Right(), RightStickY * OrbitSpeed);
     SettleTilt();
+    FollowTravel();
     ReadBumpers();
 
     MeasureDistance();
@@ -102,6 +110,17 @@ void PlayerCamera::SettleTilt() {
     const float slope = Atan2(Dot(ground, Helper::MakePlanar(Target->Position() - Position())), Max(ground.y, 0.1f));
     const float restingPitch = (Asin(RestingRise / reach) + slope) * RadiansToDegrees;
     Orbit(Right(), (restingPitch - pitch) * Min(SettleRate * StepLength, 1.0f) / StepLength);
+}
+
+void PlayerCamera::FollowTravel() {
+    const Vector3 travel = (Target->Position() - LastTargetPosition).WithY(0) / StepLength;
+    LastTargetPosition = Target->Position();
+    if (!IsDriving(PlayerBase->GetState()) || Abs(RightStickX) > StickAtRest) return;
+    if (SquaredLength(travel) < Square(SwingingSpeed)) return;
+    const Vector3 behind = -Normalized(travel), standing = Normalized((Position() - Target->Position()).WithY(0));
+    if (SquaredLength(standing) == 0) return;
+    const float angle = SignedAngle(standing, behind, Vector3::Up);
+    Orbit(Vector3::Up, angle * Min(TravelSwing * StepLength, 1.0f) / StepLength);
 }
 
 void PlayerCamera::Orbit(Vector3 axis, float degreesPerSecond) {

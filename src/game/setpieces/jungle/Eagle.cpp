@@ -24,7 +24,8 @@ constexpr float RegrabDelay = 0.5f; ///< seconds
 constexpr float ReturnDelay = 2;    ///< seconds of climbing before a bird whose rider let go comes back
 constexpr float DeathDelay = 2;
 
-const char* const Refused[] = {"snow_board", "brakkus", "ironel", "princess", "veska", "pemmo"};
+using enum PlayerBase::Prefab;
+constexpr PlayerBase::Prefab Refused[] = {snow_board, brakkus, ironel, princess, veska, pemmo};
 
 } // namespace
 
@@ -60,7 +61,7 @@ void Eagle::Register(ClassTable<Eagle>& table) {
 }
 
 bool Eagle::Refuses(const PlayerBase& player) {
-    return std::ranges::any_of(Refused, [&](const char* name) { return player.GetPrefab(name); });
+    return std::ranges::any_of(Refused, [&](PlayerBase::Prefab prefab) { return player.Is(prefab); });
 }
 
 void Eagle::Go(game::StateMachine::PlayerState state) { StateMachine->ChangeState(state); }

@@ -66,7 +66,7 @@ void Orca::Register(ClassTable<Orca>& table) {
 }
 
 bool Orca::Admits(const PlayerBase& player) {
-    return !player.IsDead && (player.GetPrefab("varko_new") || player.GetPrefab("metal_varko"));
+    return !player.IsDead && (player.Is(PlayerBase::Prefab::varko_new) || player.Is(PlayerBase::Prefab::metal_varko));
 }
 
 void Orca::OnStarted() {

@@ -9,7 +9,7 @@ ENGINE_REGISTER(Cycad);
 
 void Cycad::OnContactEnter(const Contact& contact) {
     const auto player = GetPlayer(contact.OtherObject());
-    if (player && player->GetPrefab("varko_fast") && player->CurSpeed >= HurtingSpeed) player->OnHurtEnter(0);
+    if (player && player->Is(PlayerBase::Prefab::varko_fast) && player->CurSpeed >= HurtingSpeed) player->OnHurtEnter(0);
 }
 
 } // namespace game

@@ -63,7 +63,7 @@ void Uxe_Balancer::PlayClip(int index) {
 
 void Uxe_Balancer::OnVolumeEnter(Collider& other) {
     const Ref<PlayerBase> player = GetLivingPlayer(other);
-    if (!player || player->GetState() == "Balancer" || player->GetPrefab("snow_board") || Exploded) return;
+    if (!player || player->GetState() == "Balancer" || player->Is(PlayerBase::Prefab::snow_board) || Exploded) return;
     if (IsRiding()) return;
     PlayClip(0);
     TakeOver(*player, STATE(*this, StateBalancer));

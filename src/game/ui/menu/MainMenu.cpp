@@ -56,6 +56,13 @@ constexpr TopList Lists[] = {{MenuPage::Top, TopEntries},
 int ListIndex(MenuPage page) { return static_cast<int>(std::ranges::find(Lists, page, &TopList::Page) - Lists); }
 std::span<const Entry> EntriesOf(MenuPage page) { return Lists[ListIndex(page)].Entries; }
 
+/// Where a list opens: on its first entry that leads somewhere, so that a press at once is never refused.
+int FirstOpenEntry(MenuPage page) {
+    const auto entries = EntriesOf(page);
+    const auto open = std::ranges::find_if(entries, [](const Entry& entry) { return entry.LeadsTo.has_value(); });
+    return open == entries.end() ? 0 : static_cast<int>(open - entries.begin());
+}
+
 } // namespace
 
 ENGINE_REGISTER(MainMenu);
@@ -159,7 +166,7 @@ void MainMenu::Open(MenuPage page) {
     case MenuPage::AudioTab: return ChangeState(STATE(*this, StateAudioTab));
     case MenuPage::GameRoom: return ChangeState(STATE(*this, StateExtrasGame));
     case MenuPage::UIConfig: return ChangeState(STATE(*this, StateUIConfig));
-    default: MainMenuSelector = 0;
+    default: MainMenuSelector = FirstOpenEntry(page);
     }
 }
 

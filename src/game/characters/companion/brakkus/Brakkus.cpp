@@ -90,6 +90,7 @@ void Brakkus::OnGlideReleased() { Enter(STATE(*this, StateBallFall)); }
 
 void Brakkus::ReadInput(const GameInput& input) {
     if (PlayerState == "Ground") {
+        FreeFirstGlide();
         const bool isFirm = ShouldAlignOrFall(false) && !IsSinking;
         if (input.AButton.Pressed && CanJumpFromSink()) Enter(STATE(*this, StateJump));
         if (input.XButton.Pressed && isFirm) StartCombo();

@@ -292,6 +292,7 @@ void Ironel::StateLockOnShotStart() {
     AirMotionVelocity = Velocity();
     LaserShotCount = 0;
     LaserCooldown = Now();
+    IsAirVolley = !IsGrounded();
 }
 
 void Ironel::StateLockOnShot() {
@@ -318,14 +319,16 @@ void Ironel::StateLockOnShot() {
         PlaySound(LockOnShotSound);
     }
 
-    if (isGrounded) {
+    if (!IsAirVolley) {
         AirMotionVelocity = Vector3::Zero;
-        if (CurSpeed <= c_walk_speed_max && ShouldAlignOrFall(true)) Enter(STATE(*this, StateAir));
+        SetVelocity(AirMotionVelocity);
+        if (!isGrounded || (CurSpeed <= c_walk_speed_max && ShouldAlignOrFall(true))) return Enter(STATE(*this, StateAir));
     } else {
         AirMotionVelocity = Vector3{0, Lerp(AirMotionVelocity.y, 0.0f, AirEasing * StepLength), 0};
+        SetVelocity(AirMotionVelocity);
         DoWallNormal();
+        if (isGrounded) return Enter(STATE(*this, StateGround)); // without the landing's effect
     }
-    SetVelocity(AirMotionVelocity);
     if (Since(LockShotTime) > VolleyLength) ReturnToGroundOrAir();
 }
 

@@ -27,6 +27,7 @@ public:
     float LauncherSide = 0; ///< counts launches, and picks the arm: 1 the left, else the right
     float LockShotTime = 0, LaserCooldown = 0;
     int LaserShotCount = 0;
+    bool IsAirVolley = false; ///< the volley began in the air; a landing ends it, as losing the ground ends one on foot
 
     Ironel();
 
