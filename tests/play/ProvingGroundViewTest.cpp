@@ -107,17 +107,21 @@ TEST_F(ProvingGroundViewTest, WalkingBackFromTheStartLeadsTheCameraIntoNoHazard)
     EXPECT_GT(nearest, 5) << "a hazard came that near the camera";
 }
 
-TEST_F(ProvingGroundViewTest, TheWelcomeOfTheSecondSectionIsSaidOnceAVisitAndNotAgainAfterADeath) {
+TEST_F(ProvingGroundViewTest, TheWelcomeOfTheSecondSectionIsSaidOnceAVisitAndHoldsTheClockOnlyThen) {
     Launch(Device::Pad, "test_b_vk");
     ASSERT_TRUE(RunUntilStage("test_b_vk"));
     EXPECT_TRUE(RunUntil([&] { return bool(Player().HUD->MsgBoxObject); }, 1));
-    RunSeconds(6);
+    RunSeconds(2.5f);
+    EXPECT_EQ(Attempt().time, 0) << "the clock waits while it is said";
+    RunSeconds(3.5f);
     Player().OnDeathEnter(DeathKind::Normal);
     ASSERT_TRUE(RunUntil([&] { return FindComponent<PlayerCamera>() && !Player().IsDead; }, 20));
     ASSERT_TRUE(RunUntilStage("test_b_vk"));
     EXPECT_FALSE(FindObject("WelcomeOnce"));
+    const float restart = Attempt().time;
     RunSeconds(2);
     EXPECT_FALSE(Player().HUD->MsgBoxObject);
+    EXPECT_NEAR(Attempt().time - restart, 2, 0.1f) << "nor does the clock";
 }
 
 } // namespace
