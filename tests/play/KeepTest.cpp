@@ -27,6 +27,13 @@ public:
         Auto.Follow(walls, 345, 414, -6.8f).Follow(walls, 420, 510).Fight(On(walls, 528), 14).Follow(walls, 530, 600);
     }
 
+    /// Across the breach in the wall by homing on the guards that hover over it, and on to the inner gate.
+    void CrossTheBreach() {
+        const Track walls = KeepTrack("Ramparts");
+        Auto.Follow(walls, 600, 654).HomingChain(3, On(walls, 692)).Land(On(walls, 694)).Follow(walls, 694, 730);
+        Auto.Fight(On(walls, 748), 14).Fight(On(walls, 770, {2, 0, 0}), 10).Follow(walls, 780, 840);
+    }
+
     /// Through the cloister, up the rising stairs and over the slabs lifted out of the chasm.
     void CrossTheChapelYard() {
         const Track yard = KeepTrack("Chapel");
@@ -63,7 +70,18 @@ public:
         const Track walls = KeepTrack("Ramparts");
         Auto.Follow(walls, 2, 48).HomingChain(3, On(walls, 80)).Follow(walls, 80, 150).Fight(On(walls, 175), 20);
         Auto.Follow(walls, 205, 360).Fight(On(walls, 372, {1.5f, 0, 0}), 12).Follow(walls, 380, 510);
-        Auto.Fight(On(walls, 528), 14).Follow(walls, 530, 640);
+        Auto.Fight(On(walls, 528), 14).Follow(walls, 530, 650).Follow(walls, 650, 700, 2.8f).Follow(walls, 700, 730);
+        Auto.Fight(On(walls, 748), 14).Fight(On(walls, 770, {2, 0, 0}), 10).Follow(walls, 780, 840);
+    }
+
+    /// The chapel yard again, over the cloister on its gallery, and up onto the terrace by a high jump beside the stairs.
+    void CrossTheChapelYardHigh() {
+        const Track yard = KeepTrack("Chapel");
+        Auto.Follow(yard, 2, 14).HomingChain(2, {0, 0, 40}).Follow(yard, 40, 68).Follow(yard, 68, 77, 6);
+        Auto.RunUntilState({6, 0, 80}, "Spring").Land({8, 5, 94}).Follow(yard, 92, 140, 8).Follow(yard, 146, 160, 6);
+        Auto.Jump(1).Land({6, 3, 172}).Follow(yard, 172, 208).Fight({0, 5, 212}, 12).Follow(yard, 216, 238);
+        for (const float z : {244.0f, 252.5f, 261.0f, 269.5f, 278.0f}) Auto.JumpTo({0, 3, z});
+        Auto.Follow(yard, 284, 306).Fight({2, 3, 318}, 12).Follow(yard, 318, 390);
     }
 
     /// The battlements again, up the ramp past the guard and along the walk under the tower walk.
@@ -93,7 +111,7 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     // Each bridge gave way under the runner: it is collapsing, or has fallen and been cleared away.
     for (const Ref<InclinedBridge>& bridge : bridges) EXPECT_TRUE(!bridge || bridge->FirstCollapse);
     EXPECT_TRUE(bridges.back());
-    ASSERT_TRUE(Auto.Follow(KeepTrack("Ramparts"), 600, 640).Outcome());
+    CrossTheBreach();
 
     ASSERT_TRUE(RunUntilStage("mjb_d_vk"));
     CrossTheChapelYard();
@@ -126,13 +144,16 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     SaveAndReplay("mjb_a_vk", "mjb_a_vk");
 }
 
-// The high lines are quicker, but the walks below them lead on as well.
-TEST_F(Keep, TheWalksBelowTheHighLinesLeadOnToo) {
+// Each section has more than one way through: the walks below the high lines of the walls lead on as well, and the
+// chapel yard can be crossed over its gallery and without its stairs.
+TEST_F(Keep, TheOtherWaysThroughLeadOnToo) {
     ASSERT_TRUE(BeginIn("mjb_a_vk"));
     RunTheRampartsLow();
     ASSERT_TRUE(Auto.Outcome());
     ASSERT_TRUE(RunUntilStage("mjb_d_vk"));
-    ASSERT_TRUE(BeginIn("mjb_b_vk"));
+    CrossTheChapelYardHigh();
+    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(RunUntilStage("mjb_b_vk"));
     RunTheBattlementsLow();
     ASSERT_TRUE(Auto.Outcome());
     ASSERT_TRUE(RunUntilStage("mjb_c_vk"));

@@ -1,3 +1,4 @@
+#include "game/characters/followers/AmigoAI.h"
 #include "game/objects/progress/Checkpoint.h"
 #include "tests/play/PlaythroughTest.h"
 
@@ -107,6 +108,23 @@ TEST_F(Ocean, ARunnerWhoNeverSteersIsKeptOnTheCauseway) {
     ASSERT_TRUE(Auto.Leg(
                         "running blind", [&] { return Player().Position().z > reef.z; }, 60)
                     .Outcome());
+}
+
+TEST_F(Ocean, TheCompanionKeepsTheDrawbridgeWhileTheLeadFightsAndRejoinsOnTheLighthouseRoad) {
+    ASSERT_TRUE(BeginIn("hqz_a_vk"));
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntil([] { return FindComponent<AmigoAI>() && FindComponent<AmigoAI>()->IsEnabled(); }, 5));
+    Stick(0, 0);
+    const auto companion = FindComponent<AmigoAI>();
+
+    Teleport({258, 5, 650.7f});
+    ASSERT_TRUE(RunUntil([&] { return companion->TotalControlLock; }, 1));
+    RunSeconds(3);
+    EXPECT_THAT(companion->Position().WithY(0), IsNear({280, 0, 650.66f}, 0.5f)) << "he stands and waits";
+
+    Teleport({336, 5, 650.7f});
+    ASSERT_TRUE(RunUntil([&] { return !companion->TotalControlLock; }, 1));
+    EXPECT_LT(Distance(companion->Position(), Player().Position()), 8);
 }
 
 } // namespace

@@ -118,6 +118,7 @@ TEST_F(SectionsTest, TheRivalDrivesTheBuggyOverTheRampsAndThroughTheCrates) {
     int moved = 0;
     for (const auto& [crate, at] : crates) moved += !crate || Distance(crate->Position(), at) > 0.5f;
     EXPECT_GT(moved, 2);
+    EXPECT_GT(buggy->MaxHP, Vehicle::MostHealth / 2) << "crates rammed aside cost little";
     EXPECT_TRUE(TakeErrors().empty());
 }
 

@@ -80,7 +80,7 @@ TEST_F(ViaductTest, TheWholeCityFromTheBoulevardToTheAvenueEarnsRankSAndTheGoldM
     RunTheViaduct();
     ASSERT_TRUE(Auto.Outcome());
     ASSERT_TRUE(RunUntilStage("gvt_e_vk"));
-    ASSERT_TRUE(Player().GetPrefab("varko_fast"));
+    ASSERT_TRUE(Player().Is(PlayerBase::Prefab::varko_fast));
     RunTheAvenue();
     ASSERT_TRUE(Auto.Outcome());
     EXPECT_TRUE(TakeErrors().empty());

@@ -27,13 +27,12 @@ float Sunshine() {
 
     // Shadows fade over the last quarter of their distance.
     float faded = max(4.0 * InLight.w / ShadowSplits.w - 3.0, 0.0);
-    // Four filtered taps, a texel and a half apart, soften the steps of the map's texels into a narrow penumbra.
+    // Two filtered taps, a texel and a half apart across the light, soften the steps of the map's texels into a
+    // narrow penumbra: each compares the four texels around it and blends the answers.
     vec2 at = InLight.xy * tile.xy + tile.zw;
     vec2 step = 0.75 / vec2(textureSize(ShadowDepths, 0));
-    float lit = 0.25 * (textureLod(ShadowDepths, vec3(at + vec2(-step.x, -step.y), InLight.z), 0.0) +
-                        textureLod(ShadowDepths, vec3(at + vec2(step.x, -step.y), InLight.z), 0.0) +
-                        textureLod(ShadowDepths, vec3(at + vec2(-step.x, step.y), InLight.z), 0.0) +
-                        textureLod(ShadowDepths, vec3(at + vec2(step.x, step.y), InLight.z), 0.0));
+    float lit = 0.5 * (textureLod(ShadowDepths, vec3(at - step, InLight.z), 0.0) +
+                       textureLod(ShadowDepths, vec3(at + step, InLight.z), 0.0));
     return Saturate(1.0 - ShadowStrength * (1.0 - lit) + faded);
 }
 #else

@@ -102,7 +102,10 @@ void GameLoop::RunInWindow() {
 void GameLoop::RunFrame(double seconds) {
     if (Options.Stats) Stats.BeginFrame();
     Service<Screen>().IsDrawn = WillDraw(EndsAfter(TheWorld.Time.Frame() + 1));
+    const Name scene = Scenes().ActiveScene();
     TheWorld.RunFrame(seconds);
+    // In the frame that loaded the scene, whose picture stays on the screen meanwhile.
+    if (Scenes().ActiveScene() != scene) PrepareToDraw();
     if (Options.Stats) Stats.EndFrame();
     if (!Tracer.IsEmpty()) PrintAtOnce(Tracer.Line());
 }
@@ -126,7 +129,7 @@ void GameLoop::Draw(bool isLastFrame) {
         drawInto(surface);
         TheWindow->Present();
     } else {
-        drawInto(*TemporaryTexture(size));
+        drawInto(*TemporaryTexture(size, TargetFormat::ColorAndDepth));
     }
     if (Options.Stats) Stats.FinishDrawing();
 }

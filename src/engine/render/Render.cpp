@@ -120,6 +120,17 @@ void Render(const Camera& camera, RenderTexture& target) {
     if (target.Format() == TargetFormat::ColorAndDepth) target.CopyDepthFrom(*scene);
 }
 
+// A picture of the scene as it starts, which no one sees, makes ready what the rehearsal cannot: the shaders as the
+// driver builds them for the states and textures of each pass, the post-processing's shaders and the targets.
+void PrepareToDraw() {
+    if (!GlContext::Exists()) return;
+    Service<ScenePass>().Prepare();
+    if (!Camera::Main()) return;
+    const TemporaryTexture unseen(Service<Screen>().Window);
+    DrawCameras(*unseen);
+    Service<PostChain>().ForgetMotion();
+}
+
 void DrawCameras(RenderTexture& output) {
     if (!GlContext::Exists()) return;
     DrawStats& stats = Service<DrawStats>();

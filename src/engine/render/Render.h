@@ -21,6 +21,12 @@ struct DrawStats {
 /// May be called from any hook, those included. Does nothing without a GL context.
 void Render(const Camera& camera, RenderTexture& target);
 
+/// Makes the active scene ready to draw: uploads its meshes and compiles its shaders, asleep or awake, and those of
+/// what spawns, and draws it once unseen, so that neither its first picture nor play stalls. Called as a scene has
+/// loaded, while the picture before it is still shown; its first picture does it when nothing has. Does nothing
+/// without a GL context.
+void PrepareToDraw();
+
 /// Draws a frame: every enabled camera at the screen's size, then post-processing, scaled to fill `output`. Leaves
 /// `output` bound for the interface, with no depth test, culling or blending. Without a camera it is black.
 void DrawCameras(RenderTexture& output);

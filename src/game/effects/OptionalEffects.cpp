@@ -146,6 +146,8 @@ void SurfaceReflection::Register(ClassTable<SurfaceReflection>& table) {
 void SurfaceReflection::OnWillRender(const Camera& camera) {
     const auto renderer = GetComponent<MeshRenderer>();
     if (!IsEnabled() || !renderer || !renderer->IsEnabled()) return;
+    // A camera that draws every surface with a material of its own, as the glow's does, shows no reflection.
+    if (camera.Replacement) return;
     const Mesh* mesh = renderer->Mesh && !renderer->Mesh->Vertices.empty() ? renderer->Mesh.Get() : nullptr;
     const Matrix4 toWorld = Object().LocalToWorld();
     if (m_NormalsFromMesh && mesh) m_calculatedNormal = Normalized(toWorld.TransformVector(mesh->Vertices[0].Normal));

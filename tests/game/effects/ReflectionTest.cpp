@@ -133,5 +133,25 @@ TEST_F(ReflectionTest, TheMirrorIsDrawnOnlyForAPictureThatShowsItsWater) {
     Service<Screen>().IsDrawn = true;
 }
 
+TEST_F(ReflectionTest, AnObjectsMirrorIsNotDrawnForACameraThatReplacesItsMaterial) {
+    DestroyImmediately(FindObject("Water")->GetComponent<SurfaceReflectionArea>());
+    FindObject("Water")->AddComponent<SurfaceReflection>();
+    SetOption(2);
+    const auto replacing = Spawn(R"({"name": "Replacing", "position": [0, 3, -8], "rotation": [25, 0, 0],
+        "components": [{"type": "Camera"}]})")
+                               ->GetComponent<Camera>();
+    replacing->Target = std::make_shared<RenderTexture>(PixelSize{32, 32}, TargetFormat::ColorAndDepth);
+    replacing->Replacement = std::make_shared<Material>("Unlit");
+
+    PassTimes& times = Service<PassTimes>();
+    times.IsOn = true;
+    times.BeginFrame();
+    Picture();
+    times.IsOn = false;
+    const auto mirrors = std::ranges::count_if(
+        times.Frame(), [](const PassTimes::Figure& figure) { return figure.Pass.Text().starts_with("Surface Refl"); });
+    EXPECT_EQ(mirrors, 1) << "one mirror, for the main camera alone";
+}
+
 } // namespace
 } // namespace game

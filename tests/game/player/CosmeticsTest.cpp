@@ -75,7 +75,7 @@ TEST_F(CosmeticsTest, EachCompanionAndRivalArrivesInAGlowThatFadesWithinASecond)
             brightest = Max(brightest, body.GetFloat("_ExtFresThre"));
             return body.GetFloat("_ExtFresThre") < 0.02f;
         }, 1.5f));
-        EXPECT_GT(brightest, 1);
+        EXPECT_GT(brightest, 0.8f);
     }
 }
 

@@ -18,13 +18,16 @@ constexpr float OutlineTolerance = 1.2f;
 /// far. By at most this factor.
 constexpr float MostFogLeeway = 4;
 
-/// Opaque surfaces are drawn nearest first, by the nearest point of each one's box, so that what lies behind fails
-/// the depth test before it is shaded. A box whose ground the eye stands over or under, such as the land around a
-/// play area, a wide floor or a room, would come first and be shaded beneath everything on it: it goes by how far its
-/// sides stand off across the ground, about where what it shows lies.
+/// Opaque surfaces are drawn nearest first, so that what lies behind fails the depth test before it is shaded: each
+/// by the middle of its box, since the nearest corner of a large one, such as a distant peak, says little of where
+/// what it shows lies. A box whose ground the eye stands over or under, such as the land around a play area, a wide
+/// floor or a room, would still come first and be shaded beneath everything on it: it goes by how far its sides stand
+/// off across the ground. Of two such that stand off as far, as a ground laid over the rock beneath it, the nearer
+/// goes first.
 float OpaqueOrder(const Bounds& box, Vector3 eye, float nearest) {
+    constexpr float NearerFirst = 0.01f;
     const float across = Min(Min(eye.x - box.Low.x, box.High.x - eye.x), Min(eye.z - box.Low.z, box.High.z - eye.z));
-    return across >= 0 ? Max(nearest, across) : nearest;
+    return across >= 0 ? Max(nearest, across) + NearerFirst * nearest : Distance(box.Center(), eye);
 }
 
 const PropertyBlock* NullIfEmpty(const PropertyBlock& block) { return block.Entries().empty() ? nullptr : &block; }
@@ -41,6 +44,12 @@ void Collector::CollectAll() {
     Out.Opaque.Clear();
     Out.Blended.Clear();
     Out.Shadows.Begin(Sight, Lights);
+    if (Sight.Source.DrawsOnlyListed) {
+        for (const Ref<Renderer>& renderer : Sight.Source.Listed) {
+            if (renderer && renderer->IsActiveAndEnabled()) AddRenderer(*renderer);
+        }
+        return;
+    }
     for (const Renderer& renderer : AllEnabled<Renderer>()) {
         if (renderer.DrawnBy && renderer.DrawnBy->IsActiveAndEnabled()) continue;
         AddRenderer(renderer);

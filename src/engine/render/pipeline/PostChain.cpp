@@ -112,8 +112,12 @@ void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
         Finish.SetTexture(edgesTexture, edges->AsAsset());
     }
 
+    // The blend along edges needs a depth to test, which a window lacks.
     const PassTimes::Scope timing("finish");
-    if (!smaa && source->Size() == output.Size()) {
+    const bool fits = source->Size() == output.Size();
+    if (smaa && fits && output.Format() == TargetFormat::ColorAndDepth) {
+        FinishAlongEdges(*source, output, **edges);
+    } else if (!smaa && fits) {
         Blit(*source, output, Finish);
     } else {
         const TemporaryTexture finished(source->Size(), smaa ? TargetFormat::ColorAndDepth : TargetFormat::Color);

@@ -15,6 +15,9 @@ class PostChain {
 public:
     void Run(RenderTexture& scene, RenderTexture& output);
 
+    /// Motion blur then starts afresh, as after a picture that was not shown.
+    void ForgetMotion() { LastViewProjection.reset(); }
+
 private:
     /// The light of what glows, blurred, at a fraction of the size.
     TemporaryTexture GatherGlow(RenderTexture& scene) const;

@@ -73,6 +73,15 @@ void ScenePass::Draw(const Camera& camera, RenderTexture& target, bool isOnScree
     SetBlendMode(BlendMode::Opaque);
 }
 
+void ScenePass::Prepare() {
+    if (std::exchange(RehearsedScene, Scenes().ActiveScene()) == Scenes().ActiveScene()) return;
+    glEnable(GL_DEPTH_TEST);
+    Rehearse();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    SetBlendMode(BlendMode::Opaque);
+}
+
 void ScenePass::DrawSurfaces(DrawQueue& queue, const View& view) {
     int waiting = 0;
     for (const DrawQueue::Batch& batch : queue.Prepare()) {

@@ -13,6 +13,9 @@ class ScenePass {
 public:
     ScenePass();
 
+    /// Uploads the meshes of the active scene and compiles its shaders, which its first picture would otherwise do.
+    void Prepare();
+
     /// Leaves the depth test, culling and blending off. The passes of a camera on screen are timed one by one.
     void Draw(const Camera& camera, RenderTexture& target, bool isOnScreen = false);
 
