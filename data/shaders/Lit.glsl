@@ -43,6 +43,10 @@ void main() {
 #endif
 
 uniform float _Gloss; // = 0.15
+#ifdef SNOW_DISPLACEMENT
+uniform float _Smoothness; // = 0.5; deep snow glints by it in place of _Gloss
+uniform float _Metallic;   // how much the snow's own colour tints its glint
+#endif
 uniform float _Rim; // = 1
 
 // 0 on a flat face, where a rim would wash out the whole of it, and 1 on anything that is round.
@@ -68,6 +72,10 @@ void SettleSand() {
     float speckle = Hash(floor(Position.xz * 9.0));
     if (0.65 * drift + 0.35 * speckle >= _MaskInt * 0.5) discard;
 }
+#endif
+
+#ifdef FOOTPRINTS
+#include "include/Footprints.glsl"
 #endif
 
 #ifdef CUBEREF
@@ -101,6 +109,9 @@ void main() {
     vec4 texel = texture(_MainTex, Uv);
     paint *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
 #endif
+#ifdef FOOTPRINTS
+    paint.rgb *= 1.0 - 0.3 * Footprint(Position);
+#endif
 
     float facing = AlongSun.x * toUnit;
     float sun = smoothstep(0.02, 0.24, facing) * Sunshine();
@@ -108,7 +119,12 @@ void main() {
 
     vec3 light = Illumination(normal, sun * (0.68 + 0.32 * facing));
     vec3 color = paint.rgb * (mix(light, vec3(1.0), Saturate(glow)) + 0.2 * glow);
-    color += SunColor * (Highlight(facing, 1.0 - edge, AlongSun.y * sight.PerRange) * sun * _Gloss * 0.55);
+#ifdef SNOW_DISPLACEMENT
+    vec3 glint = mix(SunColor, SunColor * paint.rgb, _Metallic) * (_Smoothness * 0.3);
+#else
+    vec3 glint = SunColor * _Gloss;
+#endif
+    color += glint * (Highlight(facing, 1.0 - edge, AlongSun.y * sight.PerRange) * sun * 0.55);
 #ifndef PATTERN
     float rim = smoothstep(0.45, 0.8, edge) * Roundness(sight.Range) * _Rim * (0.75 + 0.25 * normal.y);
     color += RimColor * rim * (paint.rgb + 0.4);

@@ -100,6 +100,35 @@ TEST_F(MainMenuTest, EntriesLeadOnAndBackOrRefuse) {
     }
 }
 
+TEST_F(MainMenuTest, TitlesAndPromptsShowOneAtATimeAsThePageChanges) {
+    // The titles and the sets of prompts, each group in one place.
+    const auto mostShownAtOnce = [](std::string_view bar) {
+        int shown = 0;
+        for (const auto& child : FindObject(bar)->Children()) {
+            const auto group = child->GetComponent<CanvasGroup>();
+            if (child->GetComponent<MenuPanel>() && group && group->Alpha > 0) ++shown;
+        }
+        return shown;
+    };
+    int titles = 0, prompts = 0;
+    const auto watch = [&] {
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1);
+            titles = Max(titles, mostShownAtOnce("Frame/Header"));
+            prompts = Max(prompts, mostShownAtOnce("Frame/Footer"));
+        }
+    };
+    Tap({Down, Down, A});
+    watch();
+    Tap(A); // the game room, whose rows of options have prompts of their own
+    watch();
+    Tap(Up); // its last row, which leads to a page
+    watch();
+    EXPECT_EQ(Menu().Page(), MenuPage::GameRoom);
+    EXPECT_EQ(titles, 1);
+    EXPECT_EQ(prompts, 1);
+}
+
 TEST_F(MainMenuTest, TheStageListOpensAfterTheCheerAndLoadsOnlyItsFirstThree) {
     Tap({A, A, A, A, Right, B});
     RunSeconds(1.5f);

@@ -1,4 +1,6 @@
+#include "game/characters/followers/AmigoAI.h"
 #include "game/objects/progress/Checkpoint.h"
+#include "game/setpieces/ocean/Orca.h"
 #include "tests/play/PlaythroughTest.h"
 
 namespace game {
@@ -107,6 +109,38 @@ TEST_F(Ocean, ARunnerWhoNeverSteersIsKeptOnTheCauseway) {
     ASSERT_TRUE(Auto.Leg(
                         "running blind", [&] { return Player().Position().z > reef.z; }, 60)
                     .Outcome());
+}
+
+TEST_F(Ocean, TheCompanionKeepsTheDrawbridgeWhileTheLeadFightsAndRejoinsOnTheLighthouseRoad) {
+    ASSERT_TRUE(BeginIn("hqz_a_vk"));
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntil([] { return FindComponent<AmigoAI>() && FindComponent<AmigoAI>()->IsEnabled(); }, 5));
+    Stick(0, 0);
+    const auto companion = FindComponent<AmigoAI>();
+
+    Teleport({258, 5, 650.7f});
+    ASSERT_TRUE(RunUntil([&] { return companion->TotalControlLock; }, 1));
+    RunSeconds(3);
+    EXPECT_THAT(companion->Position().WithY(0), IsNear({280, 0, 650.66f}, 0.5f)) << "he stands and waits";
+
+    Teleport({336, 5, 650.7f});
+    ASSERT_TRUE(RunUntil([&] { return !companion->TotalControlLock; }, 1));
+    EXPECT_LT(Distance(companion->Position(), Player().Position()), 8);
+}
+
+TEST_F(Ocean, AnOrcaLeapsOffTheVillageOnlyOnceTheLeadRunsDownThePier) {
+    ASSERT_TRUE(BeginIn("hqz_a_vk"));
+    const Ref<Orca> orca = The<Orca>("hqz_orca05");
+    RunSeconds(2);
+    ASSERT_FALSE(orca->StartProgress) << "it waits under the sea";
+    Stick(0, 1);
+    float highest = -Infinity;
+    EXPECT_TRUE(RunUntil([&] {
+        if (orca) highest = Max(highest, orca->Position().y);
+        return !orca;
+    }, 8));
+    EXPECT_GT(highest, 5) << "clear of the water";
+    EXPECT_EQ(State(), "Ground") << "and clear of the runner";
 }
 
 } // namespace

@@ -178,7 +178,7 @@ Pilot& Pilot::Leg(std::string_view description, const Condition& frame, float se
 
 void Pilot::SteerToward(Vector3 place) {
     const Vector3 way = Normalized((place - Position()).WithY(0));
-    if (Game.Player().GetPrefab("varko_fast")) {
+    if (Game.Player().Is(PlayerBase::Prefab::varko_fast)) {
         // The stick turns this form like a wheel, whatever the camera does.
         return Tilt({Clamp(Dot(way, Game.Player().Right()) * WheelGain, -1.0f, 1.0f), 1});
     }

@@ -106,6 +106,15 @@ TEST_F(ProvingGroundRunTest, AGlideFromTheTowerTakesTheRingTrail) {
     EXPECT_GE(GameManager::Instance()->_PlayerData.rings, 4);
 }
 
+// Dropping onto the back of the loop's top, as a flier whose gauge runs out there does, leaves him standing on it:
+// the loop's path takes over only a runner on its running side.
+TEST_F(ProvingGroundRunTest, AFlierDroppingOntoTheLoopsTopIsNotTakenIntoItsPath) {
+    Launch(Device::Pad, "test_pm");
+    ASSERT_TRUE(RunUntilStage("test_pm"));
+    Teleport({3.5f, 23, 64}); // over the middle of the loop's top
+    EXPECT_FALSE(RunUntil([&] { return State() == "Path"; }, 3)) << "caught at " << Describe(Player().Position());
+}
+
 // The energy by the rivals' area waits there for whoever comes to it, rather than crossing the field at the start.
 TEST_F(ProvingGroundEnergyTest, TheDrivesStayInTheirRowUntilThePlayerComesNear) {
     Launch(Device::Pad, "test_um");

@@ -67,6 +67,10 @@ TEST_P(ProvingGroundStartTest, NoSignInViewHidesAnother) {
             EXPECT_LT(far.Overlap(near), far.Area() / 10) << '"' << near.Text << "\" hides \"" << far.Text << '"';
         }
     }
+    // Nor does one run under the counters at the top left, which would cut its words.
+    const Vector2 screen = FindComponent<Camera>()->Size().AsVector();
+    const SignFace counters{"counters", {0, screen.y * 0.78f}, {screen.x * 0.17f, screen.y}};
+    for (const SignFace& face : faces) EXPECT_LT(face.Overlap(counters), face.Area() / 10) << '"' << face.Text << '"';
 }
 
 // Whoever starts in a proving ground can stand and look around: nothing reaches him there.
@@ -103,17 +107,21 @@ TEST_F(ProvingGroundViewTest, WalkingBackFromTheStartLeadsTheCameraIntoNoHazard)
     EXPECT_GT(nearest, 5) << "a hazard came that near the camera";
 }
 
-TEST_F(ProvingGroundViewTest, TheWelcomeOfTheSecondSectionIsSaidOnceAVisitAndNotAgainAfterADeath) {
+TEST_F(ProvingGroundViewTest, TheWelcomeOfTheSecondSectionIsSaidOnceAVisitAndHoldsTheClockOnlyThen) {
     Launch(Device::Pad, "test_b_vk");
     ASSERT_TRUE(RunUntilStage("test_b_vk"));
     EXPECT_TRUE(RunUntil([&] { return bool(Player().HUD->MsgBoxObject); }, 1));
-    RunSeconds(6);
+    RunSeconds(2.5f);
+    EXPECT_EQ(Attempt().time, 0) << "the clock waits while it is said";
+    RunSeconds(3.5f);
     Player().OnDeathEnter(DeathKind::Normal);
     ASSERT_TRUE(RunUntil([&] { return FindComponent<PlayerCamera>() && !Player().IsDead; }, 20));
     ASSERT_TRUE(RunUntilStage("test_b_vk"));
     EXPECT_FALSE(FindObject("WelcomeOnce"));
+    const float restart = Attempt().time;
     RunSeconds(2);
     EXPECT_FALSE(Player().HUD->MsgBoxObject);
+    EXPECT_NEAR(Attempt().time - restart, 2, 0.1f) << "nor does the clock";
 }
 
 } // namespace

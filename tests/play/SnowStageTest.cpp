@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/render/Render.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -110,6 +111,28 @@ TEST_F(SnowStageTest, TheAvalancheSwallowsARiderItOvertakesAndTheSlopeStartsAgai
     ASSERT_TRUE(RunUntil([&] { return !avalanche; }, 10));
     ASSERT_TRUE(RunUntilStage("rqf_a_vk"));
     EXPECT_FALSE(FindComponent<PathSnowBall>()->Triggered);
+}
+
+// As the avalanche sets off behind the rider, the camera turns to show it coming, and then goes back behind him.
+TEST_F(SnowStageTest, TheCameraShowsTheAvalancheAsItSetsOff) {
+    ASSERT_TRUE(BeginIn("rqf_a_vk"));
+    const Track run = Pilot::TrackAt("Stages/Snow/Slopes/Run");
+    Teleport(run.At(1300).Position);
+    const Ref<PathSnowBall> avalanche = FindComponent<PathSnowBall>();
+    bool seen = false;
+    const auto inView = [&] {
+        const Vector3 onScreen = TheCamera().Camera->WorldToViewportPoint(avalanche->Model->Position());
+        return onScreen.z > 0 && onScreen.x > 0 && onScreen.x < 1 && onScreen.y > 0 && onScreen.y < 1;
+    };
+    ASSERT_TRUE(Pilot(*this).Follow(run, 1300, 1330).Outcome());
+    ASSERT_TRUE(avalanche->Triggered);
+    for (float from = 1330; from < 1420; from += 5) {
+        ASSERT_TRUE(Pilot(*this).Follow(run, from, from + 5).Outcome());
+        seen |= inView();
+    }
+    EXPECT_TRUE(seen) << "never in view";
+    ASSERT_TRUE(Pilot(*this).Follow(run, 1420, 1480).Outcome());
+    EXPECT_EQ(TheCamera().CameraState, PlayerCamera::State::Normal) << "it gave the camera back";
 }
 
 TEST_F(SnowStageTest, TheRingsLeadOverTheYardWallAndTheLedgeSavesAFall) {

@@ -33,7 +33,8 @@ public:
         Auto.Follow(road, 0, 62).Fight(Along(road, 75), 10).Follow(road, 70, 104).Fight(Along(road, 117), 10);
         Auto.Follow(road, 110, 148).Fight(Along(road, 160), 10).Follow(road, 150, 190).Fight(Along(road, 201), 12);
         Auto.Follow(road, 195, 306).Fight(Along(road, 320), 16).Follow(road, 310, 506).Fight(Along(road, 520), 12);
-        Auto.Follow(road, 510, 556).Fight(Along(road, 570), 12).Follow(road, 560, 620);
+        Auto.Follow(road, 510, 556).Fight(Along(road, 570), 12).Follow(road, 560, 666).Fight(Along(road, 680), 16);
+        Auto.Follow(road, 672, 733).Fight(Along(road, 745), 10).Follow(road, 740, 820);
     }
 
     /// Along the viaduct: over the first break on a parapet rail, over the second by the spring and the gantry rail, and
@@ -59,7 +60,10 @@ public:
         Auto.Follow(avenue, 990, 1070, -4.5).Follow(avenue, 1070, 1140, 4.5).Follow(avenue, 1140, 1262);
         Auto.Jump().Land(Along(avenue, 1310)).Follow(avenue, 1310, 1425).Jump().Land(Along(avenue, 1490));
         Auto.Follow(avenue, 1490, 1630, -4.5).Follow(avenue, 1630, 1690, 4.5).Follow(avenue, 1690, 1750, -4.5);
-        Auto.Follow(avenue, 1750, 1842).Jump().Land(Along(avenue, 1890)).RunUntilState(Along(avenue, 2120), "Result");
+        Auto.Follow(avenue, 1750, 1842).Jump().Land(Along(avenue, 1890)).Follow(avenue, 1890, 2235, 4.5);
+        Auto.Follow(avenue, 2235, 2295, -4.5).Follow(avenue, 2295, 2455).Jump().Land(Along(avenue, 2525));
+        Auto.Follow(avenue, 2525, 2600, -4.5);
+        Auto.Follow(avenue, 2600, 2660, 4.5).Follow(avenue, 2660, 2760).RunUntilState(Along(avenue, 2820), "Result");
     }
 
     Pilot Auto{*this};
@@ -76,7 +80,7 @@ TEST_F(ViaductTest, TheWholeCityFromTheBoulevardToTheAvenueEarnsRankSAndTheGoldM
     RunTheViaduct();
     ASSERT_TRUE(Auto.Outcome());
     ASSERT_TRUE(RunUntilStage("gvt_e_vk"));
-    ASSERT_TRUE(Player().GetPrefab("varko_fast"));
+    ASSERT_TRUE(Player().Is(PlayerBase::Prefab::varko_fast));
     RunTheAvenue();
     ASSERT_TRUE(Auto.Outcome());
     EXPECT_TRUE(TakeErrors().empty());
@@ -131,7 +135,7 @@ TEST_F(ViaductTest, TheArcadesBurstAheadOfTheLead) {
 }
 
 // The high lines: the spring on the bridge to the rail along the awnings, over the break; the ramp in the mall street
-// to the footbridge, which stands for whoever takes it.
+// to the footbridge, which stands for whoever takes it, and the spring beyond to the tram's wire.
 TEST_F(ViaductTest, TheHighLinesPassAboveTheBreaks) {
     ASSERT_TRUE(BeginIn("gvt_a_vk"));
     const Track boulevard = Pilot::TrackAt("Stages/City/Tracks/Boulevard");
@@ -149,9 +153,23 @@ TEST_F(ViaductTest, TheHighLinesPassAboveTheBreaks) {
     Auto.Follow(arcades, 410, 470, -5);
     EXPECT_GT(Player().Position().y, 6) << "on the footbridge";
     EXPECT_TRUE(FindObject("objectphysics25"));
-    Auto.Follow(arcades, 470, 500, -5);
+    Auto.Follow(arcades, 470, 500, -5).Follow(arcades, 500, 620, -6).RunUntil(Along(arcades, 650, -6), [&] { return State() == "Spring"; });
+    Auto.Land(Along(arcades, 646, -6) + Vector3{0, 5.5, 0});
+    EXPECT_EQ(State(), "Grinding") << "on the tram's wire";
+    Auto.Follow(arcades, 646, 770, -6);
     ASSERT_TRUE(Auto.Outcome());
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+// The viaduct's third break, from the spring beside its chain of fliers.
+TEST_F(ViaductTest, TheSpringBesideTheThirdBreakThrowsClearAcross) {
+    ASSERT_TRUE(BeginIn("gvt_c_vk"));
+    const Track deck = Pilot::TrackAt("Stages/City/Tracks/Viaduct");
+    Teleport(Along(deck, 664, -6));
+    Auto.Follow(deck, 664, 682, -6).RunUntil(Along(deck, 690, -6), [&] { return State() == "Spring"; });
+    Auto.Land(Along(deck, 726, -6));
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, -1);
 }
 
 TEST_F(ViaductTest, TheAvenueRunsAheadOfTheTornadoInSightOfIt) {
@@ -190,6 +208,28 @@ TEST_F(ViaductTest, ARunnerWhoHoldsBackIsCaughtByTheTornado) {
     EXPECT_EQ(Lives(), lives - 1);
 }
 
+// Turning the camera mid-run leaves the runner on his way; steered against the side of the avenue, he slides along it
+// at speed rather than sticking.
+TEST_F(ViaductTest, TheRunnerKeepsHisWayWhateverTheCameraDoesAndSlidesAlongTheSides) {
+    ASSERT_TRUE(BeginIn("gvt_e_vk"));
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return Player().Position().x < -20; }, 6));
+    Hold("Right Stick X");
+    RunSeconds(1.5f);
+    Release("Right Stick X");
+    EXPECT_LT(std::abs(Player().Position().z), 2) << "held to the avenue's line";
+    EXPECT_GT(Player().CurSpeed, 50);
+
+    Stick(1, 1); // right, into the pavement's edge at a glancing angle, and held there
+    RunSeconds(0.5f);
+    Stick(0.15f, 1);
+    RunSeconds(2.5f);
+    EXPECT_GT(Player().Position().z, 10) << "at the side";
+    EXPECT_LT(Player().Position().z, 13.5f);
+    EXPECT_GT(Player().CurSpeed, 40) << "sliding along it";
+    EXPECT_FALSE(State().IsAnyOf("WallSlam", "Hurt"));
+}
+
 TEST_F(ViaductTest, TheProvingGroundHasAnArchwayToTheBoulevard) {
     ASSERT_TRUE(BeginIn("test_a_vk"));
     const Vector3 portal = FindObject("ToAvenue")->Position();
@@ -201,7 +241,7 @@ TEST_F(ViaductTest, TheProvingGroundHasAnArchwayToTheBoulevard) {
 // Behind the start, beside the avenue on either side, into the first gully, and past the goal.
 TEST_F(ViaductTest, AFallOffTheAvenueIsADeath) {
     for (const Vector3 beyond : {Vector3{120, 2, 60}, Vector3{-300, 2, 60}, Vector3{-300, 2, -60}, Vector3{-358, -5, 0},
-                                 Vector3{-2300, 2, 0}}) {
+                                 Vector3{-3000, 2, 0}}) {
         ASSERT_TRUE(BeginIn("gvt_e_vk"));
         const int lives = Lives();
         const Ref<PlayerBase> faller = Player();

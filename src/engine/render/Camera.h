@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Enum.h"
+#include "engine/core/List.h"
 #include "engine/data/Resources.h"
 #include "engine/math/Color.h"
 #include "engine/render/Screen.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Material;
+class Renderer;
 
 /// What a camera starts its picture from. `Depth` keeps the colours that are there, `Nothing` their depth too.
 ENGINE_ENUM(ClearMode, Sky, Color, Depth, Nothing)
@@ -41,6 +43,10 @@ public:
     /// Draws every surface in place of its own material; with a tag, only those whose material has that tag.
     Asset<Material> Replacement;
     Name ReplacementTag;
+
+    /// With `DrawsOnlyListed`, it draws these renderers (those enabled and on its layers) and nothing else of the scene.
+    bool DrawsOnlyListed = false;
+    List<Ref<Renderer>> Listed;
 
     /// The first enabled camera tagged "MainCamera", or else the last to draw on the screen. May be none.
     static Ref<Camera> Main();

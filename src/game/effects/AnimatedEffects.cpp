@@ -403,6 +403,12 @@ void WobblePath::FrameTick() { Object().SetLocalPosition(offset + Up() * (Sin(No
 void AuraManager::Register(ClassTable<AuraManager>& table) {
     table.Field("_Rigidbody", &AuraManager::_Rigidbody);
     table.Field("AuraFX", &AuraManager::AuraFX);
+    table.ReadOnly("Magnitude", &AuraManager::Magnitude);
+}
+
+// An aura worn by a character streams behind the character's body.
+void AuraManager::OnStarted() {
+    if (!_Rigidbody) _Rigidbody = Object().GetComponentInParent<RigidBody>();
 }
 
 void AuraManager::PhysicsTick() {
@@ -413,7 +419,10 @@ void AuraManager::PhysicsTick() {
     }
 }
 
-void BoneChainWind::Register(ClassTable<BoneChainWind>& table) { table.Field("Strength", &BoneChainWind::Strength); }
+void BoneChainWind::Register(ClassTable<BoneChainWind>& table) {
+    table.Field("Strength", &BoneChainWind::Strength);
+    table.ReadOnly("WindYVel", &BoneChainWind::WindYVel);
+}
 
 void BoneChainWind::OnStarted() {
     if (Settings::Options().JiggleBones == 0) return Destroy(Ref<Component>(*this));

@@ -208,6 +208,7 @@ public:
     List<Ref<ParticleSystem>> AuraFX;
     Vector3 Magnitude;
 
+    void OnStarted() override;
     void PhysicsTick() override;
     static void Register(ClassTable<AuraManager>& table);
 };

@@ -36,6 +36,8 @@ void FootprintFeed::Raise(Vector3 position, float angle) const {
 }
 
 void footCollide::Register(ClassTable<footCollide>& table) {
+    table.Field("ControllerName", &footCollide::ControllerName);
+    table.Field("ForwardName", &footCollide::ForwardName);
     table.Field("ESP", &footCollide::ESP);
     table.Field("onIdle", &footCollide::onIdle);
     table.Field("previousForward", &footCollide::previousForward);
@@ -44,8 +46,9 @@ void footCollide::Register(ClassTable<footCollide>& table) {
 void footCollide::OnStarted() {
     previousForward = 0;
     onIdle = true;
-    controller = FindObject("ThirdPersonController");
-    if (controller) animControl = controller->GetComponent<Animator>();
+    controller = FindObject(ControllerName.Text());
+    // A character's animator drives its model, below its root.
+    if (controller) animControl = controller->GetComponentInChildren<Animator>();
 }
 
 // Without a walker's animator nothing comes to rest.
@@ -54,7 +57,7 @@ void footCollide::FrameTick() {
         onIdle = false;
         return;
     }
-    const float f = animControl->GetFloat(ForwardParameter);
+    const float f = animControl->GetFloat(ForwardName);
     onIdle = previousForward > ESP && f <= ESP;
     previousForward = currentForward = f;
 }

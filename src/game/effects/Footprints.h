@@ -30,10 +30,12 @@ private:
 /// in the volume as the walker comes to rest makes one more.
 class footCollide : public Component {
 public:
-    Ref<SceneObject> controller; ///< the scene object "ThirdPersonController"
+    Name ControllerName = "ThirdPersonController"; ///< the walker, such as "Varko_New(Clone)" in a stage
+    Name ForwardName = "Forward"; ///< the float of its animator that falls as it stops, such as "Speed"
+    Ref<SceneObject> controller; ///< the scene object `ControllerName`
     Ref<Animator> animControl;
     float previousForward = 0, currentForward = 0; ///< its "Forward" last frame and now
-    float ESP = 0.35f; ///< the "Forward" below which it rests
+    float ESP = 0.35f; ///< the `ForwardName` below which it rests
     bool onIdle = false; ///< it came to rest in this frame
 
     void OnStarted() override;

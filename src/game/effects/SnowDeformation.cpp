@@ -359,6 +359,14 @@ void Snow::Register(ClassTable<Snow>& table) {
     table.Field("updateSpeed", &Snow::updateSpeed);
 }
 
+// The picture that gathers the trails is the camera's own, with a depth buffer.
+void Snow::OnStarted() {
+    cam = GetComponent<Camera>();
+    if (cam && !cam->Target) {
+        cam->Target = std::make_shared<RenderTexture>(PixelSize{TrailTexels, TrailTexels}, TargetFormat::ColorAndDepth);
+    }
+}
+
 void Snow::OnImageRendered(RenderTexture& source, RenderTexture& destination) {
     if (!blitmat || !white) return Blit(source, destination);
     blitmat->SetFloat("_Speed", updateSpeed);

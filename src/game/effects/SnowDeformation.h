@@ -133,7 +133,9 @@ public:
     Ref<Camera> cam;
     bool backgroundset = false;
 
-    void OnStarted() override { cam = GetComponent<Camera>(); }
+    static constexpr int TrailTexels = 256; ///< along each side of the picture, where the camera has none
+
+    void OnStarted() override;
     void OnImageRendered(RenderTexture& source, RenderTexture& destination) override;
     static void Register(ClassTable<Snow>& table);
 };

@@ -149,11 +149,15 @@ void UI::ShowResultsScreen(Ref<PlayerBase> player) {
     StageManager->StageState = StageManager::State::Result;
     Place(ResultsScreenPrefab)->GetComponent<ResultsScreen>()->Player = player;
     HudAnimator->SetTrigger("On Hide");
+    // It would show through the panel, and the results give the time anyway.
+    Destroy(CheckpointNotice);
 }
 
 void UI::OnCheckpoint(float /*time*/) {
     if (Settings::Options().DisplayType == 1) return;
-    Place(CheckpointPrefab)->GetComponentInChildren<CanvasText>()->Text = Counters->Clock->Shown().Text();
+    Destroy(CheckpointNotice);
+    CheckpointNotice = Place(CheckpointPrefab);
+    CheckpointNotice->GetComponentInChildren<CanvasText>()->Text = Counters->Clock->Shown().Text();
 }
 
 void UI::PlayFadeOut() { FadeOutAnimator->SetBool("Fading", true); }

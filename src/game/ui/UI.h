@@ -83,6 +83,7 @@ public:
 
     bool IsPaused = false; ///< a pause menu is open; that menu clears it
     Ref<SceneObject> MsgBoxObject;
+    Ref<SceneObject> CheckpointNotice; ///< the time at the last checkpoint, while it shows
     Ref<SceneObject> CrosshairObject;
 
     /// Ends the live crosshair, and unless `endCrosshair` shows a new one.

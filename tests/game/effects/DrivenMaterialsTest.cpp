@@ -70,8 +70,8 @@ TEST_F(DrivenMaterialsTest, AZoomingPictureShowsAScaledAndTravellingWindowOntoIt
         float Scale, Distance;
         Color AtLeftEighth;
     };
-    for (const auto& [scale, distance, seen] : {Case{1, 0, {1, 0, 0}}, Case{4, 0, {0, 1, 0}}, Case{1, 0.5f, {0, 0, 1}},
-                                                Case{1, 1.25f, {0, 1, 0}}}) {
+    for (const auto& [scale, distance, seen] :
+         {Case{1, 0, {1, 0, 0}}, Case{4, 0, {0, 1, 0}}, Case{1, 0.5f, {0, 0, 1}}, Case{1, 1.25f, {0, 1, 0}}}) {
         zoom->scale = scale;
         zoom->distance = distance;
         RunFrames(1);

@@ -1,10 +1,15 @@
+#include "engine/animation/BoneChain.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/effects/AnimatedEffects.h"
+#include "game/core/options/Settings.h"
 #include "game/effects/CameraEffects.h"
+#include "game/effects/PostProcessingAndroid.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {
@@ -107,6 +112,53 @@ TEST_F(SmallEffectsTest, AnExplosionHurtsOnlyInItsShortWindowAndIsGoneAfterTwoSe
     EXPECT_TRUE(blast) << "1.9 s after";
     RunSeconds(0.2f);
     EXPECT_FALSE(blast) << "2.1 s after";
+}
+
+TEST_F(SmallEffectsTest, ThePictureSettingsKeeperLastsTheRunOnceAndHearsOfEveryScene) {
+    ExtraData.Write("scenes/first.json", R"({"objects": [{"components": [{"type": "PostProcessingAndroid"}]}]})");
+    ExtraData.Write("scenes/other.json", R"({"objects": []})");
+    Scenes().LoadNow("first");
+    RunFrames(1);
+    Scenes().LoadNow("other");
+    RunFrames(1);
+    ASSERT_TRUE(The<PostProcessingAndroid>()) << "it survives the load";
+    Scenes().LoadNow("first");
+    RunFrames(2);
+    EXPECT_EQ(FindComponents<PostProcessingAndroid>().Count(), 1) << "the scene that brought it came again";
+    EXPECT_EQ(The<PostProcessingAndroid>()->ScenesSeen, 2);
+}
+
+TEST_F(SmallEffectsTest, AnAuraStreamsBehindItsMovingBodyAlongTheEmittersOwnAxes) {
+    // The emitter is turned a quarter about y, so the body's +z is its -x.
+    const auto body = Spawn(R"({"components": [{"type": "SphereCollider"}, {"type": "RigidBody", "UseGravity": false}],
+        "children": [{"name": "Aura", "rotation": [0, 90, 0], "components": [{"type": "AuraManager", "AuraFX": ["."]},
+          {"type": "ParticleSystem"}]}]})");
+    body->GetComponent<RigidBody>()->SetVelocity({0, 0, 6});
+    RunSeconds(1);
+    const Ref<ParticleSystem> aura = FindObject("Aura")->GetComponent<ParticleSystem>();
+    EXPECT_THAT(aura->Drift, IsNear({6, 0, 0}, 0.05f)) << "toward the body's -z";
+    body->GetComponent<RigidBody>()->SetVelocity({});
+    RunSeconds(1);
+    EXPECT_THAT(aura->Drift, IsNear({0, 0, 0}, 0.05f));
+}
+
+TEST_F(SmallEffectsTest, WindGustsWithinItsStrengthOnAChainAndStaysAwayWithoutJiggleBones) {
+    const auto scarf = Spawn(R"({"components": [{"type": "BoneChain"}, {"type": "BoneChainWind", "Strength": [-1, 3]}]})");
+    const Ref<BoneChain> chain = scarf->GetComponent<BoneChain>();
+    float lowest = 10, highest = -10;
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFrames(1);
+        lowest = Min(lowest, chain->Force.y);
+        highest = Max(highest, chain->Force.y);
+    }
+    EXPECT_GE(lowest, -1);
+    EXPECT_LE(highest, 3);
+    EXPECT_GT(highest - lowest, 1) << "it gusts";
+
+    Settings::Options().JiggleBones = 0;
+    const auto still = Spawn(R"({"components": [{"type": "BoneChain"}, {"type": "BoneChainWind"}]})");
+    RunFrames(2);
+    EXPECT_FALSE(still->GetComponent<BoneChainWind>());
 }
 
 TEST(CameraEffectsTest, AStageIsGradedByItsCodeAndSection) {

@@ -113,6 +113,19 @@ TEST_F(SnowDeformationTest, TheWatchedBoxCoversTheTileFromItsGroundToTheTopOfThe
     EXPECT_THAT(box->Center(), IsNear({0, 0.15f, 0}, 1e-3f));
 }
 
+TEST_F(SnowDeformationTest, FreshSnowTakesTheSnowsColourAndATrackTheGroundsAndTheirPictures) {
+    Walk();
+    Pipeline->snowMat->SetColor("_SnowColor", {1, 0.3f, 0.3f});
+    Pipeline->snowMat->SetColor("_GroundColor", {0.3f, 1, 0.3f});
+    const Color fresh = SeenAt({0, 0.3f, 2.5f}), track = SeenAt({0, 0, 0});
+    EXPECT_GT(fresh.r, fresh.g + 0.2f);
+    EXPECT_GT(track.g, track.r + 0.2f);
+
+    // A picture of the snow's colour multiplies it.
+    Pipeline->snowMat->SetTexture("_SnowTex", std::make_shared<Texture>(Image({1, 1}, Color{0, 0, 1})));
+    EXPECT_LT(SeenAt({0, 0.3f, 2.5f}).r, 0.1f);
+}
+
 /// The block stands with its foot at this height above the ground, or sunk below it.
 class SnowAtTheStartTest : public SnowDeformationTest, public testing::WithParamInterface<float> {
 public:

@@ -33,7 +33,8 @@ TEST_F(MovingFloorsTest, BothKindsCarryAStandingPlayerAndLetGoOfAJumpingOne) {
 
 TEST_F(MovingFloorsTest, TheCarryingFloorTakesAStandingPlayerBackAndForthWithoutParentingThem) {
     // It starts at the far end of its first slide, 6.3 back from where it is placed.
-    Play(R"([{"template": "Stages/Test/CarryingFloor", "position": [0, 0.85, 6]}])", {.Start = {0, 0.85, -0.3f}, .HasFloor = false});
+    Play(R"([{"template": "Stages/Test/CarryingFloor", "position": [0, 0.85, 6]}])",
+         {.Start = {0, 0.85, -0.3f}, .HasFloor = false});
     const auto slab = FindObject("Slab");
     const float offset = Player().Position().z - slab->Position().z;
     float nearest = Infinity, farthest = -Infinity, drift = 0;

@@ -1,7 +1,7 @@
-#include "game/objects/hazards/Common_Laser.h"
-#include "game/objects/hazards/SearchLight.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/enemies/EnemyRagdoll.h"
+#include "game/objects/hazards/Common_Laser.h"
+#include "game/objects/hazards/SearchLight.h"
 #include "tests/game/objects/GimmickTest.h"
 
 namespace game {

@@ -266,7 +266,7 @@ TEST_F(GimmickTest, EveryFormIsLaunchedAndHandedBack) {
             RideOut();
             EXPECT_FALSE(Player().IsDead);
             EXPECT_NEAR(Player().Position().y, PlayerBase::StandingHeight, 0.1f);
-            EXPECT_EQ(Player().IsOnBoard(), Player().GetPrefab("snow_board") && Name(kind) != "DashPanel");
+            EXPECT_EQ(Player().IsOnBoard(), Player().Is(PlayerBase::Prefab::snow_board) && Name(kind) != "DashPanel");
         }
     }
 }

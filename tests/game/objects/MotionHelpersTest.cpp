@@ -1,5 +1,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "game/core/options/Settings.h"
+#include "game/effects/CameraWaterDrops.h"
 #include "game/enemies/shots/TimedBomb.h"
 #include "tests/support/PlayTest.h"
 
@@ -31,7 +33,8 @@ TEST_F(MotionHelpersTest, AReplayedEffectWaitsItsFirstTimeAndThenAnyOfItsTimesAt
     Play();
     const auto steam = Spawn(R"({"components": [
         {"type": "ParticleSystem", "Loop": false, "Duration": 0.3, "Rate": 30, "Lifetime": 0.2},
-        {"type": "ParticleSystemPlayer", "FX": ["."], "LoopTimeRanges": [2, 5]}]})")->GetComponent<ParticleSystem>();
+        {"type": "ParticleSystemPlayer", "FX": ["."], "LoopTimeRanges": [2, 5]}]})")
+                           ->GetComponent<ParticleSystem>();
     std::vector<float> starts;
     bool wasPlaying = steam->IsPlaying();
     const float begun = Now();
@@ -49,6 +52,22 @@ TEST_F(MotionHelpersTest, AReplayedEffectWaitsItsFirstTimeAndThenAnyOfItsTimesAt
         waits.insert(RoundToInt(wait));
     }
     EXPECT_EQ(waits, (std::set<int>{2, 5}));
+}
+
+TEST_F(MotionHelpersTest, NoRainRunsDownTheLensUnderTheParasolOfTheProvingGround) {
+    Settings::Options().CameraLensFX = 1;
+    Play(R"([{"template": "Stages/Test/Props"}])", {.Section = "B"});
+    const auto drops = FindComponent<CameraWaterDrops>();
+    ASSERT_TRUE(drops && drops->IsEnabled()) << "it rains in the second section";
+    const auto small = drops->FX[1];
+    RunFrames(2);
+    EXPECT_TRUE(small->Emitting);
+    Teleport(FindObject("Parasol")->Position());
+    RunFrames(2);
+    EXPECT_FALSE(small->Emitting);
+    Teleport(FindObject("Parasol")->Position() + Vector3{0, 0, 4});
+    RunFrames(2);
+    EXPECT_TRUE(small->Emitting);
 }
 
 } // namespace

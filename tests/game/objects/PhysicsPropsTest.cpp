@@ -1,7 +1,7 @@
-#include "game/objects/props/BrokenObj.h"
-#include "game/objects/props/PhysicsObj.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/audio/AudioTools.h"
+#include "game/objects/props/BrokenObj.h"
+#include "game/objects/props/PhysicsObj.h"
 #include "tests/game/objects/PropTest.h"
 
 namespace game {
@@ -139,7 +139,8 @@ TEST_F(PhysicsPropsTest, APropThatStrikesTheGroundKnocksAndRaisesDustThenTidiesU
         const char* Prop;
         std::vector<const char*> Sounds;
     };
-    for (const auto& [prop, sounds] : {Case{"PhysicsObj", {"Knock", "Knock2", "Knock3"}}, Case{"IronCrate", {"Clang", "Clang2"}}}) {
+    for (const auto& [prop, sounds] :
+         {Case{"PhysicsObj", {"Knock", "Knock2", "Knock3"}}, Case{"IronCrate", {"Clang", "Clang2"}}}) {
         SCOPED_TRACE(prop);
         // Under an object of its own: what strikes a sibling, as the floor of the stage is here, makes nothing.
         Play(Format(R"([{{"name": "Props", "children": [{{"template": "@{}", "position": [4, 0, 6]}}]}}])", prop));
@@ -159,8 +160,17 @@ TEST_F(PhysicsPropsTest, APropThatStrikesTheGroundKnocksAndRaisesDustThenTidiesU
     }
 }
 
+TEST_F(PhysicsPropsTest, ABurstingCrateSplintersAloud) {
+    Play(R"([{"template": "@PhysicsObj", "position": [0, 0, 4]}])");
+    Hit("PhysicsObj");
+    RunFrames(1);
+    ASSERT_TRUE(The<BrokenObj>());
+    EXPECT_TRUE(The<BrokenObj>()->GetComponent<AudioSource>()->IsPlaying());
+}
+
 TEST_F(PhysicsPropsTest, ARollingSnowballBurstsTheCrateInItsWayAndRollsOnThroughThePieces) {
-    Play(R"([{"template": "@BrokenSnowBall", "position": [-6, 1.3, 20], "components": [{"type": "RigidBody", "Velocity": [6, 0, 0]}]},
+    Play(
+        R"([{"template": "@BrokenSnowBall", "position": [-6, 1.3, 20], "components": [{"type": "RigidBody", "Velocity": [6, 0, 0]}]},
               {"template": "@PhysicsObj", "position": [0, 0, 20]}])");
     ASSERT_TRUE(RunUntil([] { return !FindComponent<PhysicsObj>(); }, 2));
     EXPECT_TRUE(FindComponent<BrokenObj>());

@@ -1,3 +1,4 @@
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Trace.h"
@@ -99,6 +100,23 @@ TEST_P(FollowingTest, AWallNeverComesBetweenCameraAndPlayer) {
     Press("Left Trigger");
     Stick(0.4f, 1);
     EXPECT_FALSE(RunUntil(isInWall, 3));
+}
+
+TEST_P(FollowingTest, ACarFlungAtTheLensGlancesOffItInsteadOfPassingThrough) {
+    Play();
+    RunSeconds(0.5f);
+    const Vector3 lens = FindComponent<Camera>()->Position(), ahead = TheCamera().Object().Forward();
+    const Ref<SceneObject> car = Spawn(Format(R"({{"template": "DefaultPrefabs/Objects/Common/ThrownCar",
+        "position": [{}, {}, {}], "overrides": {{"RootMesh": {{"components": [{{"type": "RigidBody", "UseGravity": false,
+        "AngularVelocity": [0, 0, 0]}}]}}}}}})", lens.x - 12 * ahead.x, lens.y - 0.75f, lens.z - 12 * ahead.z));
+    const Ref<RigidBody> body = car->FindChild("RootMesh")->GetComponent<RigidBody>();
+    body->SetVelocity(ahead * 40);
+    float nearest = Infinity;
+    for (float start = Now(); Now() < start + 0.6f;) {
+        RunFrames(1);
+        nearest = Min(nearest, Distance(lens, body->Object().TransformPoint({0, 0.75f, 0}))); // the middle of the car
+    }
+    EXPECT_GT(nearest, 1.5f);
 }
 
 class CameraEventsTest : public PlayTest {

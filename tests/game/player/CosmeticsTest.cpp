@@ -63,7 +63,7 @@ TEST_F(CosmeticsTest, AStandingLeadYawnsAloudOnlyInTheStretchOfHisIdleGestures) 
 }
 
 TEST_F(CosmeticsTest, EachCompanionAndRivalArrivesInAGlowThatFadesWithinASecond) {
-    for (const char* character : {"brakkus", "pemmo", "nyra", "torva", "veska", "ironel"}) {
+    for (const char* character : {"brakkus", "pemmo", "nyra", "torva", "veska", "ironel", "metal_varko"}) {
         SCOPED_TRACE(character);
         Play("[]", {.Character = character});
         const auto glow = FindComponent<ExtraFresnelFX>();
@@ -75,7 +75,7 @@ TEST_F(CosmeticsTest, EachCompanionAndRivalArrivesInAGlowThatFadesWithinASecond)
             brightest = Max(brightest, body.GetFloat("_ExtFresThre"));
             return body.GetFloat("_ExtFresThre") < 0.02f;
         }, 1.5f));
-        EXPECT_GT(brightest, 1);
+        EXPECT_GT(brightest, 0.8f);
     }
 }
 

@@ -211,6 +211,46 @@ TEST_F(VehiclesTest, FullLockDrivesRoundACircle) {
     }
 }
 
+// Driven into a wall, a vehicle with health loses some of it, but not all at once.
+TEST_F(VehiclesTest, ACrashIntoAWallCostsHealth) {
+    for (const char* kind : {"Buggy", "Bike"}) {
+        Place(kind, {0, 0.25f, 8});
+        Spawn(R"({"layer": "PlayerCollision", "position": [0, 2, 40], "components": [{"type": "BoxCollider", "Size": [20, 4, 1]}]})");
+        RunSeconds(0.5f);
+        Vehicle& vehicle = *The<Vehicle>();
+        TakeWheel(vehicle);
+        Hold("Button A");
+        ASSERT_TRUE(RunUntil([&] { return vehicle.Position().z > 24; }, 5)) << kind;
+        EXPECT_EQ(vehicle.MaxHP, Vehicle::MostHealth) << kind << " before the wall";
+        ASSERT_TRUE(RunUntil([&] { return vehicle.MaxHP < Vehicle::MostHealth; }, 5)) << kind << " never dented";
+        EXPECT_GT(vehicle.MaxHP, 0) << kind << " one crash is not a wreck";
+        Release("Button A");
+        RunSeconds(1);
+        EXPECT_EQ(Player().HUD->HealthDisplay, vehicle.MaxHP) << kind;
+        vehicle.Dismount();
+        Relaunch();
+    }
+}
+
+// Rolled onto its roof, a driven vehicle is set back on its wheels after a moment, and drives on.
+TEST_F(VehiclesTest, AnOverturnedVehicleRightsItself) {
+    for (const Kind& kind : Kinds) {
+        Vehicle& vehicle = Park(kind.Name);
+        TakeWheel(vehicle);
+        vehicle.SetRotation(Euler(0, 0, 180));
+        vehicle.SetPosition(vehicle.Position() + Vector3::Up * 1.5f);
+        RunSeconds(0.8f);
+        EXPECT_LT(vehicle.Up().y, 0) << kind.Name << " lies on its roof for a moment";
+        RunSeconds(2);
+        EXPECT_GT(vehicle.Up().y, 0.9f) << kind.Name;
+        Hold("Button A");
+        RunSeconds(1);
+        EXPECT_GT(vehicle.ForwardSpeed(), 2) << kind.Name;
+        Release("Button A");
+        vehicle.Dismount();
+    }
+}
+
 TEST_F(VehiclesTest, TwoQuickPressesFireTheBoosterOnceItHasRested) {
     Vehicle& buggy = Park("Buggy");
     TakeWheel(buggy);

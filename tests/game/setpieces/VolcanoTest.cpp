@@ -249,5 +249,24 @@ TEST_F(MeteorTest, AMeteorPassesTheSceneryBurstsAfterFiveSecondsAndSparesItemBox
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+TEST_F(MeteorTest, AMeteorsBlastHurtsInItsFirstMomentOnlyAndIsGoneAfterTwoSeconds) {
+    Play();
+    Attempt().rings = 10;
+    const auto blast = [](Vector3 at) { return Instantiate(Load<Template>("Effects/Volcano/MeteorBlast"), at); };
+    const Ref<SceneObject> early = blast(Player().Position());
+    EXPECT_TRUE(RunUntilState("Hurt", 0.2f)) << "a blast on the player";
+    ASSERT_TRUE(RunUntil([&] { return State() != "Hurt"; }));
+
+    const Ref<SceneObject> late = blast(Player().Position() + Vector3{0, 0, 8});
+    RunSeconds(0.15f);
+    Teleport(Player().Position() + Vector3{0, -0.25f, 8});
+    RunSeconds(0.3f);
+    EXPECT_NE(State(), "Hurt") << "walking into a blast after its moment";
+    EXPECT_TRUE(late);
+    RunSeconds(1.7f);
+    EXPECT_FALSE(late);
+    EXPECT_FALSE(early);
+}
+
 } // namespace
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/canvas/DrawFrame.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/stage/StageManager.h"
 #include "game/ui/hud/Combo.h"
 #include "game/ui/hud/Icon.h"
@@ -192,6 +193,19 @@ TEST_F(HudTest, PopupsRemoveThemselves) {
     Hud().UseCrosshair(true);
     RunSeconds(1);
     EXPECT_EQ(Hud().Object().ChildCount(), parts);
+}
+
+TEST_F(HudTest, AFadingSpriteKeepsItsColourLosesItsOpacityEvenlyAndGoes) {
+    Play();
+    const auto sign = Spawn(R"({"components": [{"type": "SpriteRenderer", "Sprite": "Sprites/UI/Logo", "Color": "#FF8000"},
+                                               {"type": "sprite_fading", "lifeSpan": 4}]})");
+    RunSeconds(1);
+    EXPECT_THAT(sign->GetComponent<SpriteRenderer>()->Color, IsColor({1, 0.5f, 0}, 0.01f));
+    EXPECT_NEAR(sign->GetComponent<SpriteRenderer>()->Color.a, 0.75f, 0.02f);
+    RunSeconds(2);
+    EXPECT_NEAR(sign->GetComponent<SpriteRenderer>()->Color.a, 0.25f, 0.02f);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(sign);
 }
 
 TEST_F(HudTest, TheReticleLiesOnTheTargetWhileTheLeadJumps) {

@@ -119,6 +119,16 @@ TEST_F(ResultsTest, ABadScoreTableIsLoggedAndGivesNoBonusesAndTheLowestRank) {
     }
 }
 
+TEST_F(ResultsTest, TheResultsTakeThePlaceOfACheckpointsTime) {
+    Enter("hqz");
+    Hud().OnCheckpoint(12);
+    RunFrames(2);
+    ASSERT_TRUE(FindObject("Checkpoint(Clone)"));
+    Finish(500);
+    RunFrames(2);
+    EXPECT_FALSE(FindObject("Checkpoint(Clone)")) << "it would show through the panel";
+}
+
 TEST_F(ResultsTest, ANumberThatDoesNotReadCountsAsMinusOneAndTheDataCheckNamesIt) {
     const std::string table = R"(<score><timebonus base="80000" rate="100"/><ringbonus rate=" 100 "/>
         <rank s="x" a="60000" b="40000" c="20000" d="0"/></score>)";
@@ -134,8 +144,8 @@ TEST_F(ResultsTest, ANumberThatDoesNotReadCountsAsMinusOneAndTheDataCheckNamesIt
     const LogCapture logged;
     World world({.DataFolders = {folder.Path}});
     CheckData(world, {}, CheckScoreTable);
-    EXPECT_THAT(logged.Errors, testing::ElementsAre(testing::AllOf(
-                                   testing::HasSubstr("stage/zzz/vk.xml"), testing::HasSubstr(R"(<rank> s="x")"))));
+    EXPECT_THAT(logged.Errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr("stage/zzz/vk.xml"),
+                                                                   testing::HasSubstr(R"(<rank> s="x")"))));
 }
 
 } // namespace

@@ -44,6 +44,12 @@ void Collector::CollectAll() {
     Out.Opaque.Clear();
     Out.Blended.Clear();
     Out.Shadows.Begin(Sight, Lights);
+    if (Sight.Source.DrawsOnlyListed) {
+        for (const Ref<Renderer>& renderer : Sight.Source.Listed) {
+            if (renderer && renderer->IsActiveAndEnabled()) AddRenderer(*renderer);
+        }
+        return;
+    }
     for (const Renderer& renderer : AllEnabled<Renderer>()) {
         if (renderer.DrawnBy && renderer.DrawnBy->IsActiveAndEnabled()) continue;
         AddRenderer(renderer);

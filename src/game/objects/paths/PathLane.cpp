@@ -52,15 +52,19 @@ private:
     /// Only a stay hands the player over, so even the fastest runner must spend two steps in one box.
     static constexpr float TriggerLength = 8;
     static constexpr float TriggerHeight = 2;
+    /// The boxes stand on the running side of the lane, dipping this far below it: one astride it would take in a
+    /// player who lands on its back, such as a flier whose gauge runs out over a loop, and run him upside down.
+    static constexpr float TriggerDip = 0.25f;
 
     void AddTrigger(PathSystem& path, int first, int last) {
         const PathData& centre = path.CenterPathArray;
         const Vector3 chord = centre.position[last] - centre.position[first];
         const int middle = (first + last) / 2;
         const float width = Distance(path.LeftPathArray.position[middle], path.RightPathArray.position[middle]);
+        const Vector3 normal = centre.normal[middle];
+        const Vector3 middleOfBox = centre.position[first] + chord / 2 + normal * (TriggerHeight / 2 - TriggerDip);
         SceneObject& box =
-            AddTriggerBox(Object(), centre.position[first] + chord / 2, LookRotation(chord, centre.normal[middle]),
-                          {width, TriggerHeight, Length(chord)});
+            AddTriggerBox(Object(), middleOfBox, LookRotation(chord, normal), {width, TriggerHeight, Length(chord)});
         box.AddComponent<PathVolume>()->Path = path;
     }
 };

@@ -60,10 +60,28 @@ void PathSnowBall::Shoot(Ref<SceneObject> target) {
     Target = target;
     Activate(Model);
     Triggered = true;
+    const auto player = target ? target->GetComponent<PlayerBase>() : nullptr;
+    if (!player || !Model) return;
+    LookBack = MakeCameraRequest(CameraMode::TrailFreeFadeIn, Model->Position(), {});
+    LookBackUntil = Now() + LookBackTime;
+    player->SetCameraParams(LookBack);
+}
+
+/// Keeps the camera on the ball while the look back lasts, then hands it back to the follow.
+void PathSnowBall::ShowItself() {
+    if (!LookBack) return;
+    const auto player = Target ? Target->GetComponent<PlayerBase>() : nullptr;
+    if (player && Model && Now() < LookBackUntil && !TrappedPlayer) {
+        LookBack->Position = Model->Position();
+        return;
+    }
+    if (player) player->DestroyCameraParams(LookBack);
+    LookBack.reset();
 }
 
 void PathSnowBall::FrameTick() {
     if (!Triggered || !Curve || Curve->Length() <= 0) return;
+    ShowItself();
     Progress += Speed / Curve->Length() * DeltaTime();
     if (Progress > 1) return StopAtTheFoot();
     Crush();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/objects/Gimmick.h"
+#include "game/player/camera/CameraParameters.h"
 
 namespace engine {
 class AudioSource;
@@ -20,6 +21,8 @@ public:
     static constexpr float StartSeat = 3.075f, EndSeat = 14.35f;
     static constexpr float CrushPerSize = 4.25f; ///< the crushing radius, per unit of the model's scale
     static constexpr float CatchAfter = 0.04f;   ///< of the track, before which nobody is caught
+    /// Seconds for which the camera turns to show the ball coming, as it sets off behind the player, out of view.
+    static constexpr float LookBackTime = 2.5f;
 
     std::string Path;   ///< the object that holds its track
     float Speed = 0;    ///< units per second along the track
@@ -53,6 +56,10 @@ private:
     void Roll(float along);
     void TryToCatch();
     void Swallow(PlayerBase& player);
+    void ShowItself();
+
+    CameraRequest LookBack; ///< the camera's turn toward the ball, while it lasts
+    float LookBackUntil = 0;
 };
 
 } // namespace game

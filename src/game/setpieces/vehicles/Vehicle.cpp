@@ -4,12 +4,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Wheel.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/helpers/Helper.h"
 #include "game/core/input/GameInput.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/PlayerManager.h"
@@ -30,6 +32,18 @@ constexpr float TopSpeedRate = 40;     ///< miles per hour per second
 constexpr float BoosterBurn = 1, BoosterRest = 1.5f, DoubleTap = 0.25f; ///< seconds
 constexpr float SmokeBelow = 20;       ///< health
 constexpr float TractionStep = 10;
+// A crash costs health by how hard it strikes: the speed at which the vehicle meets a wall or a heavy thing, past what
+// a landing or a scrape gives. Things much lighter than the vehicle are rammed aside for nothing.
+constexpr float CrashSpeed = 8;       ///< units per second along the contact's normal
+constexpr float HealthPerUnit = 1.5f; ///< of health, per unit per second beyond `CrashSpeed`
+constexpr float DentRest = 0.5f;      ///< seconds in which one crash counts once
+constexpr float LightShare = 0.5f;    ///< of the vehicle's mass, below which a loose body costs nothing
+// Overturned and nearly still for this long, a driven vehicle is set back on its wheels, this far up: lying on its
+// roof it could go nowhere, with the camera inside its body.
+constexpr float UpsetTilt = 0.3f;   ///< of its up along world up, below which it counts as overturned
+constexpr float UpsetSpeed = 2;     ///< units per second
+constexpr float UpsetWait = 1.2f;   ///< seconds
+constexpr float RightingLift = 1;   ///< units
 constexpr float YawAllowance = 0.3f;   ///< radians per second of turn beyond what a bike's steering gives
 constexpr float SideSlipTaken = 0.4f;  ///< of a grounded bike's sideways speed, each step: its tyres hold the line
 
@@ -200,6 +214,18 @@ void Vehicle::Dismount() {
     if (player && wasRiding) player->SetMachineState("StateAir");
 }
 
+// Crashes
+
+void Vehicle::OnContactEnter(const Contact& contact) {
+    if (!Traits().HasHealth || !IsMounted || contact.Points.empty() || Since(DentedAt) < DentRest) return;
+    const auto body = contact.OtherObject().GetComponent<RigidBody>();
+    if (body && !body->IsKinematic() && body->Mass() < LightShare * _Rigidbody->Mass()) return;
+    const float impact = Abs(Dot(contact.RelativeVelocity, contact.Points[0].Normal));
+    if (impact <= CrashSpeed) return;
+    MaxHP = Max(MaxHP - (impact - CrashSpeed) * HealthPerUnit, 0.0f);
+    DentedAt = Now();
+}
+
 // Each frame
 
 float Vehicle::SteerRate() const {
@@ -363,9 +389,27 @@ void Vehicle::PhysicsTick() {
     const VehicleTraits& traits = Traits();
     if (traits.CenterEveryStep) _Rigidbody->SetCenterOfMass(CenterOfMass);
     if (traits.SteersInStep) Steer(SteerRate(), StepLength);
+    RightItself();
     ShowParts();
     TurnWheels();
     CapSpeed();
+}
+
+void Vehicle::RightItself() {
+    const bool isUpset = IsMounted && Up().y < UpsetTilt && Length(_Rigidbody->Velocity()) < UpsetSpeed;
+    if (!isUpset) {
+        UpsetSince = -1;
+        return;
+    }
+    if (UpsetSince < 0) UpsetSince = Now();
+    if (Since(UpsetSince) < UpsetWait) return;
+    const Vector3 heading = Helper::MakePlanar(Forward()) != Vector3::Zero ? Helper::MakePlanar(Forward())
+                                                                          : Helper::MakePlanar(Up());
+    SetPosition(Position() + Vector3::Up * RightingLift);
+    SetRotation(LookRotation(heading));
+    _Rigidbody->SetVelocity(Vector3::Zero);
+    _Rigidbody->SetAngularVelocity(Vector3::Zero);
+    UpsetSince = -1;
 }
 
 void Vehicle::ShowParts() {

@@ -106,6 +106,7 @@ public:
     void FrameTick() override;
     void PhysicsTick() override;
     void OnVolumeStay(Collider& other) override;
+    void OnContactEnter(const Contact& contact) override;
     static void Register(ClassTable<Vehicle>& table);
 
 protected:
@@ -128,6 +129,12 @@ private:
     void AdjustTorque(float forwardSlip);
     void CapSpeed();
     bool Braking() const;
+
+    float DentedAt = -1e9f; ///< seconds, when a crash last cost health
+    float UpsetSince = -1;  ///< seconds, since when it has lain on its side or roof; below 0 while upright
+
+    /// Sets a driven vehicle back on its wheels once it has lain overturned for a moment.
+    void RightItself();
 };
 
 class Buggy final : public Vehicle {

@@ -14,6 +14,7 @@ void MenuPanel::Register(ClassTable<MenuPanel>& table) {
     table.Field("Entries", &MenuPanel::Entries);
     table.Field("Away", &MenuPanel::Away);
     table.Field("Rate", &MenuPanel::Rate);
+    table.Field("TakesTurns", &MenuPanel::TakesTurns);
 }
 
 void MenuPanel::OnCreated() {
@@ -27,8 +28,22 @@ bool MenuPanel::BelongsTo(MenuPage page, int entry) const {
     return Pages.Contains(page) || (EntryPages.Contains(page) && Entries.Contains(entry));
 }
 
+bool MenuPanel::WaitsForTurn(MenuPage page, int entry) {
+    if (!TakesTurns) return false;
+    if (!std::exchange(HasFoundTurns, true) && Object().Parent()) {
+        for (const auto& sibling : Object().Parent()->Children()) {
+            const auto panel = sibling->GetComponent<MenuPanel>();
+            if (panel && panel != this && panel->TakesTurns) Turns.push_back(panel);
+        }
+    }
+    return std::ranges::any_of(Turns, [&](const Ref<MenuPanel>& other) {
+        return other && other->Group->Alpha > 0 && !other->BelongsTo(page, entry);
+    });
+}
+
 void MenuPanel::Follow(MenuPage page, int entry) {
-    const bool isShown = BelongsTo(page, entry);
+    // One that comes waits, hidden, for the one in its place to be gone, so that the two never overlap.
+    const bool isShown = BelongsTo(page, entry) && !WaitsForTurn(page, entry);
     const float goal = isShown ? 1 : 0;
     float& alpha = Group->Alpha;
     if (alpha == goal) return;

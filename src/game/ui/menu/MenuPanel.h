@@ -22,11 +22,18 @@ public:
 private:
     bool BelongsTo(MenuPage page, int entry) const;
 
+    /// Whether a panel beside this one, that takes turns with it, is still leaving.
+    bool WaitsForTurn(MenuPage page, int entry);
+
     List<MenuPage> Pages;
     List<MenuPage> EntryPages; ///< it belongs to these only while one of `Entries` is selected
     List<int> Entries;
     Vector2 Away;    ///< from its place to where it hides, in canvas units
     float Rate = 14; ///< of the easing, per second
+    bool TakesTurns = false; ///< it shares its place with the panels beside it that take turns, and shows alone
+
+    List<Ref<MenuPanel>> Turns; ///< the others beside it that take turns; found at the first frame
+    bool HasFoundTurns = false;
 
     Ref<CanvasRect> Rect;
     Ref<CanvasGroup> Group;

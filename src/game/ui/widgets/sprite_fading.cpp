@@ -6,7 +6,10 @@ namespace game {
 
 ENGINE_REGISTER(sprite_fading);
 
-void sprite_fading::Register(ClassTable<sprite_fading>& table) { table.Field("lifeSpan", &sprite_fading::lifeSpan); }
+void sprite_fading::Register(ClassTable<sprite_fading>& table) {
+    table.Field("lifeSpan", &sprite_fading::lifeSpan);
+    table.ReadOnly("alpha", &sprite_fading::alpha);
+}
 
 void sprite_fading::OnStarted() {
     spriteRenderer = GetComponent<SpriteRenderer>();
@@ -16,7 +19,7 @@ void sprite_fading::OnStarted() {
 void sprite_fading::FrameTick() {
     life -= DeltaTime();
     if (life <= 0) Destroy(Object());
-    else spriteRenderer->Color.a = life / lifeSpan;
+    else spriteRenderer->Color.a = alpha = life / lifeSpan;
 }
 
 } // namespace game

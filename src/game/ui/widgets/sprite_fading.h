@@ -12,6 +12,7 @@ namespace game {
 class sprite_fading : public Component {
 public:
     float lifeSpan = 30; ///< seconds
+    float alpha = 1;     ///< of the sprite now: the share of its life still to come
 
     void OnStarted() override;
     void FrameTick() override;
