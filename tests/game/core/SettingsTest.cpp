@@ -81,12 +81,13 @@ TEST_F(SettingsTest, EveryValueThatTheMenuOffersIsKeptAndNoOther) {
         for (const OptionRow& row : OptionTable::Of(page).Rows) {
             const auto* choice = std::get_if<OptionRow::Choice>(&row.Option);
             if (!choice) continue;
+            const OptionRow::Choice option = *choice;
             const int last = static_cast<int>(row.Labels.size()) - 1;
             for (const int value : {last, last + 1}) {
-                Settings::Options().**choice = value;
+                Settings::Options().*option = value;
                 Settings::Instance()->SaveSettings();
                 Relaunch();
-                const bool isKept = Settings::Options().**choice == value;
+                const bool isKept = Settings::Options().*option == value;
                 EXPECT_EQ(isKept, value == last) << row.Title << " at " << value;
                 Logged.Warnings.clear();
             }
