@@ -137,8 +137,17 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     DescendToTheLowerWard();
 
     ASSERT_TRUE(RunUntilStage("mjb_b_vk"));
+    std::vector<std::pair<Ref<PhysicsObj>, Vector3>> crates;
+    for (const Ref<PhysicsObj>& prop : FindComponents<PhysicsObj>()) {
+        if (!prop->Object().GetName().Text().starts_with("objectphysics")) crates.emplace_back(prop, prop->Position());
+    }
     RunTheBattlements();
     ASSERT_TRUE(Auto.Outcome());
+    // The blasts beside the bursting masonry threw the crates stacked there aside.
+    const auto thrown = std::ranges::count_if(crates, [](const auto& crate) {
+        return !crate.first || Distance(crate.first->Position(), crate.second) > 0.5f;
+    });
+    EXPECT_GE(thrown, 4) << "of " << crates.size();
     // Every block of masonry burst before the runner reached it.
     for (const std::string_view block : {"objectphysics43", "objectphysics52", "objectphysics03", "objectphysics02",
                                          "objectphysics87", "objectphysics88", "objectphysics89", "objectphysics90",
