@@ -168,8 +168,8 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     SaveAndReplay("mjb_a_vk", "mjb_a_vk");
 }
 
-// Each section has more than one way through: the walks below the high lines of the walls lead on as well, and the
-// chapel yard can be crossed over its gallery and without its stairs.
+// The walks below the high lines of the walls and the battlements lead on as well, and the chapel yard can be crossed
+// over its gallery and without its stairs.
 TEST_F(Keep, TheOtherWaysThroughLeadOnToo) {
     ASSERT_TRUE(BeginIn("mjb_a_vk"));
     RunTheRampartsLow();
