@@ -43,6 +43,7 @@ private:
     Texture Noise;
     std::vector<Name> Keywords;
     bool MorePointLights = false; ///< in the view being drawn, more than four point lights count
+    bool Rehearsing = false;      ///< then shadows count as on whenever the options have them, whatever was drawn last
     Name RehearsedScene;
 };
 
