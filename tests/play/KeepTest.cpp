@@ -34,7 +34,7 @@ public:
         Auto.Fight(On(walls, 748), 14).Fight(On(walls, 770, {2, 0, 0}), 10).Follow(walls, 780, 840);
     }
 
-    /// Through the cloister, up the rising stairs and over the slabs lifted out of the chasm.
+    /// Through the cloister, up the rising stairs and over the slabs lifted out of the chasm, to the postern.
     void CrossTheChapelYard() {
         const Track yard = KeepTrack("Chapel");
         Auto.Follow(yard, 2, 14).HomingChain(2, {0, 0, 40}).Follow(yard, 40, 88).Fight({0, 0, 110}, 16);
@@ -55,14 +55,21 @@ public:
         Auto.Follow(walls, 590, 680);
     }
 
+    /// Past the keep's guards and up its stair by the rail.
+    void ClimbToTheKeep() {
+        const Track walls = KeepTrack("Battlements");
+        Auto.Follow(walls, 680, 734).HomingChain(4, On(walls, 760)).Fight(On(walls, 752), 16).Follow(walls, 760, 784).Follow(walls, 784, 898, 2.8f);
+        Auto.Follow(walls, 898, 980);
+    }
+
     /// Down the cliff road and over the viaducts at full speed, round the fallen masonry and along the dash trail.
     void RaceDownToTheValley() {
         const Track road = KeepTrack("Descent");
         Auto.Follow(road, 6, 480).Follow(road, 480, 560, 3).Follow(road, 580, 660, -3).Follow(road, 660, 890);
         Auto.Follow(road, 890, 960, 4.5f).Follow(road, 980, 1060, -5).LightDash(On(road, 1080, {-5, 0.6f, 0}));
         Auto.Follow(road, 1270, 1380).Follow(road, 1380, 1460, 5).Follow(road, 1460, 1760).Follow(road, 1760, 1840, 3);
-        Auto.Follow(road, 1860, 1950, -3).Follow(road, 1950, 1990);
-        Auto.RunUntilState(On(road, 2010), "Result");
+        Auto.Follow(road, 1860, 1950, -3).Follow(road, 1950, 2300).Follow(road, 2300, 2380, -3).Follow(road, 2400, 2480, 3);
+        Auto.Follow(road, 2480, 2930).RunUntilState(On(road, 2950), "Result");
     }
 
     /// The walls again, along the walk among the guards and up the ramp beneath the battlement.
@@ -81,7 +88,14 @@ public:
         Auto.RunUntilState({6, 0, 80}, "Spring").Land({8, 5, 94}).Follow(yard, 92, 140, 8).Follow(yard, 146, 160, 6);
         Auto.Jump(1).Land({6, 3, 172}).Follow(yard, 172, 208).Fight({0, 5, 212}, 12).Follow(yard, 216, 238);
         for (const float z : {244.0f, 252.5f, 261.0f, 269.5f, 278.0f}) Auto.JumpTo({0, 3, z});
-        Auto.Follow(yard, 284, 306).Fight({2, 3, 318}, 12).Follow(yard, 318, 390);
+        Auto.Follow(yard, 284, 306).Fight({2, 3, 318}, 12).Follow(yard, 318, 362);
+        DescendToTheLowerWard();
+    }
+
+    /// Through the postern, down the rail over the drop, and past the guards of the lower ward.
+    void DescendToTheLowerWard() {
+        const Track yard = KeepTrack("Chapel");
+        Auto.Follow(yard, 362, 476).RunTo({-5, -5, 490}).Fight({0, -5, 526}, 16).Follow(yard, 532, 570);
     }
 
     /// The battlements again, up the ramp past the guard and along the walk under the tower walk.
@@ -89,7 +103,8 @@ public:
         const Track walls = KeepTrack("Battlements");
         Auto.Follow(walls, 2, 118).Fight(On(walls, 138), 16).Follow(walls, 146, 250).Fight(On(walls, 262), 12);
         Auto.Follow(walls, 270, 372).Fight(On(walls, 386), 12).Follow(walls, 392, 566).Fight(On(walls, 584, {0, 2.4f, 0}), 12);
-        Auto.Follow(walls, 590, 710);
+        Auto.Follow(walls, 590, 680);
+        ClimbToTheKeep();
     }
 
     static void ExpectOpened(std::initializer_list<std::string_view> doors) {
@@ -119,11 +134,20 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     EXPECT_TRUE(FindComponent<ESPStairs>()->Triggered);
     for (const Ref<PhysicsPath>& slab : FindComponents<PhysicsPath>()) EXPECT_EQ(slab->Progress, 1);
     ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door04"});
-    ASSERT_TRUE(Auto.Follow(KeepTrack("Chapel"), 362, 390).Outcome());
+    DescendToTheLowerWard();
 
     ASSERT_TRUE(RunUntilStage("mjb_b_vk"));
+    std::vector<std::pair<Ref<PhysicsObj>, Vector3>> crates;
+    for (const Ref<PhysicsObj>& prop : FindComponents<PhysicsObj>()) {
+        if (!prop->Object().GetName().Text().starts_with("objectphysics")) crates.emplace_back(prop, prop->Position());
+    }
     RunTheBattlements();
     ASSERT_TRUE(Auto.Outcome());
+    // The blasts beside the bursting masonry threw the crates stacked there aside.
+    const auto thrown = std::ranges::count_if(crates, [](const auto& crate) {
+        return !crate.first || Distance(crate.first->Position(), crate.second) > 0.5f;
+    });
+    EXPECT_GE(thrown, 4) << "of " << crates.size();
     // Every block of masonry burst before the runner reached it.
     for (const std::string_view block : {"objectphysics43", "objectphysics52", "objectphysics03", "objectphysics02",
                                          "objectphysics87", "objectphysics88", "objectphysics89", "objectphysics90",
@@ -132,7 +156,7 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     }
     ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door03", "mjb_door04", "mjb_door05"});
     EXPECT_TRUE(FindComponent<InclinedBridge>()->FirstCollapse);
-    ASSERT_TRUE(Auto.Follow(KeepTrack("Battlements"), 680, 710).Outcome());
+    ClimbToTheKeep();
 
     ASSERT_TRUE(RunUntilStage("mjb_c_vk"));
     RaceDownToTheValley();

@@ -1,5 +1,6 @@
 #include "game/characters/followers/AmigoAI.h"
 #include "game/objects/progress/Checkpoint.h"
+#include "game/setpieces/ocean/Orca.h"
 #include "tests/play/PlaythroughTest.h"
 
 namespace game {
@@ -125,6 +126,21 @@ TEST_F(Ocean, TheCompanionKeepsTheDrawbridgeWhileTheLeadFightsAndRejoinsOnTheLig
     Teleport({336, 5, 650.7f});
     ASSERT_TRUE(RunUntil([&] { return !companion->TotalControlLock; }, 1));
     EXPECT_LT(Distance(companion->Position(), Player().Position()), 8);
+}
+
+TEST_F(Ocean, AnOrcaLeapsOffTheVillageOnlyOnceTheLeadRunsDownThePier) {
+    ASSERT_TRUE(BeginIn("hqz_a_vk"));
+    const Ref<Orca> orca = The<Orca>("hqz_orca05");
+    RunSeconds(2);
+    ASSERT_FALSE(orca->StartProgress) << "it waits under the sea";
+    Stick(0, 1);
+    float highest = -Infinity;
+    EXPECT_TRUE(RunUntil([&] {
+        if (orca) highest = Max(highest, orca->Position().y);
+        return !orca;
+    }, 8));
+    EXPECT_GT(highest, 5) << "clear of the water";
+    EXPECT_EQ(State(), "Ground") << "and clear of the runner";
 }
 
 } // namespace

@@ -98,9 +98,12 @@ TEST_F(SectionsTest, TheRivalDrivesTheBuggyOverTheRampsAndThroughTheCrates) {
     Inputs().Set(Key::L, false);
     ASSERT_TRUE(buggy->IsMounted);
     Hold("Button A");
-    ASSERT_TRUE(RunUntil([&] { return buggy->Position().z > 170; }, 12));
-    Release("Button A");
+    ASSERT_TRUE(RunUntil([&] { return buggy->Position().z > 160; }, 12));
     EXPECT_GT(buggy->Up().y, 0.9f); // on its wheels after the deck
+    ASSERT_TRUE(RunUntil([&] { return buggy->Position().z > 170; }, 4));
+    Release("Button A");
+    // A blast among the barrels may throw it over; it is soon back on its wheels.
+    EXPECT_TRUE(RunUntil([&] { return buggy->Up().y > 0.9f; }, 8)) << "up " << buggy->Up().y;
     int moved = 0;
     for (const auto& [crate, at] : crates) moved += !crate || Distance(crate->Position(), at) > 0.5f;
     EXPECT_GT(moved, 2);

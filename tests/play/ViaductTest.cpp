@@ -60,7 +60,10 @@ public:
         Auto.Follow(avenue, 990, 1070, -4.5).Follow(avenue, 1070, 1140, 4.5).Follow(avenue, 1140, 1262);
         Auto.Jump().Land(Along(avenue, 1310)).Follow(avenue, 1310, 1425).Jump().Land(Along(avenue, 1490));
         Auto.Follow(avenue, 1490, 1630, -4.5).Follow(avenue, 1630, 1690, 4.5).Follow(avenue, 1690, 1750, -4.5);
-        Auto.Follow(avenue, 1750, 1842).Jump().Land(Along(avenue, 1890)).RunUntilState(Along(avenue, 2120), "Result");
+        Auto.Follow(avenue, 1750, 1842).Jump().Land(Along(avenue, 1890)).Follow(avenue, 1890, 2235, 4.5);
+        Auto.Follow(avenue, 2235, 2295, -4.5).Follow(avenue, 2295, 2455).Jump().Land(Along(avenue, 2525));
+        Auto.Follow(avenue, 2525, 2600, -4.5);
+        Auto.Follow(avenue, 2600, 2660, 4.5).Follow(avenue, 2660, 2760).RunUntilState(Along(avenue, 2820), "Result");
     }
 
     Pilot Auto{*this};
@@ -238,7 +241,7 @@ TEST_F(ViaductTest, TheProvingGroundHasAnArchwayToTheBoulevard) {
 // Behind the start, beside the avenue on either side, into the first gully, and past the goal.
 TEST_F(ViaductTest, AFallOffTheAvenueIsADeath) {
     for (const Vector3 beyond : {Vector3{120, 2, 60}, Vector3{-300, 2, 60}, Vector3{-300, 2, -60}, Vector3{-358, -5, 0},
-                                 Vector3{-2300, 2, 0}}) {
+                                 Vector3{-3000, 2, 0}}) {
         ASSERT_TRUE(BeginIn("gvt_e_vk"));
         const int lives = Lives();
         const Ref<PlayerBase> faller = Player();

@@ -11,7 +11,10 @@ constexpr float MouseUnitsPerPixel = 0.1f;
 constexpr float TapStrength = 0.3f;
 constexpr Uint32 TapMilliseconds = 15;
 
-Vector2 ScreenFraction(int x, int y, Vector2 windowSize) { return {x / windowSize.x, 1 - y / windowSize.y}; }
+/// On the screen, from its bottom left. A mouse dragged out of the window stays on its edge, as a finger would.
+Vector2 ScreenFraction(float x, float y, Vector2 windowSize = {1, 1}) {
+    return {Clamp01(x / windowSize.x), Clamp01(1 - y / windowSize.y)};
+}
 
 /// A phone's own motor is its last haptic device. On a desktop the only ones are pads, which have their own rumble.
 SDL_Haptic* OpenVibrator() {
@@ -88,7 +91,7 @@ void Devices::HandleFinger(const SDL_TouchFingerEvent& event) {
         Target.Lift(finger);
     } else {
         *slot = event.fingerId;
-        Target.Touch(finger, {event.x, 1 - event.y});
+        Target.Touch(finger, ScreenFraction(event.x, event.y));
     }
 }
 

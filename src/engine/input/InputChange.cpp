@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view KeyPrefix = "Key ";
 constexpr std::string_view TouchPrefix = "Touch ";
 
-constexpr int AxisCount = 6;          ///< the first of `InputNames`, from -1 to 1; the rest run from 0 to 1
+constexpr int AxisCount = 6;             ///< the first of `InputNames`, from -1 to 1; the rest run from 0 to 1
 constexpr float LongestMouseMove = 8192; ///< pixels in one frame, the longest side of a picture
 
 float ReadNumber(std::string_view text, float lowest, float highest) {

@@ -95,8 +95,8 @@ Preferences::Preferences() {
 
 void Preferences::SetAside(std::string_view damage) {
     if (const auto aside = MoveAside(File)) {
-        LogWarning("The preferences are damaged and have been set aside as {}; the defaults apply. {}",
-                   aside->string(), damage);
+        LogWarning("The preferences are damaged and have been set aside as {}; the defaults apply. {}", aside->string(),
+                   damage);
         return;
     }
     KeepsDamagedFile = true;

@@ -35,8 +35,8 @@ double Spread::Percentile(int rank) const {
 
 std::string Spread::Summary(int decimals) const {
     if (Values == 0) return "none";
-    return Format("mean {0:.{4}f}, median {1:.{4}f}, 99th percentile {2:.{4}f}, most {3:.{4}f}", Mean(),
-                  Percentile(50), Percentile(99), Most(), decimals);
+    return Format("mean {0:.{4}f}, median {1:.{4}f}, 99th percentile {2:.{4}f}, most {3:.{4}f}", Mean(), Percentile(50),
+                  Percentile(99), Most(), decimals);
 }
 
 } // namespace engine

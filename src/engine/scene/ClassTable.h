@@ -130,7 +130,8 @@ public:
 
     /// The same, where a value in data must also pass `check`: a function of the value that returns a complaint, or
     /// nothing when the value will do.
-    template <class Getter, class Setter, class Check> void CheckedProperty(Name name, Getter get, Setter set, Check check) {
+    template <class Getter, class Setter, class Check>
+    void CheckedProperty(Name name, Getter get, Setter set, Check check) {
         Info.AddField(name, new detail::CheckedField<T, Getter, Setter, Check>(get, set, check));
     }
 

@@ -104,10 +104,14 @@ TEST_F(DevicesTest, FingersAndTheMouseTouchFromTheBottomLeft) {
     Handle({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 31, .x = 1, .y = 1}});
     Handle({.tfinger = {.type = SDL_FINGERUP, .fingerId = 70}});
     Handle({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 100}});
+    // A drag that leaves the window, as the mouse can, stays on its edge, where a finger would, and so reads back.
+    Handle({.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = -30, .y = 250}});
     RunFrame();
     std::vector<std::string> touches;
     for (const TouchChange& touch : Inputs().Touches()) touches.push_back(Describe(touch));
-    EXPECT_THAT(touches, testing::ElementsAre("Touch 0=0.25,0.75", "Touch 1=1,0", "Touch 0=up", "Touch 10=0.5,1"));
+    EXPECT_THAT(touches, testing::ElementsAre("Touch 0=0.25,0.75", "Touch 1=1,0", "Touch 0=up", "Touch 10=0.5,1",
+                                              "Touch 10=0,0"));
+    for (const std::string& touch : touches) EXPECT_NO_THROW(ParseInputChange(touch)) << touch;
 }
 
 } // namespace

@@ -108,10 +108,10 @@ TEST(InputScriptTest, ValuesAtTheirBoundsAreTaken) {
 }
 
 TEST(InputScriptTest, AFaultNamesFileAndLine) {
-    for (const char* line : {"Button A=1", "-1 Button A=1", "3 Button Q=1", "3 Button A", "3 Button A=nan",
-                             "3 Key Banana=1", "3 Touch 99=up", "3 Touch 0=0.5", "3 Touch 0=3e38,0.5",
-                             "3 Touch 0=0.5,-0.01", "3 Left Stick X=1.5", "3 D-Pad Y=-2", "3 Button A=-1",
-                             "3 Right Trigger=3e38", "3 Mouse=1e30,0"}) {
+    for (const char* line :
+         {"Button A=1", "-1 Button A=1", "3 Button Q=1", "3 Button A", "3 Button A=nan", "3 Key Banana=1",
+          "3 Touch 99=up", "3 Touch 0=0.5", "3 Touch 0=3e38,0.5", "3 Touch 0=0.5,-0.01", "3 Left Stick X=1.5",
+          "3 D-Pad Y=-2", "3 Button A=-1", "3 Right Trigger=3e38", "3 Mouse=1e30,0"}) {
         EXPECT_THAT([&] { InputScript::Parse(Format("0 Start=1\n{}", line), "moves.txt"); },
                     testing::ThrowsMessage<DataError>(HasSubstr("moves.txt:2: ")))
             << line;

@@ -39,8 +39,9 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideOrTheWarningSaysThatItStays) {
     // Folders in the way of every name keep the file where it is.
     std::filesystem::remove(aside);
     for (int number = 1; number <= Preferences::MostSetAside; ++number) {
-        UserFolder.Write(Format("{}.damaged{}/obstacle", Preferences::FileName,
-                                number == 1 ? std::string() : Format(".{}", number)), "");
+        UserFolder.Write(
+            Format("{}.damaged{}/obstacle", Preferences::FileName, number == 1 ? std::string() : Format(".{}", number)),
+            "");
     }
     UserFolder.Write(Preferences::FileName, damage);
     Relaunch();

@@ -1,5 +1,5 @@
-#include "engine/platform/Memory.h"
 #include "engine/platform/RunStats.h"
+#include "engine/platform/Memory.h"
 #include "tests/support/WorldTest.h"
 
 namespace engine {

@@ -123,28 +123,37 @@ TEST_P(QuellisTest, CatchesSeveralAtOnceHoldsThemAndThrowsOneOrAll) {
 // The proving ground's stack: three crates and two on top. Whatever the sweep lifts, the throws let go of; none is left
 // hanging in the air.
 TEST_P(QuellisTest, NoLiftedCrateIsLeftHangingAfterTheThrows) {
-    for (const bool charged : {false, true}) {
+    enum class Way { OneByOne, Charged, GatheredAll };
+    for (const Way way : {Way::OneByOne, Way::Charged, Way::GatheredAll}) {
+        SCOPED_TRACE(static_cast<int>(way));
         Relaunch();
         PlayWith(R"([{"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [-1.6, 0, 4], "row": {"count": 3, "step": [1.6, 0, 0]}},
                      {"template": "DefaultPrefabs/Objects/Common/PhysicsObj", "position": [-0.8, 1.3, 4], "row": {"count": 2, "step": [1.6, 0, 0]}}])");
-        Sweep();
+        if (way == Way::GatheredAll) {
+            Press(Trigger);
+            Press(Trigger);
+        } else {
+            Sweep();
+        }
         ASSERT_GT(Held(), 0);
         RunSeconds(1);
-        for (int throwAt = 0; throwAt < (charged ? 1 : 6); ++throwAt) {
-            ASSERT_TRUE(RunUntilState("Ground", 2));
-            if (charged) {
+        for (int throwAt = 0; throwAt < (way == Way::OneByOne ? 6 : 1); ++throwAt) {
+            if (way != Way::GatheredAll) {
+                ASSERT_TRUE(RunUntilState("Ground", 2));
+            }
+            if (way == Way::OneByOne) {
+                Press(X);
+            } else {
                 Hold(X);
                 RunSeconds(0.7f);
                 Release(X);
-            } else {
-                Press(X);
             }
             RunSeconds(0.4f);
         }
         RunSeconds(4);
         for (const auto& crate : Crates()) {
-            EXPECT_FALSE(crate->IsPsychokinesis) << (charged ? "charged" : "one by one");
-            EXPECT_LT(crate->Position().y, 2.5f) << (charged ? "charged" : "one by one") << " hangs at " << Describe(crate->Position());
+            EXPECT_FALSE(crate->IsPsychokinesis);
+            EXPECT_LT(crate->Position().y, 2.5f) << "hangs at " << Describe(crate->Position());
         }
     }
 }

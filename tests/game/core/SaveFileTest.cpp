@@ -75,9 +75,9 @@ TEST_F(SaveFileTest, ABrokenFileCountsAsMissingWithAWarningThatNamesIt) {
 
 TEST_F(SaveFileTest, TakesTheLimitsOfWhatPlayCanMake) {
     for (const int count : {0, 999}) {
-        const auto story = ParseSaveFile(SaveFileSample{.Lives = count, .Gems = {0, 1, 2, 3, 4, 5, 6, 7, 8},
-                                                        .GemCount = 9, .Medals = count}
-                                             .Bytes());
+        const auto story = ParseSaveFile(
+            SaveFileSample{.Lives = count, .Gems = {0, 1, 2, 3, 4, 5, 6, 7, 8}, .GemCount = 9, .Medals = count}
+                .Bytes());
         ASSERT_TRUE(story) << count;
         EXPECT_EQ(story->Lives, count);
         EXPECT_EQ(story->StoryGoldMedals, count);

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
 #include "game/effects/OptionalEffects.h"
+#include "game/ui/menu/OptionTables.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {
@@ -74,14 +75,33 @@ TEST_F(SettingsTest, AStoredValueOutOfRangeIsSetAsideWithAWarning) {
     EXPECT_EQ(options.DrawDistance, 4);
 }
 
+/// Were the stored range narrower than the menu's, a value chosen there would be set aside at the next launch.
+TEST_F(SettingsTest, EveryValueThatTheMenuOffersIsKeptAndNoOther) {
+    for (const MenuPage page : {MenuPage::VideoTab, MenuPage::GameTab, MenuPage::GameRoom, MenuPage::UIConfig}) {
+        for (const OptionRow& row : OptionTable::Of(page).Rows) {
+            const auto* choice = std::get_if<OptionRow::Choice>(&row.Option);
+            if (!choice) continue;
+            const OptionRow::Choice option = *choice;
+            const int last = static_cast<int>(row.Labels.size()) - 1;
+            for (const int value : {last, last + 1}) {
+                Settings::Options().*option = value;
+                Settings::Instance()->SaveSettings();
+                Relaunch();
+                const bool isKept = Settings::Options().*option == value;
+                EXPECT_EQ(isKept, value == last) << row.Title << " at " << value;
+                Logged.Warnings.clear();
+            }
+        }
+    }
+}
+
 TEST_F(SettingsTest, AnOptionOutOfRangeChangesNothing) {
     for (const int wild : {-1, 5, INT_MAX, INT_MIN}) {
         Relaunch();
         auto& options = Settings::Options();
         for (int* option : {&options.Resolution, &options.VSync, &options.DrawDistance, &options.TextureQuality,
-                            &options.AntiAliasing, &options.AnisotropicFiltering, &options.SSAO,
-                            &options.ShadowQuality, &options.ShadowDistance, &options.ShadowCascades,
-                            &options.E3XBLAMusic}) {
+                            &options.AntiAliasing, &options.AnisotropicFiltering, &options.SSAO, &options.ShadowQuality,
+                            &options.ShadowDistance, &options.ShadowCascades, &options.E3XBLAMusic}) {
             *option = wild;
         }
         LoadObjects(R"([{"components": [{"type": "Camera", "FarClip": 99}, {"type": "AudioSource"},

@@ -160,6 +160,14 @@ TEST_F(PhysicsPropsTest, APropThatStrikesTheGroundKnocksAndRaisesDustThenTidiesU
     }
 }
 
+TEST_F(PhysicsPropsTest, ABurstingCrateSplintersAloud) {
+    Play(R"([{"template": "@PhysicsObj", "position": [0, 0, 4]}])");
+    Hit("PhysicsObj");
+    RunFrames(1);
+    ASSERT_TRUE(The<BrokenObj>());
+    EXPECT_TRUE(The<BrokenObj>()->GetComponent<AudioSource>()->IsPlaying());
+}
+
 TEST_F(PhysicsPropsTest, ARollingSnowballBurstsTheCrateInItsWayAndRollsOnThroughThePieces) {
     Play(
         R"([{"template": "@BrokenSnowBall", "position": [-6, 1.3, 20], "components": [{"type": "RigidBody", "Velocity": [6, 0, 0]}]},

@@ -63,7 +63,7 @@ TEST_F(CosmeticsTest, AStandingLeadYawnsAloudOnlyInTheStretchOfHisIdleGestures) 
 }
 
 TEST_F(CosmeticsTest, EachCompanionAndRivalArrivesInAGlowThatFadesWithinASecond) {
-    for (const char* character : {"brakkus", "pemmo", "nyra", "torva", "veska", "ironel"}) {
+    for (const char* character : {"brakkus", "pemmo", "nyra", "torva", "veska", "ironel", "metal_varko"}) {
         SCOPED_TRACE(character);
         Play("[]", {.Character = character});
         const auto glow = FindComponent<ExtraFresnelFX>();

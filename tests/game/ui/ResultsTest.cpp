@@ -144,8 +144,8 @@ TEST_F(ResultsTest, ANumberThatDoesNotReadCountsAsMinusOneAndTheDataCheckNamesIt
     const LogCapture logged;
     World world({.DataFolders = {folder.Path}});
     CheckData(world, {}, CheckScoreTable);
-    EXPECT_THAT(logged.Errors, testing::ElementsAre(testing::AllOf(
-                                   testing::HasSubstr("stage/zzz/vk.xml"), testing::HasSubstr(R"(<rank> s="x")"))));
+    EXPECT_THAT(logged.Errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr("stage/zzz/vk.xml"),
+                                                                   testing::HasSubstr(R"(<rank> s="x")"))));
 }
 
 } // namespace

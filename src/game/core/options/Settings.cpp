@@ -81,8 +81,8 @@ template <class T> void ForgetIfOutOfRange(Preferences& store, const StoredOptio
     if (!store.Has(option.Key)) return;
     const double value = store.GetFloat(option.Key);
     if (RangeOf(option).Holds(value)) return;
-    LogWarning("The stored option {}={} lies outside 0 to {}, and is set aside: the default applies", option.Key,
-               value, option.Highest);
+    LogWarning("The stored option {}={} lies outside 0 to {}, and is set aside: the default applies", option.Key, value,
+               option.Highest);
     store.Forget(option.Key);
 }
 

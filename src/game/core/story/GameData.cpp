@@ -14,8 +14,8 @@ std::optional<GameData::StoryData> LoadSaveFile(const std::filesystem::path& fil
     if (!std::filesystem::exists(file, problem)) {
         // Such as a link that leads to itself, or a folder that may not be searched.
         if (problem) {
-            LogWarning("The save file {} cannot be read ({}), so the game goes on as if there were none",
-                       file.string(), problem.message());
+            LogWarning("The save file {} cannot be read ({}), so the game goes on as if there were none", file.string(),
+                       problem.message());
         }
         return std::nullopt;
     }

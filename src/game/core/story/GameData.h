@@ -15,6 +15,7 @@ public:
     struct StoryData {
         static constexpr int StartingLives = 5;
         static constexpr int LastGemId = 8;
+        static constexpr int MostCount = 999; ///< of lives or medals: more than play gathers, as many as counters show
 
         int Lives = StartingLives;
 

@@ -9,9 +9,6 @@ using nrbf::Graph;
 using nrbf::Value;
 using StoryData = GameData::StoryData;
 
-/// The most lives or medals that play can gather, and that the counters can show. A count outside 0 to this was not
-/// written by the game, so the file is not trusted.
-constexpr int MostCount = 999;
 
 Value Expect(const Graph& graph, Value instance, std::string_view className) {
     if (graph.ClassName(instance) != className) throw nrbf::Malformed("an object is of the wrong class");
@@ -39,9 +36,10 @@ void ExpectCollection(const Graph& graph, Value instance, std::string_view colle
     }
 }
 
+/// A count outside 0 to the most was not written by the game, so the file is not trusted.
 int ReadCount(Value count) {
     const int value = Graph::Int(count);
-    if (value < 0 || value > MostCount) throw nrbf::Malformed("a count that play cannot make");
+    if (value < 0 || value > StoryData::MostCount) throw nrbf::Malformed("a count that play cannot make");
     return value;
 }
 

@@ -21,8 +21,8 @@ ScoreTable Read(const XmlElement& root, bool isStrict = false) {
             if (!text) throw DataError(Format("<{}> lacks \"{}\"", element.Tag, name));
             const int value = Helper::ToInt(*text);
             if (isStrict && value == NotANumber && Trimmed(*text) != "-1") {
-                throw DataError(Format("<{}> {}=\"{}\" is not a whole number, and counts as -1", element.Tag, name,
-                                       *text));
+                throw DataError(
+                    Format("<{}> {}=\"{}\" is not a whole number, and counts as -1", element.Tag, name, *text));
             }
             return value;
         };

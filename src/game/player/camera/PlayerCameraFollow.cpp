@@ -37,6 +37,7 @@ constexpr float RestingRise = 0.25f; ///< units; where a stage's camera starts o
 constexpr float SettleRate = 3;      ///< per second
 constexpr float SettlingSpeed = 3;   ///< units per second; standing, the player may keep looking where he tilted it
 constexpr float StickAtRest = 0.05f; ///< of the smoothed stick
+constexpr float LevelEnough = 0.5f;  ///< the least up of the ground's normal: on a loop the camera swings its own way
 
 // Units from the player's origin to the camera during a talk.
 constexpr float TalkHeight = 0.45f, ShortTalkHeight = 0.375f, TallTalkHeight = 0.95f;
@@ -100,7 +101,8 @@ void PlayerCamera::CameraNormalUpdate() {
 }
 
 void PlayerCamera::SettleTilt() {
-    const bool runs = PlayerBase->IsGrounded() && !PlayerBase->IsOnWall && PlayerBase->CurSpeed > SettlingSpeed;
+    const bool runs = PlayerBase->IsGrounded() && !PlayerBase->IsOnWall && PlayerBase->GroundNormal.y > LevelEnough &&
+                      PlayerBase->CurSpeed > SettlingSpeed;
     if (CameraState != State::Normal || MultDistance || Abs(RightStickY) > StickAtRest || !runs) return;
     const float reach = engine::Distance(Position(), Target->Position());
     if (reach <= RestingRise) return;
