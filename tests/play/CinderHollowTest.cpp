@@ -1,6 +1,9 @@
+#include "engine/render/Camera.h"
 #include "game/objects/switches/Door.h"
+#include "game/player/camera/PlayerCamera.h"
 #include "game/setpieces/small/InclinedBridge.h"
 #include "game/setpieces/volcano/Flame.h"
+#include "game/setpieces/volcano/Volcano.h"
 #include "tests/play/PlaythroughTest.h"
 
 namespace game {
@@ -13,6 +16,22 @@ Vector3 OnRidge(float at, Vector3 offset = {}) {
     return pose.Position + pose.Rotation * offset;
 }
 
+/// Meteors in flight within the middle of the picture and near enough to be made out.
+int MeteorsInView() {
+    constexpr float NearEnough = 90;          // a rock 1.8 across is then a few pixels at least
+    constexpr float WithinCone = 0.8f;        // the cosine of the half-angle about the view's centre
+    const Ref<PlayerCamera> camera = FindComponent<PlayerCamera>();
+    if (!camera) return 0;
+    const SceneObject& lens = camera->Camera->Object();
+    int seen = 0;
+    for (const Ref<BossBomb>& meteor : FindComponents<BossBomb>()) {
+        const Vector3 toward = meteor->Position() - lens.Position();
+        const float distance = Length(toward);
+        if (!meteor->Destroyed && distance < NearEnough && Dot(toward, lens.Forward()) > WithinCone * distance) ++seen;
+    }
+    return seen;
+}
+
 class CinderHollow : public PlaythroughTest {
 public:
     /// Up the ridge by the rail over the first guards and the shelf above the craters, over both bridges and the
@@ -23,8 +42,18 @@ public:
         Auto.Fight(OnRidge(318, {-2, 0, 0}), 12).Follow(ridge, 322, 404).Follow(ridge, 404, 406, -3);
         Auto.RunUntilState(OnRidge(408, {-3, 0, 0}), "Spring").Land(OnRidge(428, {-7, 8.6f, 0}));
         Auto.Follow(ridge, 428, 508, -7).Fight(OnRidge(520, {1, 0, 0}), 12).Fight(OnRidge(584, {0, 2.4f, 0}), 14);
-        Auto.Follow(ridge, 590, 704).Fight(OnRidge(716, {2, 0, 0}), 12).Follow(ridge, 720, 820);
-        Auto.Fight(OnRidge(826, {-1.5f, 0, 0}), 12).Follow(ridge, 830, 922);
+        Auto.Follow(ridge, 590, 704).Fight(OnRidge(716, {2, 0, 0}), 12).Follow(ridge, 720, 744);
+        // Down the meteor slope, a few steps at a time, looking out for the meteors.
+        const auto lookOut = [&](float from, float to) {
+            for (float at = from; at < to; at += 4) {
+                Auto.Follow(ridge, at, at + 4);
+                MeteorsSeen += MeteorsInView();
+            }
+        };
+        lookOut(744, 820);
+        Auto.Fight(OnRidge(826, {-1.5f, 0, 0}), 12);
+        lookOut(830, 890);
+        Auto.Follow(ridge, 890, 922);
     }
 
     /// Every gate opened before the runner, each bridge gave way under him, and each cage let its box out.
@@ -55,10 +84,16 @@ public:
         Auto.RunThrough({{0, 0, 60}, {0, 0, 96}}).RunTo({0, 0, 102});
         for (const float z : {108, 114, 120, 126, 132}) Auto.HomingChain(1, {0, 0, z + 2}).Land({0, 0, z + 3});
         Auto.Await([&] { return FindComponents<FlameSequence>().empty(); });
-        Auto.RunTo({0, 0, 156}).RunThrough({{0, 0, 190}, {0, 0, 232}}).RunUntilState({0, 0, 275}, "Result");
+        Auto.RunTo({0, 0, 156});
+        for (float z = 160; z < 232; z += 4) {
+            Auto.RunTo({0, 0, z});
+            MeteorsSeen += MeteorsInView();
+        }
+        Auto.RunUntilState({0, 0, 275}, "Result");
     }
 
     Pilot Auto{*this};
+    int MeteorsSeen = 0; ///< summed over the looks
 };
 
 TEST_F(CinderHollow, TheRunFromTheRidgeToTheCalderaEarnsRankSAndTheMedal) {
@@ -68,10 +103,13 @@ TEST_F(CinderHollow, TheRunFromTheRidgeToTheCalderaEarnsRankSAndTheMedal) {
     ClimbTheRidgeHigh();
     ASSERT_TRUE(Auto.Outcome());
     ExpectTheRidgeDoneItsWork(bridges);
+    EXPECT_GE(MeteorsSeen, 3); // they come at the runner in sight, not from behind the camera
     Auto.Follow(Pilot::TrackAt("Stages/Volcano/Tracks/Ascent"), 922, 944);
     ASSERT_TRUE(RunUntilStage("ypd_b_vk"));
+    MeteorsSeen = 0;
     CrossTheCauseway();
     ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GE(MeteorsSeen, 3);
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
     EXPECT_EQ(Rank, 0);
