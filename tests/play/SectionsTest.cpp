@@ -34,9 +34,9 @@ TEST_F(SectionsTest, AWalkRoundTheProvingGroundPassesItsAreas) {
 }
 
 TEST_F(SectionsTest, TheProvingGroundLeadsToEachSection) {
-    for (const auto& [portal, scene] : {std::pair{Vector3{-42, 0, 184}, "uxe_b_vk"}, {Vector3{-51, 0, 184}, "zlw_a_vk"},
-                                      {Vector3{-60, 0, 184}, "mjb_a_vk"},
-                                      {Vector3{-33, 0, 184}, "hqz_a_pm"}}) {
+    for (const auto& [portal, scene] : {std::pair{Vector3{-42, 0, 184}, "uxe_a_vk"}, {Vector3{-51, 0, 184}, "zlw_a_vk"},
+                                      {Vector3{-60, 0, 184}, "mjb_a_vk"}, {Vector3{-33, 0, 184}, "hqz_a_pm"},
+                                      {Vector3{-96, 0, 184}, "ypd_a_vk"}}) {
         ASSERT_TRUE(BeginIn("test_a_vk"));
         Teleport(portal - Vector3{0, 0, 6});
         ASSERT_TRUE(Pilot(*this).RunTo(portal + Vector3{0, 0, 3}, 1).Outcome());
