@@ -52,10 +52,14 @@ public:
         Auto.Follow(halls, 864, 880).HomingChain(3, OnIntake(906, {0, 2.6f, 0})).Land(OnIntake(912)).Follow(halls, 912, 1008);
     }
 
-    /// The deck of the works, past its pools, panels, magnets and gaps, to the goal.
+    /// The deck of the works: through the gaps of the panels that rise ahead, over the gap, onto the balance ball and
+    /// down the stretch between the thorns on it, over the second gap to the goal.
     void RunTheWorks() {
-        Auto.RunTo({0, 0, 92}).RunTo({0, 0, 200}).RunTo({0, 0, 266}).RunUntilState({0, 0, 300}, "Ground");
-        Auto.RunTo({-2, 0, 340}).RunTo({0, 0, 520}).RunTo({0, 0, 576}).RunUntilState({0, 0, 610}, "Ground");
+        Auto.RunThrough({{6, 0, 84}, {6, 0, 96}, {-6, 0, 104}, {-6, 0, 114}, {6, 0, 122}, {6, 0, 132}, {-6, 0, 140}, {-6, 0, 150}});
+        Auto.RunTo({0, 0, 200}).RunTo({0, 0, 266}).RunUntilState({0, 0, 300}, "Ground").RunTo({0, 0, 306});
+        Auto.Jump(0.7f).Land({0, 2.4f, 318}).Await("Balancer").RunThrough({{1.5f, 0, 356}, {-1.5f, 0, 374}, {0, 0, 420}});
+        Auto.Tap("Button A").Await("Jump").Land({0, 0, 436});
+        Auto.RunTo({0, 0, 520}).RunTo({0, 0, 576}).RunUntilState({0, 0, 610}, "Ground");
         Auto.RunTo({0, 0, 700}).RunUntilState({0, 0, 770}, "Result");
     }
 
