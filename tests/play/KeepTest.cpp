@@ -34,6 +34,23 @@ public:
         Auto.Fight(On(walls, 748), 14).Fight(On(walls, 770, {2, 0, 0}), 10).Follow(walls, 780, 840);
     }
 
+    /// Over the three gaps of the broken walk, jump by jump, and through the guards beyond.
+    void JumpTheBrokenWalk() {
+        const Track walls = KeepTrack("Ramparts");
+        Auto.Follow(walls, 840, 877).JumpTo(On(walls, 893)).Follow(walls, 893, 898).JumpTo(On(walls, 913));
+        Auto.Follow(walls, 913, 918).JumpTo(On(walls, 933)).Follow(walls, 933, 942).Fight(On(walls, 958), 14);
+        Auto.Follow(walls, 966, 1036);
+    }
+
+    /// By the spring onto the battlement over the barbican walk, across the second breach by homing on its guards, and
+    /// up the ramp to the inner gate.
+    void RideOverTheBarbican() {
+        const Track walls = KeepTrack("Ramparts");
+        Auto.Follow(walls, 1030, 1037, 3).RunUntilState(On(walls, 1040, {3, 0, 0}), "Spring");
+        Auto.Land(On(walls, 1061, {6.8f, 8.6f, 0})).Follow(walls, 1061, 1128, 6.8f).Follow(walls, 1136, 1146);
+        Auto.HomingChain(3, On(walls, 1186)).Land(On(walls, 1188)).Follow(walls, 1188, 1280);
+    }
+
     /// Through the cloister, up the rising stairs and over the slabs lifted out of the chasm, to the postern.
     void CrossTheChapelYard() {
         const Track yard = KeepTrack("Chapel");
@@ -72,13 +89,17 @@ public:
         Auto.Follow(road, 2480, 2930).RunUntilState(On(road, 2950), "Result");
     }
 
-    /// The walls again, along the walk among the guards and up the ramp beneath the battlement.
+    /// The walls again, along the walk among the guards and up the ramp beneath the battlement, over the broken walk by
+    /// its rail, among the guards of the barbican walk, and across the second breach by its rail.
     void RunTheRampartsLow() {
         const Track walls = KeepTrack("Ramparts");
         Auto.Follow(walls, 2, 48).HomingChain(3, On(walls, 80)).Follow(walls, 80, 150).Fight(On(walls, 175), 20);
         Auto.Follow(walls, 205, 360).Fight(On(walls, 372, {1.5f, 0, 0}), 12).Follow(walls, 380, 510);
         Auto.Fight(On(walls, 528), 14).Follow(walls, 530, 650).Follow(walls, 650, 700, 2.8f).Follow(walls, 700, 730);
         Auto.Fight(On(walls, 748), 14).Fight(On(walls, 770, {2, 0, 0}), 10).Follow(walls, 780, 840);
+        Auto.Follow(walls, 840, 866).Follow(walls, 866, 940, -3.2f).Fight(On(walls, 958), 14).Follow(walls, 966, 1060);
+        Auto.Fight(On(walls, 1090), 16).Fight(On(walls, 1112), 10).Follow(walls, 1120, 1140).Follow(walls, 1140, 1196, 2.8f);
+        Auto.Follow(walls, 1196, 1280);
     }
 
     /// The chapel yard again, over the cloister on its gallery, and up onto the terrace by a high jump beside the stairs.
@@ -127,6 +148,8 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     for (const Ref<InclinedBridge>& bridge : bridges) EXPECT_TRUE(!bridge || bridge->FirstCollapse);
     EXPECT_TRUE(bridges.back());
     CrossTheBreach();
+    JumpTheBrokenWalk();
+    RideOverTheBarbican();
 
     ASSERT_TRUE(RunUntilStage("mjb_d_vk"));
     CrossTheChapelYard();
@@ -137,8 +160,17 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     DescendToTheLowerWard();
 
     ASSERT_TRUE(RunUntilStage("mjb_b_vk"));
+    std::vector<std::pair<Ref<PhysicsObj>, Vector3>> crates;
+    for (const Ref<PhysicsObj>& prop : FindComponents<PhysicsObj>()) {
+        if (!prop->Object().GetName().Text().starts_with("objectphysics")) crates.emplace_back(prop, prop->Position());
+    }
     RunTheBattlements();
     ASSERT_TRUE(Auto.Outcome());
+    // The blasts beside the bursting masonry threw the crates stacked there aside.
+    const auto thrown = std::ranges::count_if(crates, [](const auto& crate) {
+        return !crate.first || Distance(crate.first->Position(), crate.second) > 0.5f;
+    });
+    EXPECT_GE(thrown, 4) << "of " << crates.size();
     // Every block of masonry burst before the runner reached it.
     for (const std::string_view block : {"objectphysics43", "objectphysics52", "objectphysics03", "objectphysics02",
                                          "objectphysics87", "objectphysics88", "objectphysics89", "objectphysics90",
@@ -159,8 +191,8 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     SaveAndReplay("mjb_a_vk", "mjb_a_vk");
 }
 
-// Each section has more than one way through: the walks below the high lines of the walls lead on as well, and the
-// chapel yard can be crossed over its gallery and without its stairs.
+// The walks below the high lines of the walls and the battlements lead on as well, and the chapel yard can be crossed
+// over its gallery and without its stairs.
 TEST_F(Keep, TheOtherWaysThroughLeadOnToo) {
     ASSERT_TRUE(BeginIn("mjb_a_vk"));
     RunTheRampartsLow();

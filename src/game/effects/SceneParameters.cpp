@@ -307,9 +307,17 @@ void SceneParameters::SetAmbient(Color color) {
 // A stage without a cube clears the last stage's, and its shiny surfaces mirror a clear day.
 void SceneParameters::OnCreated() { UpdateCubemap(); }
 
-void SceneParameters::UpdateCubemap() {
-    static const Name cube = "_Cube";
-    Service<ShaderGlobals>().SetTexture(cube, StageCubemap);
+namespace {
+const Name CubeName = "_Cube";
+}
+
+void SceneParameters::UpdateCubemap() { Service<ShaderGlobals>().SetTexture(CubeName, StageCubemap); }
+
+// The next stage mirrors its own surroundings, or a clear day: not these.
+void SceneParameters::OnDestroyed() {
+    if (Service<ShaderGlobals>().GetTexture(CubeName) == Asset<Texture>(StageCubemap)) {
+        Service<ShaderGlobals>().SetTexture(CubeName, nullptr);
+    }
 }
 
 void SceneParameters::OnStarted() {

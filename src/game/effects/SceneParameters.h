@@ -94,6 +94,7 @@ public:
     void UpdateCubemap();
 
     void OnCreated() override;
+    void OnDestroyed() override;
     void OnStarted() override;
     void FrameTick() override;
     static void Register(ClassTable<SceneParameters>& table);

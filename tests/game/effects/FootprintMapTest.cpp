@@ -2,6 +2,7 @@
 #include "game/effects/FootprintMap.h"
 #include "game/effects/Footprints.h"
 #include "tests/support/DrawTest.h"
+#include "tests/support/PlayTest.h"
 
 namespace game {
 namespace {
@@ -58,6 +59,24 @@ TEST_F(FootprintMapTest, TheGroundShowsNoPrintsOnceItsMapIsGone) {
     DestroyImmediately(FindObject("Footprints"));
     RunFrames(1);
     EXPECT_GT(BrightnessAt(Picture(), {21, 0, 21}), printed + 0.1f) << "a stage without a map shows clean ground";
+}
+
+using FootprintWalkTest = PlayTest;
+
+TEST_F(FootprintWalkTest, TheLeadPrintsAStepAtATimeAndBothSolesAsHeComesToRest) {
+    Play(R"([{"template": "Effects/Footprints/Area", "position": [0, 0, 20]}])");
+    const auto painter = The<DistanceMapPainter>();
+    Stick(0, 0.5f);
+    RunSeconds(1.5f);
+    const int walked = painter->spriteCounter;
+    EXPECT_GE(walked, 4) << "a print for each step";
+    Stick(0, 0);
+    ASSERT_TRUE(RunUntil([&] { return The<footCollide>()->onIdle; }, 2)) << "he comes to rest";
+    const int stopped = painter->spriteCounter;
+    RunFrames(1);
+    EXPECT_EQ(painter->spriteCounter, stopped + 2) << "both soles once more";
+    RunSeconds(1);
+    EXPECT_EQ(painter->spriteCounter, stopped + 2) << "and no more while he stands";
 }
 
 } // namespace

@@ -12,20 +12,20 @@ namespace {
 /// camera, which looks down on them from behind.
 class StageCubemapTest : public DrawTest {
 public:
-    void Load(std::string_view keywords) {
-        LoadObjects(Format(R"([
+    void Load(std::string_view keywords, bool hasSurroundings = true) {
+        const std::string_view surroundings = R"({"name": "Stage", "components": [{"type": "SceneParameters",
+            "StageCubemap": {"zenith": "#0000FF", "horizon": "#0000FF", "ground": "#00FF00", "ridge": "#00FF00",
+            "ridgeHeight": 0, "toSun": [0, 0, 0], "faceSize": 8}}]},)";
+        LoadObjects(Format(R"([{}
             {{"name": "Camera", "tag": "MainCamera", "position": [0, 3, -8], "rotation": [25, 0, 0],
              "components": [{{"type": "Camera", "Clear": "Color", "Background": "#000000"}}]}},
-            {{"name": "Stage", "components": [{{"type": "SceneParameters", "StageCubemap": {{"zenith": "#0000FF",
-              "horizon": "#0000FF", "ground": "#00FF00", "ridge": "#00FF00", "ridgeHeight": 0, "toSun": [0, 0, 0],
-              "faceSize": 8}}}}]}},
             {{"name": "Floor", "position": [-2, 0, 0], "components": [{{"type": "MeshRenderer",
               "Mesh": {{"shape": "quad", "size": [3, 3], "rotation": [90, 0, 0]}}, "Material": {{"_Color": "#202020",
               "_Rim": 0, "_Gloss": 0, "_CubeInt": 1, "Keywords": [{}]}}}}]}},
             {{"name": "Panel", "position": [2, 1, 0], "components": [{{"type": "MeshRenderer",
               "Mesh": {{"shape": "quad", "size": [2, 2], "rotation": [-45, 0, 0]}}, "Material": {{"_Color": "#202020",
               "_Rim": 0, "_Gloss": 0, "_CubeInt": 1, "Keywords": [{}]}}}}]}}])",
-                           keywords, keywords));
+                           hasSurroundings ? surroundings : "", keywords, keywords));
         RunFrames(1);
     }
 
@@ -42,6 +42,13 @@ TEST_F(StageCubemapTest, AShinySurfaceMirrorsTheStagesSurroundingsAlongItsReflec
     const Color floor = SeenAt({-2, 0, 0}), panel = SeenAt({2, 1, 0});
     EXPECT_GT(floor.b, floor.g + 0.3f) << "the floor mirrors the sky";
     EXPECT_GT(panel.g, panel.b + 0.3f) << "the leaning panel mirrors the ground";
+}
+
+TEST_F(StageCubemapTest, AStageWithoutSurroundingsOfItsOwnMirrorsAClearDayNotTheLastStages) {
+    Load(R"("CUBEREF")");
+    Load(R"("CUBEREF")", false);
+    const Color panel = SeenAt({2, 1, 0});
+    EXPECT_LT(panel.g, panel.r + 0.15f) << "no green ground of the stage before";
 }
 
 TEST_F(StageCubemapTest, ADullSurfaceMirrorsNothing) {

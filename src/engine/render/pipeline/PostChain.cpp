@@ -15,7 +15,7 @@ namespace {
 
 enum BloomPass { Extract, BlurAcross, BlurUp };
 namespace OcclusionPass {
-enum { Find, BlurAcross, BlurUp };
+enum { Find, BlurAcross, BlurUp, Upsample };
 }
 
 /// Rows of the blurred picture, whatever the resolution, so that a halo keeps its size.
@@ -157,11 +157,12 @@ TemporaryTexture PostChain::GatherGlow(RenderTexture& scene) const {
     return blurred;
 }
 
-// At half size, but for the best quality; blurred along each surface, and spread by the filtering of the texture
-// that it leaves.
+// At half size, blurred along each surface. The best quality spreads it over the whole picture keeping to each
+// surface, which costs about half as much as finding it at full size and looks the same; the others leave that to
+// the filtering of the texture.
 TemporaryTexture PostChain::Occlusion(RenderTexture& scene, int quality) {
     static const Name strength = "_Strength";
-    const TemporaryTexture occlusion(quality >= 3 ? scene.Size() : scene.Size() / 2);
+    const TemporaryTexture occlusion(scene.Size() / 2);
     Occluder.SetKeyword("QUALITY 1", quality == 1);
     Occluder.SetKeyword("QUALITY 2", quality == 2);
     Occluder.SetKeyword("QUALITY 3", quality == 3);
@@ -172,8 +173,14 @@ TemporaryTexture PostChain::Occlusion(RenderTexture& scene, int quality) {
     const TemporaryTexture across(occlusion->Size());
     Blit(*occlusion, *across, Occluder, OcclusionPass::BlurAcross);
     Blit(*across, *occlusion, Occluder, OcclusionPass::BlurUp);
+    if (quality < 3) {
+        Occluder.SetTexture(DepthTexture, nullptr);
+        return occlusion;
+    }
+    const TemporaryTexture whole(scene.Size());
+    Blit(*occlusion, *whole, Occluder, OcclusionPass::Upsample);
     Occluder.SetTexture(DepthTexture, nullptr);
-    return occlusion;
+    return whole;
 }
 
 TemporaryTexture PostChain::Shafts(RenderTexture& scene, const Camera& camera, bool half) {
