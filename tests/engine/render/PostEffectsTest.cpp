@@ -17,7 +17,8 @@ constexpr Color Red{1, 0, 0};
 class PostEffectsTest : public DrawTest {
 public:
     PostEffectsTest() {
-        Spawn(R"({"name": "Sun", "rotation": [12, 180, 0], "components": [{"type": "Light", "Type": "Directional"}]})");
+        Spawn(R"({"name": "Sun", "rotation": [12, 180, 0], "components": [{"type": "Light", "Type": "Directional"},
+            {"type": "VolumetricLight"}]})");
         Spawn(R"({"position": [0, -1, 0], "components": [{"type": "MeshRenderer",
             "Mesh": {"shape": "box", "size": [40, 0.2, 40]}}]})");
         Spawn(R"({"position": [0.8, -0.4, 1], "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box"}}]})");
@@ -106,6 +107,15 @@ TEST_F(PostEffectsTest, EachEffectChangesThePictureAsItShouldAndOffLeavesItAsItW
         if (spawned) DestroyImmediately(spawned);
         EXPECT_EQ(Difference(before, Picture()), 0) << each.Name << " off";
     }
+}
+
+// Shafts are the stage's to ask for: a sun without its air draws none, and costs no pass.
+TEST_F(PostEffectsTest, OnlyASunWithAirToLightDrawsShafts) {
+    const Image before = Picture();
+    Service<Quality>().VolumetricLight = VolumetricResolution::Half;
+    EXPECT_GT(Difference(before, Picture()), 0.001f);
+    DestroyImmediately(FindObject("Sun")->GetComponent<VolumetricLight>());
+    EXPECT_EQ(Difference(before, Picture()), 0);
 }
 
 TEST_F(PostEffectsTest, MotionBlurSmearsOnlyWhenTheCameraHasMoved) {
