@@ -118,6 +118,23 @@ TEST_F(PostEffectsTest, OnlyASunWithAirToLightDrawsShafts) {
     EXPECT_EQ(Difference(before, Picture()), 0);
 }
 
+// A bare floor seen aslant, away from the box and the far edge, has no crease to shade, at any quality.
+TEST_F(PostEffectsTest, OcclusionLeavesAFloorSeenAslantUnshaded) {
+    Eye->Object().SetRotation(Euler(35, -70, 10));
+    const Image plain = Picture();
+    const auto darkest = [&](const Image& picture) {
+        float most = 0;
+        for (int y = picture.Size.Height / 4; y < picture.Size.Height * 3 / 4; ++y) {
+            for (int x = 0; x < picture.Size.Width; ++x) most = Max(most, plain.At(x, y).g - picture.At(x, y).g);
+        }
+        return most;
+    };
+    for (const int quality : {1, 2, 3}) {
+        Service<Quality>().AmbientOcclusion = quality;
+        EXPECT_LT(darkest(Picture()), 0.02f) << quality;
+    }
+}
+
 TEST_F(PostEffectsTest, MotionBlurSmearsOnlyWhenTheCameraHasMoved) {
     Service<Quality>().MotionBlur = true;
     Picture();
