@@ -102,7 +102,8 @@ public:
         Auto.Follow(walls, 1196, 1280);
     }
 
-    /// The chapel yard again, over the cloister on its gallery, and up onto the terrace by a high jump beside the stairs.
+    /// The chapel yard again, over the cloister on its gallery, up onto the terrace by a high jump beside the stairs, and
+    /// over the garth by its rails and its ledge.
     void CrossTheChapelYardHigh() {
         const Track yard = KeepTrack("Chapel");
         Auto.Follow(yard, 2, 14).HomingChain(2, {0, 0, 40}).Follow(yard, 40, 68).Follow(yard, 68, 77, 6);
@@ -111,12 +112,30 @@ public:
         for (const float z : {244.0f, 252.5f, 261.0f, 269.5f, 278.0f}) Auto.JumpTo({0, 3, z});
         Auto.Follow(yard, 284, 306).Fight({2, 3, 318}, 12).Follow(yard, 318, 362);
         DescendToTheLowerWard();
+        CrossTheGarthHigh();
     }
 
     /// Through the postern, down the rail over the drop, and past the guards of the lower ward.
     void DescendToTheLowerWard() {
         const Track yard = KeepTrack("Chapel");
-        Auto.Follow(yard, 362, 476).RunTo({-5, -5, 490}).Fight({0, -5, 526}, 16).Follow(yard, 532, 570);
+        Auto.Follow(yard, 362, 476).RunTo({-5, -5, 490}).Fight({0, -5, 526}, 16);
+    }
+
+    /// Over the pit of the garth from pillar to pillar, through its guards, and across its chasm by homing on the guards
+    /// that hover over it.
+    void CrossTheGarth() {
+        const Track yard = KeepTrack("Chapel");
+        Auto.Follow(yard, 532, 563);
+        for (const float z : {572.0f, 582.0f, 592.0f, 602.0f, 612.0f, 624.0f}) Auto.JumpTo({0, -5, z});
+        Auto.Follow(yard, 624, 644).Fight({0, -5, 662}, 14).Fight({0, -5, 696}, 10).Follow(yard, 704, 726);
+        Auto.HomingChain(3, {0, -5, 770}).Land({0, -5, 772}).Follow(yard, 772, 840);
+    }
+
+    /// The garth again, along the rail by the pit, over its guards on the ledge, and across its chasm by the rail.
+    void CrossTheGarthHigh() {
+        const Track yard = KeepTrack("Chapel");
+        Auto.Follow(yard, 532, 628, 8).Follow(yard, 628, 632, -6).RunUntilState({-6, -5, 636}, "Spring");
+        Auto.Land({-8, 0, 650}).Follow(yard, 650, 776, -8).Follow(yard, 776, 840);
     }
 
     /// The battlements again, up the ramp past the guard and along the walk under the tower walk.
@@ -158,6 +177,7 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     for (const Ref<PhysicsPath>& slab : FindComponents<PhysicsPath>()) EXPECT_EQ(slab->Progress, 1);
     ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door04"});
     DescendToTheLowerWard();
+    CrossTheGarth();
 
     ASSERT_TRUE(RunUntilStage("mjb_b_vk"));
     std::vector<std::pair<Ref<PhysicsObj>, Vector3>> crates;
