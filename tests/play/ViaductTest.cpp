@@ -37,8 +37,9 @@ public:
         Auto.Follow(road, 672, 733).Fight(Along(road, 745), 10).Follow(road, 740, 820);
     }
 
-    /// Along the viaduct: over the first break on a parapet rail, over the second by the spring and the gantry rail, and
-    /// over the third along its fliers.
+    /// Along the viaduct: over the first break on a parapet rail, over the second by the spring and the gantry rail, over
+    /// the third along its fliers, over the fourth by a jump off the dash panel, past two squads, over the fifth along
+    /// its fliers, between the wrecks, and over the sixth by a jump.
     void RunTheViaduct() {
         const Track deck = Pilot::TrackAt("Stages/City/Tracks/Viaduct");
         Auto.Follow(deck, 0, 58).Fight(Along(deck, 70), 12).Follow(deck, 62, 138).Fight(Along(deck, 150), 10);
@@ -48,7 +49,14 @@ public:
         Auto.Land(Along(deck, 448) + Vector3{0, 6, 0}).Follow(deck, 448, 556).Fight(Along(deck, 570), 12);
         Auto.Follow(deck, 560, 688).HomingChain(3, Along(deck, 722)).Land(Along(deck, 726));
         Auto.Follow(deck, 726, 748).Fight(Along(deck, 760), 12).Follow(deck, 755, 788).Fight(Along(deck, 800), 10);
-        Auto.Follow(deck, 795, 840);
+        Auto.Follow(deck, 795, 888).JumpTo(Along(deck, 922)).Follow(deck, 922, 946).Fight(Along(deck, 960), 12);
+        Auto.Follow(deck, 950, 998).Fight(Along(deck, 1010), 10).Follow(deck, 1005, 1045).Fight(Along(deck, 1055), 10);
+        Auto.Follow(deck, 1050, 1092).HomingChain(3, Along(deck, 1120)).Land(Along(deck, 1130));
+        Auto.Follow(deck, 1130, 1178).Fight(Along(deck, 1190), 10).Follow(deck, 1185, 1218).Fight(Along(deck, 1230), 10);
+        Auto.Follow(deck, 1225, 1282).Fight(Along(deck, 1295), 10).Follow(deck, 1290, 1374).JumpTo(Along(deck, 1402));
+        Auto.Follow(deck, 1402, 1426).Fight(Along(deck, 1440), 12).Follow(deck, 1432, 1478).Fight(Along(deck, 1490), 10);
+        Auto.Follow(deck, 1485, 1558).Fight(Along(deck, 1570), 10).Follow(deck, 1565, 1598).Fight(Along(deck, 1610), 10);
+        Auto.Follow(deck, 1605, 1660);
     }
 
     /// The avenue at full speed: round the buses, over the gullies and the barriers, ahead of the tornado, to the goal.
@@ -170,6 +178,39 @@ TEST_F(ViaductTest, TheSpringBesideTheThirdBreakThrowsClearAcross) {
     Auto.Land(Along(deck, 726, -6));
     ASSERT_TRUE(Auto.Outcome());
     EXPECT_GT(Player().Position().y, -1);
+}
+
+// The viaduct's other ways over its far breaks: the parapet rail over the fourth, and the spring beside the fifth to
+// the rail under its gantries. Holding forward off the dash panel before the fourth drops into the gap.
+TEST_F(ViaductTest, TheFarBreaksHaveRailsAboveThemAndNoneIsCrossedByHoldingForward) {
+    ASSERT_TRUE(BeginIn("gvt_c_vk"));
+    const Track deck = Pilot::TrackAt("Stages/City/Tracks/Viaduct");
+    Teleport(Along(deck, 850, 8));
+    Auto.Follow(deck, 850, 864, 8).JumpTo(Along(deck, 876, 8));
+    EXPECT_EQ(State(), "Grinding") << "on the parapet rail";
+    Auto.Follow(deck, 876, 960, 8);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, -1) << "carried over the fourth break";
+
+    Teleport(Along(deck, 1060, -6));
+    Auto.Follow(deck, 1060, 1074, -6).RunUntil(Along(deck, 1090, -6), [&] { return State() == "Spring"; });
+    Auto.Land(Along(deck, 1096, -6) + Vector3{0, 6, 0});
+    EXPECT_EQ(State(), "Grinding") << "on the high rail";
+    Auto.Follow(deck, 1096, 1170, -6);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, -1) << "carried over the fifth break";
+
+    ASSERT_TRUE(BeginIn("gvt_c_vk"));
+    const int lives = Lives();
+    const Ref<PlayerBase> faller = Player();
+    Teleport(Along(deck, 836));
+    Auto.Follow(deck, 836, 862);
+    ASSERT_TRUE(Auto.Outcome());
+    Stick(0, 1);
+    EXPECT_TRUE(RunUntil([&] { return Player().IsDead; }, 8)) << "fell into the fourth break";
+    EXPECT_TRUE(RunUntil([&] { return !faller; }, 6) && RunUntilStage("gvt_c_vk"));
+    EXPECT_EQ(Lives(), lives - 1);
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(ViaductTest, TheAvenueRunsAheadOfTheTornadoInSightOfIt) {
