@@ -27,14 +27,22 @@ public:
         Auto.Follow(road, 852, 890);
     }
 
-    /// Through the arcade's walls of glass, beating the robots under its roof, and down the mall street.
+    /// Through the arcade's walls of glass, beating the robots under its roof, down the mall street, and along the broken
+    /// street beyond: a jump off the dash panel over the first hole, two squads, and the fliers over the second.
     void RunTheArcades() {
         const Track road = Pilot::TrackAt("Stages/City/Tracks/Arcades");
         Auto.Follow(road, 0, 62).Fight(Along(road, 75), 10).Follow(road, 70, 104).Fight(Along(road, 117), 10);
         Auto.Follow(road, 110, 148).Fight(Along(road, 160), 10).Follow(road, 150, 190).Fight(Along(road, 201), 12);
         Auto.Follow(road, 195, 306).Fight(Along(road, 320), 16).Follow(road, 310, 506).Fight(Along(road, 520), 12);
         Auto.Follow(road, 510, 556).Fight(Along(road, 570), 12).Follow(road, 560, 666).Fight(Along(road, 680), 16);
-        Auto.Follow(road, 672, 733).Fight(Along(road, 745), 10).Follow(road, 740, 820);
+        Auto.Follow(road, 672, 733).Fight(Along(road, 745), 10).Follow(road, 740, 858).Fight(Along(road, 870), 12);
+        Auto.Follow(road, 862, 928).JumpTo(Along(road, 964)).Follow(road, 964, 986).Fight(Along(road, 1000), 12);
+        Auto.Follow(road, 990, 1046).Fight(Along(road, 1060), 10).Follow(road, 1055, 1096).Fight(Along(road, 1110), 10);
+        Auto.Follow(road, 1105, 1146).Fight(Along(road, 1160), 12).Follow(road, 1155, 1232);
+        Auto.HomingChain(3, Along(road, 1262)).Land(Along(road, 1270)).Follow(road, 1270, 1288).Fight(Along(road, 1300), 10);
+        Auto.Follow(road, 1295, 1336).Fight(Along(road, 1350), 12).Follow(road, 1345, 1388).Fight(Along(road, 1400), 10);
+        Auto.Follow(road, 1395, 1428).Fight(Along(road, 1440), 12).Follow(road, 1435, 1488).Fight(Along(road, 1500), 10);
+        Auto.Follow(road, 1495, 1548).Fight(Along(road, 1560), 10).Follow(road, 1555, 1620);
     }
 
     /// Along the viaduct: over the first break on a parapet rail, over the second by the spring and the gantry rail, over
@@ -166,6 +174,38 @@ TEST_F(ViaductTest, TheHighLinesPassAboveTheBreaks) {
     EXPECT_EQ(State(), "Grinding") << "on the tram's wire";
     Auto.Follow(arcades, 646, 770, -6);
     ASSERT_TRUE(Auto.Outcome());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// The broken street's other ways over its holes: the spring on the walk to the rail along the awnings, and the spring
+// beside the fliers to the rail on the poles. Whoever runs on into a hole falls to his death.
+TEST_F(ViaductTest, TheBrokenStreetHasRailsAboveItsHoles) {
+    ASSERT_TRUE(BeginIn("gvt_b_vk"));
+    const Track street = Pilot::TrackAt("Stages/City/Tracks/Arcades");
+    Teleport(Along(street, 878, 11));
+    Auto.Follow(street, 878, 888, 11).RunUntil(Along(street, 900, 11), [&] { return State() == "Spring"; });
+    Auto.Land(Along(street, 906, 11) + Vector3{0, 5.5, 0});
+    EXPECT_EQ(State(), "Grinding") << "on the awnings' rail";
+    Auto.Follow(street, 906, 990, 11);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, -1) << "carried over the first hole";
+
+    ASSERT_TRUE(BeginIn("gvt_b_vk"));
+    Teleport(Along(street, 1204, -6));
+    Auto.Follow(street, 1204, 1216, -6).RunUntil(Along(street, 1228, -6), [&] { return State() == "Spring"; });
+    Auto.Land(Along(street, 1234, -6) + Vector3{0, 5.5, 0});
+    EXPECT_EQ(State(), "Grinding") << "on the poles' rail";
+    Auto.Follow(street, 1234, 1310, -6);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, -1) << "carried over the second hole";
+
+    const int lives = Lives();
+    const Ref<PlayerBase> faller = Player();
+    Teleport(Along(street, 946));
+    EXPECT_TRUE(RunUntil([&] { return Player().IsDead; }, 4)) << "into the first hole";
+    EXPECT_GT(Player().Position().y, -8) << "dead before the floor of the pit";
+    EXPECT_TRUE(RunUntil([&] { return !faller; }, 6) && RunUntilStage("gvt_b_vk"));
+    EXPECT_EQ(Lives(), lives - 1);
     EXPECT_TRUE(TakeErrors().empty());
 }
 
