@@ -14,8 +14,9 @@ Vector3 Along(const Track& track, float at, float side = 0) {
 /// The burning city, section by section, as a good player runs it.
 class ViaductTest : public PlaythroughTest {
 public:
-    /// Down the boulevard, beating the robots in the way, over the break in the bridge along its fliers, and over the
-    /// barricade beyond the market square.
+    /// Down the boulevard, beating the robots in the way, over the break in the bridge along its fliers, over the
+    /// barricade beyond the market square, and along the street beyond: over the second barricade, two squads, and the
+    /// fliers over the hole in the road.
     void RunTheBoulevard() {
         const Track road = Pilot::TrackAt("Stages/City/Tracks/Boulevard");
         Auto.Follow(road, 0, 36).Fight(Along(road, 48), 14).Follow(road, 40, 120).Fight(Along(road, 132), 12);
@@ -24,7 +25,14 @@ public:
         Auto.Follow(road, 480, 576).Fight(Along(road, 588), 10).Follow(road, 580, 616).Fight(Along(road, 628), 12);
         Auto.Follow(road, 620, 708).Fight(Along(road, 724), 16).Follow(road, 715, 750).Fight(Along(road, 762), 10);
         Auto.Follow(road, 755, 782).Fight(Along(road, 796), 12).Follow(road, 790, 826).JumpTo(Along(road, 852));
-        Auto.Follow(road, 852, 890);
+        Auto.Follow(road, 852, 928).Fight(Along(road, 940), 12).Follow(road, 932, 996).JumpTo(Along(road, 1022));
+        Auto.Follow(road, 1022, 1046).Fight(Along(road, 1060), 12).Follow(road, 1050, 1096).Fight(Along(road, 1110), 10);
+        Auto.Follow(road, 1105, 1146).Fight(Along(road, 1160), 10).Follow(road, 1155, 1196).Fight(Along(road, 1210), 12);
+        Auto.Follow(road, 1205, 1252).HomingChain(3, Along(road, 1282)).Land(Along(road, 1290));
+        Auto.Follow(road, 1290, 1318).Fight(Along(road, 1330), 10).Follow(road, 1325, 1366).Fight(Along(road, 1380), 12);
+        Auto.Follow(road, 1375, 1418).Fight(Along(road, 1430), 10).Follow(road, 1425, 1466).Fight(Along(road, 1480), 12);
+        Auto.Follow(road, 1475, 1548).Fight(Along(road, 1560), 10).Follow(road, 1555, 1598).Fight(Along(road, 1610), 10);
+        Auto.Follow(road, 1605, 1690);
     }
 
     /// Through the arcade's walls of glass, beating the robots under its roof, down the mall street, and along the broken
@@ -177,28 +185,31 @@ TEST_F(ViaductTest, TheHighLinesPassAboveTheBreaks) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
-// The broken street's other ways over its holes: the spring on the walk to the rail along the awnings, and the spring
-// beside the fliers to the rail on the poles. Whoever runs on into a hole falls to his death.
-TEST_F(ViaductTest, TheBrokenStreetHasRailsAboveItsHoles) {
-    ASSERT_TRUE(BeginIn("gvt_b_vk"));
+// The streets beyond the boulevard and the tram's wire: the spring on the walk to the rail along the awnings, over the
+// second barricade and over the first hole, and the spring beside the fliers to the rail on the poles, over the holes
+// that they span. Whoever runs on into a hole falls to his death.
+TEST_F(ViaductTest, TheBrokenStreetsHaveRailsAboveTheirHoles) {
+    struct Case {
+        const char* Scene;
+        const char* Street;
+        float From, Spring, Side, To;
+    };
+    for (const Case& c : {Case{"gvt_a_vk", "Boulevard", 968, 984, 11, 1062}, {"gvt_a_vk", "Boulevard", 1224, 1242, -6, 1326},
+                          {"gvt_b_vk", "Arcades", 878, 894, 11, 990}, {"gvt_b_vk", "Arcades", 1204, 1222, -6, 1310}}) {
+        ASSERT_TRUE(BeginIn(c.Scene));
+        const Track street = Pilot::TrackAt(Format("Stages/City/Tracks/{}", c.Street));
+        Teleport(Along(street, c.From, c.Side));
+        Auto.Follow(street, c.From, c.Spring - 6, c.Side);
+        Auto.RunUntil(Along(street, c.Spring + 6, c.Side), [&] { return State() == "Spring"; });
+        Auto.Land(Along(street, c.Spring + 12, c.Side) + Vector3{0, 5.5, 0});
+        EXPECT_EQ(State(), "Grinding") << c.Scene << " " << c.Spring;
+        Auto.Follow(street, c.Spring + 12, c.To, c.Side);
+        ASSERT_TRUE(Auto.Outcome()) << c.Scene << " " << c.Spring;
+        EXPECT_GT(Player().Position().y, -1) << c.Scene << " " << c.Spring;
+        EXPECT_GT(street.Nearest(Player().Position()), c.To - 10) << c.Scene << " " << c.Spring;
+    }
+
     const Track street = Pilot::TrackAt("Stages/City/Tracks/Arcades");
-    Teleport(Along(street, 878, 11));
-    Auto.Follow(street, 878, 888, 11).RunUntil(Along(street, 900, 11), [&] { return State() == "Spring"; });
-    Auto.Land(Along(street, 906, 11) + Vector3{0, 5.5, 0});
-    EXPECT_EQ(State(), "Grinding") << "on the awnings' rail";
-    Auto.Follow(street, 906, 990, 11);
-    ASSERT_TRUE(Auto.Outcome());
-    EXPECT_GT(Player().Position().y, -1) << "carried over the first hole";
-
-    ASSERT_TRUE(BeginIn("gvt_b_vk"));
-    Teleport(Along(street, 1204, -6));
-    Auto.Follow(street, 1204, 1216, -6).RunUntil(Along(street, 1228, -6), [&] { return State() == "Spring"; });
-    Auto.Land(Along(street, 1234, -6) + Vector3{0, 5.5, 0});
-    EXPECT_EQ(State(), "Grinding") << "on the poles' rail";
-    Auto.Follow(street, 1234, 1310, -6);
-    ASSERT_TRUE(Auto.Outcome());
-    EXPECT_GT(Player().Position().y, -1) << "carried over the second hole";
-
     const int lives = Lives();
     const Ref<PlayerBase> faller = Player();
     Teleport(Along(street, 946));
