@@ -311,6 +311,21 @@ TEST_F(DrawingTest, APointLightReachesAsFarAsItsRangeAndFogHidesTheDistance) {
     EXPECT_THAT(SeenAt({0, -1, 50}), IsColor(Green));
 }
 
+// A lamp beside two pale tiles in full sun: what the sun leaves of white is what the lamp may add, so the paler tile
+// does not burn to white while its neighbour keeps its colour.
+TEST_F(DrawingTest, ALampInTheSunKeepsTheDifferenceBetweenPaleTiles) {
+    Spawn(R"({"components": [{"type": "Light", "Type": "Directional"}]})");
+    Spawn(R"({"position": [0, 0, -1], "components": [{"type": "Light", "Intensity": 2, "Range": 3}]})");
+    for (const auto& [x, tint] : {std::pair{-0.5f, "#B0B0B0"}, std::pair{0.5f, "#909090"}}) {
+        Spawn(R"({"components": [{"type": "MeshRenderer", "Mesh": {"shape": "quad", "tint": ")" + std::string(tint) +
+              R"("}}]})")
+            ->SetPosition({x, 0, 0});
+    }
+    const float paler = SeenAt({-0.4f, 0, 0}).r, darker = SeenAt({0.4f, 0, 0}).r;
+    EXPECT_LT(paler, 0.99f);
+    EXPECT_GT(paler - darker, 0.06f);
+}
+
 TEST_F(DrawingTest, ASceneMayCountMoreThanTheFourNearestPointLights) {
     const Ref<Environment> environment =
         Spawn(R"({"components": [{"type": "Light", "Type": "Directional", "Intensity": 0}, {"type": "Environment",
