@@ -45,5 +45,19 @@ TEST_F(Bay, PemmoFliesPastTheFleetToTheGoalForRankSAndTheMedal) {
     SaveAndReplay("hqz_a_pm", "hqz_a_pm");
 }
 
+// The high way over each carrier: the wide spring before its bridge lifts Pemmo onto the roof, where its rings and an
+// item box wait.
+TEST_F(Bay, EachCarriersWideSpringLiftsPemmoOntoItsBridge) {
+    ASSERT_TRUE(BeginIn("hqz_a_pm"));
+    for (int crossing = 0; crossing < 5; ++crossing) {
+        const float deck = Jetty + Crossing * static_cast<float>(crossing) + 55;
+        const Pose spring = Road.At(deck + 52);
+        Teleport(Road.At(deck + 40).Position + spring.Rotation * Vector3{7.5f, 0.5f, 0});
+        Auto.RunUntilState(spring * Vector3{7.5f, 0, 0}, "WideSpring").Land(Road.At(deck + 64).Position + spring.Rotation * Vector3{7.5f, 11, 0});
+        ASSERT_TRUE(Auto.Outcome()) << crossing;
+        EXPECT_GT(Player().Position().y, spring.Position.y + 10) << "on the bridge of carrier " << crossing;
+    }
+}
+
 } // namespace
 } // namespace game
