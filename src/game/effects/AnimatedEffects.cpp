@@ -22,6 +22,7 @@ namespace game {
 namespace {
 
 constexpr float FlashFade = 10;      ///< per second, back from a flash
+constexpr float FlashEnd = 1e-3f;    ///< the share of a flash below which the light is left at rest
 constexpr float WeatherRate = 0.25f; ///< of the change between sun and rain, per second
 constexpr float RainDelay = 1.5f;    ///< seconds from a switch to rain before it falls
 constexpr float WindInterval = 0.1f; ///< seconds between gusts
@@ -137,7 +138,8 @@ void LightningFlash::FrameTick() {
         if (Renderer) {
             Renderer->Properties().SetColor(tint, FlashColor);
             if (const float* intensity = RandomEntry(LightningIntensities); intensity && DirectionalLight) {
-                DirectionalLight->Intensity = *intensity;
+                Peak = *intensity;
+                Flash = 1;
             }
         }
         if (const float* interval = RandomEntry(ExecTimes)) LoopTime = *interval;
@@ -148,7 +150,10 @@ void LightningFlash::FrameTick() {
     if (!Renderer) return;
     const float t = Clamp01(DeltaTime() * FlashFade);
     Renderer->Properties().SetColor(tint, Lerp(Renderer->Properties().GetColor(tint), NormalColor, t));
-    if (DirectionalLight) DirectionalLight->Intensity = Lerp(DirectionalLight->Intensity, StartLightInt, t);
+    if (!DirectionalLight || Flash <= 0) return;
+    if (DirectionalLight->Intensity != Written) StartLightInt = DirectionalLight->Intensity;
+    Written = DirectionalLight->Intensity = Flash > FlashEnd ? Lerp(StartLightInt, Peak, Flash) : StartLightInt;
+    Flash = Flash > FlashEnd ? Flash * (1 - t) : 0;
 }
 
 void TropicalWeather::Register(ClassTable<TropicalWeather>& table) {
