@@ -14,8 +14,8 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/options/Settings.h"
-#include "game/effects/CameraEffects.h"
-#include "game/effects/CameraWaterDrops.h"
+#include "game/effects/camera/CameraEffects.h"
+#include "game/effects/weather/CameraWaterDrops.h"
 #include "game/player/PlayerBase.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include "engine/render/Texture.h"
 #include "game/effects/AnimatedEffects.h"
 #include "game/core/options/Settings.h"
-#include "game/effects/CameraEffects.h"
-#include "game/effects/PostProcessingAndroid.h"
+#include "game/effects/camera/CameraEffects.h"
+#include "game/effects/camera/PostProcessingAndroid.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {

@@ -1,6 +1,6 @@
-#include "game/effects/GlowObjectCmd.h"
+#include "game/effects/glow/GlowObjectCmd.h"
 
-#include "game/effects/GlowController.h"
+#include "game/effects/glow/GlowController.h"
 
 namespace game {
 

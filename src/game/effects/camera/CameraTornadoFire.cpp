@@ -1,4 +1,4 @@
-#include "game/effects/CameraTornadoFire.h"
+#include "game/effects/camera/CameraTornadoFire.h"
 
 #include "engine/render/effects/ParticleSystem.h"
 

@@ -1,4 +1,4 @@
-#include "game/effects/Footprints.h"
+#include "game/effects/footprints/Footprints.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,4 +1,4 @@
-#include "game/effects/TrailMonitor.h"
+#include "game/effects/character/TrailMonitor.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"

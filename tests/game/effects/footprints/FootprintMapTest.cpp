@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
-#include "game/effects/FootprintMap.h"
-#include "game/effects/Footprints.h"
+#include "game/effects/footprints/FootprintMap.h"
+#include "game/effects/footprints/Footprints.h"
 #include "tests/support/DrawTest.h"
 #include "tests/support/PlayTest.h"
 

@@ -1,4 +1,4 @@
-#include "game/effects/SnowDeformation.h"
+#include "game/effects/snow/SnowDeformation.h"
 #include "engine/render/Camera.h"
 #include "engine/physics/Colliders.h"
 #include "game/setpieces/snow/BrokenSnowBall.h"

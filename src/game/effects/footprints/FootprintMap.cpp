@@ -1,10 +1,10 @@
-#include "game/effects/FootprintMap.h"
+#include "game/effects/footprints/FootprintMap.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Render.h"
 #include "engine/render/RenderTexture.h"
-#include "game/effects/Footprints.h"
+#include "game/effects/footprints/Footprints.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
-#include "game/effects/Footprints.h"
+#include "game/effects/footprints/Footprints.h"
 #include "tests/support/DrawTest.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/effects/CameraEffects.h"
+#include "game/effects/camera/CameraEffects.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/Collider.h"
@@ -10,8 +10,8 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/options/Settings.h"
 #include "game/core/stage/StageManager.h"
-#include "game/effects/CameraTornadoFire.h"
-#include "game/effects/CameraWaterDrops.h"
+#include "game/effects/camera/CameraTornadoFire.h"
+#include "game/effects/weather/CameraWaterDrops.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/camera/PlayerCamera.h"
 #include "game/setpieces/city/TornadoChase.h"

@@ -1,4 +1,4 @@
-#include "game/effects/PostProcessingAndroid.h"
+#include "game/effects/camera/PostProcessingAndroid.h"
 
 namespace game {
 

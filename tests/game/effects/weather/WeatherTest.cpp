@@ -1,8 +1,8 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/core/options/Settings.h"
 #include "game/effects/AnimatedEffects.h"
-#include "game/effects/CameraEffects.h"
-#include "game/effects/CameraWaterDrops.h"
+#include "game/effects/camera/CameraEffects.h"
+#include "game/effects/weather/CameraWaterDrops.h"
 #include "tests/support/DrawTest.h"
 #include "tests/support/PlayTest.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/effects/GlowObject.h"
+#include "game/effects/glow/GlowObject.h"
 
 namespace game {
 

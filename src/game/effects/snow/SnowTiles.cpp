@@ -1,4 +1,4 @@
-#include "game/effects/SnowTiles.h"
+#include "game/effects/snow/SnowTiles.h"
 
 #include "engine/geometry/Simplify.h"
 #include "engine/physics/Colliders.h"

@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
-#include "game/effects/SnowDeformation.h"
+#include "game/effects/snow/SnowDeformation.h"
 #include "tests/support/DrawTest.h"
 
 namespace game {

@@ -1,10 +1,10 @@
-#include "game/effects/GlowController.h"
+#include "game/effects/glow/GlowController.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Render.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
-#include "game/effects/GlowObjectCmd.h"
+#include "game/effects/glow/GlowObjectCmd.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "game/effects/GlowController.h"
-#include "game/effects/GlowObjectCmd.h"
+#include "game/effects/glow/GlowController.h"
+#include "game/effects/glow/GlowObjectCmd.h"
 #include "tests/support/DrawTest.h"
 
 namespace game {

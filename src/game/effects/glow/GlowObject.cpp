@@ -1,4 +1,4 @@
-#include "game/effects/GlowObject.h"
+#include "game/effects/glow/GlowObject.h"
 
 #include "engine/input/PointerHover.h"
 #include "engine/render/Renderer.h"

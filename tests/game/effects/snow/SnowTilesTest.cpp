@@ -1,7 +1,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
-#include "game/effects/SnowTiles.h"
+#include "game/effects/snow/SnowTiles.h"
 #include "tests/support/WorldTest.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/effects/CameraWaterDrops.h"
+#include "game/effects/weather/CameraWaterDrops.h"
 
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/player/PlayerBase.h"
