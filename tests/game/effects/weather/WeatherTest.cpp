@@ -1,6 +1,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/core/options/Settings.h"
-#include "game/effects/AnimatedEffects.h"
+#include "game/effects/weather/TropicalWeather.h"
 #include "game/effects/camera/CameraEffects.h"
 #include "game/effects/weather/CameraWaterDrops.h"
 #include "tests/support/DrawTest.h"
