@@ -1,11 +1,10 @@
-#include "game/effects/SceneParameters.h"
+#include "game/effects/lighting/SceneParameters.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/render/Enabled.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
-#include "game/player/PlayerBase.h"
+#include "game/effects/lighting/StringRead.h"
 
 #include <charconv>
 
@@ -70,56 +69,6 @@ Color Blend(Color from, Color to, float t) { return Lerp(from, to, t); }
 } // namespace
 
 ENGINE_REGISTER(SceneParameters);
-ENGINE_REGISTER(ChangeLight);
-ENGINE_REGISTER(LightAnimation);
-
-char StringRead::Read() {
-    const char c = Peek();
-    if (!PastEnd) ++Position;
-    return c;
-}
-
-char StringRead::Peek() const {
-    if (Position < 0 || Position >= std::ssize(Stream)) return '\0';
-    return Stream[static_cast<std::size_t>(Position)];
-}
-
-std::string StringRead::ReadUntil(char Limit) {
-    if (Position < 0 || Position > std::ssize(Stream)) {
-        PastEnd = true;
-        return {};
-    }
-    const std::size_t end = Stream.find(Limit, static_cast<std::size_t>(Position));
-    if (end == std::string::npos) {
-        PastEnd = true;
-        return {};
-    }
-    std::string text = Stream.substr(static_cast<std::size_t>(Position), end - static_cast<std::size_t>(Position));
-    Position = static_cast<int>(end);
-    return text;
-}
-
-void StringRead::Skip(int Count) {
-    if (Count < 0 || Position + static_cast<long long>(Count) > std::ssize(Stream)) {
-        PastEnd = true;
-        Position = static_cast<int>(std::ssize(Stream));
-        return;
-    }
-    Position += Count;
-}
-
-void LightPreset::Register(ClassTable<LightPreset>& table) {
-    table.Field("PresetName", &LightPreset::PresetName);
-    table.Field("LightColor", &LightPreset::LightColor);
-    table.Field("Alpha", &LightPreset::Alpha);
-    table.Field("Direction_3dsmax", &LightPreset::Direction_3dsmax);
-}
-
-void LightAnimationPreset::Register(ClassTable<LightAnimationPreset>& table) {
-    table.Field("PresetName", &LightAnimationPreset::PresetName);
-    table.Field("LightGradient", &LightAnimationPreset::LightGradient);
-    table.Field("Speed", &LightAnimationPreset::Speed);
-}
 
 void SceneParameters::Register(ClassTable<SceneParameters>& table) {
     table.Field("SceneFile", &SceneParameters::SceneFile);
@@ -427,61 +376,6 @@ void SceneParameters::FrameTick() {
         }
         SetAmbient(Blend(Ambient(), animating ? AnimatedColor(AmbAnimColor, AmbAnimSpeed, now, OrigAmbColor) : OrigAmbColor, t));
     }
-}
-
-void ChangeLight::Register(ClassTable<ChangeLight>& table) {
-    table.Base<ObjectBase>();
-    table.Field("MainLight", &ChangeLight::MainLight);
-    table.Field("SubLight", &ChangeLight::SubLight);
-    table.Field("Ambient", &ChangeLight::Ambient);
-    table.Method("OFF", &ChangeLight::OFF);
-}
-
-void ChangeLight::SetParameters(const std::string& main, const std::string& sub, const std::string& ambient) {
-    MainLight = main;
-    SubLight = sub;
-    Ambient = ambient;
-}
-
-void ChangeLight::OFF() {
-    if (SceneParams) SceneParams->LightChange = false;
-}
-
-void ChangeLight::OnStarted() { SceneParams = FindComponent<SceneParameters>(); }
-
-void ChangeLight::OnVolumeStay(Collider& other) {
-    if (!SceneParams || !GetPlayer(other)) return;
-    SceneParams->SetLightPreset(MainLight, SubLight, Ambient);
-    SceneParams->LightChange = true;
-}
-
-void ChangeLight::OnVolumeExit(Collider& other) {
-    if (SceneParams && GetPlayer(other)) SceneParams->LightChange = false;
-}
-
-void LightAnimation::Register(ClassTable<LightAnimation>& table) {
-    table.Base<ObjectBase>();
-    table.Field("MainLight", &LightAnimation::MainLight);
-    table.Field("SubLight", &LightAnimation::SubLight);
-    table.Field("Ambient", &LightAnimation::Ambient);
-}
-
-void LightAnimation::SetParameters(const std::string& main, const std::string& sub, const std::string& ambient) {
-    MainLight = main;
-    SubLight = sub;
-    Ambient = ambient;
-}
-
-void LightAnimation::OnStarted() { SceneParams = FindComponent<SceneParameters>(); }
-
-void LightAnimation::OnVolumeStay(Collider& other) {
-    if (!SceneParams || !GetPlayer(other)) return;
-    SceneParams->SetLightAnimationPreset(MainLight, SubLight, Ambient);
-    SceneParams->LightAnimationChange = true;
-}
-
-void LightAnimation::OnVolumeExit(Collider& other) {
-    if (SceneParams && GetPlayer(other)) SceneParams->LightAnimationChange = false;
 }
 
 } // namespace game

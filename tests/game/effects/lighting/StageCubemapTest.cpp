@@ -2,7 +2,7 @@
 #include "engine/render/CubeTexture.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/effects/SceneParameters.h"
+#include "game/effects/lighting/SceneParameters.h"
 #include "tests/support/DrawTest.h"
 
 namespace game {

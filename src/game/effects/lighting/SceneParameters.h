@@ -4,49 +4,9 @@
 #include "engine/render/CubeTexture.h"
 #include "engine/render/Light.h"
 #include "game/Engine.h"
-#include "game/objects/ObjectBase.h"
+#include "game/effects/lighting/LightPresets.h"
 
 namespace game {
-
-/// Reads a text character by character. Nothing reads past its end: a read there gives 0 and marks the reader.
-class StringRead {
-public:
-    explicit StringRead(std::string_view text) : Stream(text) {}
-
-    char Read();
-    char Peek() const;
-    /// The characters up to, not including, the first `Limit`, where the reader stops. Empty and marked when there is
-    /// no such character.
-    std::string ReadUntil(char Limit);
-    void Skip(int Count);
-
-    /// Whether a read or skip went past the end.
-    bool Overran() const { return PastEnd; }
-    int Position = 0;
-
-private:
-    std::string Stream;
-    bool PastEnd = false;
-};
-
-/// A look for a light or for the ambient colour, by name.
-struct LightPreset {
-    std::string PresetName;
-    Color LightColor;
-    float Alpha = 0;          ///< the light's intensity, or the multiplier of the ambient colour
-    Vector3 Direction_3dsmax; ///< where the light stands, in the modelling tool's frame; zero keeps its direction
-
-    static void Register(ClassTable<LightPreset>& table);
-};
-
-/// Colours that a light or the ambient colour runs through, once every `Speed` seconds.
-struct LightAnimationPreset {
-    std::string PresetName;
-    Gradient LightGradient;
-    float Speed = 1;
-
-    static void Register(ClassTable<LightAnimationPreset>& table);
-};
 
 /// A stage's lighting: the sun ("Directional light"), the fill ("Secondary light") and the ambient colour, which light
 /// volumes blend toward named presets while the player stands in them.
@@ -117,36 +77,6 @@ private:
     float OrigMainInt = 0, OrigSubInt = 0;
     Vector3 OrigMainDir, OrigSubDir;
     Color OrigAmbGround; ///< the shade of what faces down, which follows the ambient colour
-};
-
-/// While the player stands inside, the stage's lights blend toward the named presets; empty names are the starting
-/// looks.
-class ChangeLight : public ObjectBase {
-public:
-    std::string MainLight, SubLight, Ambient;
-    Ref<SceneParameters> SceneParams;
-
-    void SetParameters(const std::string& main, const std::string& sub, const std::string& ambient);
-    void OFF();
-
-    void OnStarted() override;
-    void OnVolumeStay(Collider& other) override;
-    void OnVolumeExit(Collider& other) override;
-    static void Register(ClassTable<ChangeLight>& table);
-};
-
-/// While the player stands inside, the stage's lights run through the named animations.
-class LightAnimation : public ObjectBase {
-public:
-    std::string MainLight, SubLight, Ambient;
-    Ref<SceneParameters> SceneParams;
-
-    void SetParameters(const std::string& main, const std::string& sub, const std::string& ambient);
-
-    void OnStarted() override;
-    void OnVolumeStay(Collider& other) override;
-    void OnVolumeExit(Collider& other) override;
-    static void Register(ClassTable<LightAnimation>& table);
 };
 
 } // namespace game

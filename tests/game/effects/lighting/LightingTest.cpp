@@ -1,6 +1,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
-#include "game/effects/SceneParameters.h"
+#include "game/effects/lighting/SceneParameters.h"
+#include "game/effects/lighting/StringRead.h"
 #include "tests/support/DrawTest.h"
 
 namespace game {
