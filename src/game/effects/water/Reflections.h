@@ -5,8 +5,6 @@
 #include "engine/render/RenderTexture.h"
 #include "game/Engine.h"
 
-// The effects that the options switch in a scene: planar reflections, the speed blur and glowing outlines.
-
 namespace engine {
 class Renderer;
 }
@@ -97,50 +95,6 @@ public:
 private:
     Ref<ReflectionArea> PickedArea;
     List<Asset<Material>> PickedSurfaces; ///< those of its materials that can show a reflection
-};
-
-/// Streaks the camera's picture toward its centre.
-class RadialBlur : public Component {
-public:
-    Name rbShader = "RadialBlur";
-    int Samples = 16;
-    float EffectAmount = 2;
-    float Radius = 0;
-
-    void OnStarted() override;
-    void OnImageRendered(RenderTexture& source, RenderTexture& destination) override;
-    static void Register(ClassTable<RadialBlur>& table);
-
-private:
-    std::optional<Material> RBMaterial;
-};
-
-/// A camera that draws only what glows, flat in its outline colour, and keeps a blurred copy of it.
-class GlowPrePass : public Component {
-public:
-    static inline std::shared_ptr<RenderTexture> PrePass, Blurred;
-
-    void OnEnabled() override;
-    /// Keeps the lens of the camera above, whose picture the glow must match.
-    void LateFrameTick() override;
-    void OnImageRendered(RenderTexture& source, RenderTexture& destination) override;
-    static void Register(ClassTable<GlowPrePass>&) {}
-
-private:
-    std::optional<Material> _blurMat;
-};
-
-/// Lays the glow around the glowing things over the main camera's picture.
-class GlowComposite : public Component {
-public:
-    float Intensity = 2;
-
-    void OnEnabled() override;
-    void OnImageRendered(RenderTexture& source, RenderTexture& destination) override;
-    static void Register(ClassTable<GlowComposite>& table);
-
-private:
-    std::optional<Material> _compositeMat;
 };
 
 /// What a surface shows where there is no reflection to show: nothing.

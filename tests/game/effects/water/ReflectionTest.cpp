@@ -3,7 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PassTimes.h"
 #include "game/core/options/Settings.h"
-#include "game/effects/OptionalEffects.h"
+#include "game/effects/water/Reflections.h"
 #include "tests/support/DrawTest.h"
 
 namespace game {
