@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Material.h"
 #include "game/Engine.h"
+#include "game/effects/camera/LensOverlay.h"
 
 namespace engine {
 class AudioListener;
@@ -13,16 +13,6 @@ namespace game {
 class CameraTornadoFire;
 class CameraWaterDrops;
 class PlayerCamera;
-
-/// A picture laid over the camera's: water or heat shimmer, as strong as its "_Intensity". It draws only while that
-/// is above 0.
-class LensOverlay : public Component {
-public:
-    Asset<engine::Material> Material; ///< a full-screen shader of "shaders/Lens"
-
-    void OnImageRendered(RenderTexture& source, RenderTexture& destination) override;
-    static void Register(ClassTable<LensOverlay>& table);
-};
 
 /// The lens effects of the stage's camera.
 class CameraEffects : public Component {
@@ -48,28 +38,6 @@ public:
 
 private:
     float BaseExposure = 1, BaseContrast = 1;
-};
-
-/// Smoke that drifts over the picture in three layers.
-class SplashSmoke : public Component {
-public:
-    Asset<engine::Material> material;
-    Vector2 offsetA, offsetB, offsetC, dirA, dirB, dirC, dirSlerpA, dirSlerpB, dirSlerpC;
-
-    void UpdateDirectionA();
-    void UpdateDirectionB();
-    void UpdateDirectionC();
-    void OnStarted() override;
-    void FrameTick() override;
-    void OnImageRendered(RenderTexture& source, RenderTexture& destination) override;
-    static void Register(ClassTable<SplashSmoke>& table);
-};
-
-/// Switches the main camera's splash smoke by the option for lens effects.
-class Decalog : public Component {
-public:
-    void OnStarted() override;
-    static void Register(ClassTable<Decalog>&) {}
 };
 
 } // namespace game
