@@ -78,6 +78,16 @@ public:
         Auto.Follow(ridge, 500, 922);
     }
 
+    /// Over the plateau of vents, by the rail above them or between them, past the guard post and along the chain of
+    /// fliers, to the causeway's gate.
+    void CrossThePlateau(bool byTheRail) {
+        const Track ridge = Pilot::TrackAt("Stages/Volcano/Tracks/Ascent");
+        Auto.Follow(ridge, 922, 978).Fight(OnRidge(991, {1.5f, 0, 0}), 12).Follow(ridge, 996, 1002);
+        Auto.Follow(ridge, 1002, 1100, byTheRail ? -3.8f : 3.8f).Follow(ridge, 1100, 1138);
+        Auto.Fight(OnRidge(1152), 18).Follow(ridge, 1160, 1250).HomingChain(3, OnRidge(1276, {0, 2.6f, 0}));
+        Auto.Land(OnRidge(1282)).Follow(ridge, 1282, 1424);
+    }
+
     /// The causeway of the caldera, past its braziers and down the meteor slope to the goal.
     void CrossTheCauseway() {
         Auto.RunTo({0, 0, 16}).HomingChain(1, {0, 0, 30}).Land({0, 0, 34});
@@ -104,7 +114,7 @@ TEST_F(CinderHollow, TheRunFromTheRidgeToTheCalderaEarnsRankSAndTheMedal) {
     ASSERT_TRUE(Auto.Outcome());
     ExpectTheRidgeDoneItsWork(bridges);
     EXPECT_GE(MeteorsSeen, 3); // they come at the runner in sight, not from behind the camera
-    Auto.Follow(Pilot::TrackAt("Stages/Volcano/Tracks/Ascent"), 922, 944);
+    CrossThePlateau(true);
     ASSERT_TRUE(RunUntilStage("ypd_b_vk"));
     MeteorsSeen = 0;
     CrossTheCauseway();
@@ -117,13 +127,13 @@ TEST_F(CinderHollow, TheRunFromTheRidgeToTheCalderaEarnsRankSAndTheMedal) {
     SaveAndReplay("ypd_a_vk", "ypd_a_vk");
 }
 
-TEST_F(CinderHollow, TheLowLinesUnderTheRailAndTheShelfLeadOnToo) {
+TEST_F(CinderHollow, TheLowLinesUnderTheRailsAndTheShelfLeadOnToo) {
     ASSERT_TRUE(BeginIn("ypd_a_vk"));
     const std::vector<Ref<InclinedBridge>> bridges = FindComponents<InclinedBridge>();
     ClimbTheRidgeLow();
     ASSERT_TRUE(Auto.Outcome());
     ExpectTheRidgeDoneItsWork(bridges);
-    Auto.Follow(Pilot::TrackAt("Stages/Volcano/Tracks/Ascent"), 922, 944);
+    CrossThePlateau(false);
     ASSERT_TRUE(RunUntilStage("ypd_b_vk"));
     EXPECT_TRUE(TakeErrors().empty());
 }

@@ -52,10 +52,24 @@ public:
         Auto.Follow(halls, 864, 880).HomingChain(3, OnIntake(906, {0, 2.6f, 0})).Land(OnIntake(912)).Follow(halls, 912, 1008);
     }
 
-    /// The deck of the works, past its pools, panels, magnets and gaps, to the goal.
+    /// Over the outfall deck, by its pipe rail or past the guards below it, to the gate of the works' deck.
+    void RunTheOutfall(bool byTheRail) {
+        const Track halls = Intake();
+        Auto.Follow(halls, 1008, 1040);
+        if (byTheRail) Auto.Follow(halls, 1040, 1152, -3.4f);
+        else Auto.Follow(halls, 1040, 1094, -2.5f).Fight(OnIntake(1105, {1.5f, 0, 0}), 14).Follow(halls, 1116, 1152);
+        Auto.Follow(halls, 1152, 1162).Fight(OnIntake(1172, {-1.5f, 0, 0}), 10).Follow(halls, 1176, 1240);
+        Auto.HomingChain(3, OnIntake(1266, {0, 2.6f, 0})).Land(OnIntake(1272)).Follow(halls, 1272, 1410);
+    }
+
+    /// The deck of the works: through the gaps of the panels that rise ahead, over the gap, onto the balance ball and
+    /// down the stretch between the thorns on it, over the second gap to the goal.
     void RunTheWorks() {
-        Auto.RunTo({0, 0, 92}).RunTo({0, 0, 200}).RunTo({0, 0, 266}).RunUntilState({0, 0, 300}, "Ground");
-        Auto.RunTo({-2, 0, 340}).RunTo({0, 0, 520}).RunTo({0, 0, 576}).RunUntilState({0, 0, 610}, "Ground");
+        Auto.RunThrough({{6, 0, 84}, {6, 0, 96}, {-6, 0, 104}, {-6, 0, 114}, {6, 0, 122}, {6, 0, 132}, {-6, 0, 140}, {-6, 0, 150}});
+        Auto.RunTo({0, 0, 200}).RunTo({0, 0, 266}).RunUntilState({0, 0, 300}, "Ground").RunTo({0, 0, 306});
+        Auto.Jump(0.7f).Land({0, 2.4f, 318}).Await("Balancer").RunThrough({{1.5f, 0, 356}, {-1.5f, 0, 374}, {0, 0, 420}});
+        Auto.Tap("Button A").Await("Jump").Land({0, 0, 436});
+        Auto.RunTo({0, 0, 520}).RunTo({0, 0, 576}).RunUntilState({0, 0, 610}, "Ground");
         Auto.RunTo({0, 0, 700}).RunUntilState({0, 0, 770}, "Result");
     }
 
@@ -91,7 +105,7 @@ TEST_F(IntakeHalls, TheRunFromTheHallsToTheDeckEarnsRankSAndTheMedal) {
     }
     EXPECT_FALSE(FindObject("common_laser68")->GetComponent<Common_Laser>()->IsTurnedOn);
     EXPECT_LT(Distance(pemmo->Position(), Player().Position()), PlaythroughTest::FollowerWatch::Near);
-    Auto.Follow(Intake(), 1008, 1024);
+    RunTheOutfall(true);
     ASSERT_TRUE(RunUntilStage("uxe_b_vk"));
     RunTheWorks();
     ASSERT_TRUE(Auto.Outcome());
@@ -108,6 +122,8 @@ TEST_F(IntakeHalls, TheLowLinesOfTheDecksLeadOnToo) {
     ASSERT_TRUE(Auto.Outcome());
     RunTheLocks();
     RunTheLastGates();
+    RunTheOutfall(false);
+    ASSERT_TRUE(RunUntilStage("uxe_b_vk"));
     ASSERT_TRUE(Auto.Outcome());
     EXPECT_TRUE(TakeErrors().empty());
 }

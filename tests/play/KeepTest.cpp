@@ -76,7 +76,28 @@ public:
     void ClimbToTheKeep() {
         const Track walls = KeepTrack("Battlements");
         Auto.Follow(walls, 680, 734).HomingChain(4, On(walls, 760)).Fight(On(walls, 752), 16).Follow(walls, 760, 784).Follow(walls, 784, 898, 2.8f);
-        Auto.Follow(walls, 898, 980);
+        Auto.Follow(walls, 898, 1000);
+    }
+
+    /// Along the keep's walls: through the squad where they turn, by the rail over the guards beyond, across the breach
+    /// by homing on its guards, and over the gaps in the walk, jump by jump, to the keep's door.
+    void RunTheKeepWalls() {
+        const Track walls = KeepTrack("Battlements");
+        Auto.Follow(walls, 1000, 1012).HomingChain(4, On(walls, 1038)).Fight(On(walls, 1030), 16).Follow(walls, 1038, 1058);
+        Auto.Follow(walls, 1058, 1176, -2.8f);
+        Auto.Follow(walls, 1176, 1178).HomingChain(3, On(walls, 1210)).Land(On(walls, 1212)).Follow(walls, 1212, 1228);
+        Auto.JumpTo(On(walls, 1243)).Follow(walls, 1243, 1250).JumpTo(On(walls, 1265)).Follow(walls, 1265, 1380);
+    }
+
+    /// The keep's walls again, among the guards below the rail, across the breach by its rail, and over the gaps on the
+    /// wall walk that a spring reaches.
+    void RunTheKeepWallsLow() {
+        const Track walls = KeepTrack("Battlements");
+        Auto.Follow(walls, 1000, 1012).HomingChain(4, On(walls, 1038)).Fight(On(walls, 1030), 16).Follow(walls, 1038, 1080);
+        Auto.Fight(On(walls, 1104), 16);
+        Auto.Fight(On(walls, 1136), 10).Follow(walls, 1146, 1164).Follow(walls, 1164, 1212, 2.8f).Follow(walls, 1212, 1214, 3);
+        Auto.RunUntilState(On(walls, 1216, {3, 0, 0}), "Spring").Land(On(walls, 1237, {6.8f, 8.6f, 0}));
+        Auto.Follow(walls, 1237, 1288, 6.8f).Follow(walls, 1296, 1380);
     }
 
     /// Down the cliff road and over the viaducts at full speed, round the fallen masonry and along the dash trail.
@@ -102,7 +123,8 @@ public:
         Auto.Follow(walls, 1196, 1280);
     }
 
-    /// The chapel yard again, over the cloister on its gallery, and up onto the terrace by a high jump beside the stairs.
+    /// The chapel yard again, over the cloister on its gallery, up onto the terrace by a high jump beside the stairs, and
+    /// over the garth by its rails and its ledge.
     void CrossTheChapelYardHigh() {
         const Track yard = KeepTrack("Chapel");
         Auto.Follow(yard, 2, 14).HomingChain(2, {0, 0, 40}).Follow(yard, 40, 68).Follow(yard, 68, 77, 6);
@@ -111,21 +133,41 @@ public:
         for (const float z : {244.0f, 252.5f, 261.0f, 269.5f, 278.0f}) Auto.JumpTo({0, 3, z});
         Auto.Follow(yard, 284, 306).Fight({2, 3, 318}, 12).Follow(yard, 318, 362);
         DescendToTheLowerWard();
+        CrossTheGarthHigh();
     }
 
     /// Through the postern, down the rail over the drop, and past the guards of the lower ward.
     void DescendToTheLowerWard() {
         const Track yard = KeepTrack("Chapel");
-        Auto.Follow(yard, 362, 476).RunTo({-5, -5, 490}).Fight({0, -5, 526}, 16).Follow(yard, 532, 570);
+        Auto.Follow(yard, 362, 476).RunTo({-5, -5, 490}).Fight({0, -5, 526}, 16);
     }
 
-    /// The battlements again, up the ramp past the guard and along the walk under the tower walk.
+    /// Over the pit of the garth from pillar to pillar, through its guards, and across its chasm by homing on the guards
+    /// that hover over it.
+    void CrossTheGarth() {
+        const Track yard = KeepTrack("Chapel");
+        Auto.Follow(yard, 532, 563);
+        for (const float z : {572.0f, 582.0f, 592.0f, 602.0f, 612.0f, 624.0f}) Auto.JumpTo({0, -5, z});
+        Auto.Follow(yard, 624, 644).Fight({0, -5, 662}, 14).Fight({0, -5, 696}, 10).Follow(yard, 704, 726);
+        Auto.HomingChain(3, {0, -5, 770}).Land({0, -5, 772}).Follow(yard, 772, 840);
+    }
+
+    /// The garth again, along the rail by the pit, over its guards on the ledge, and across its chasm by the rail.
+    void CrossTheGarthHigh() {
+        const Track yard = KeepTrack("Chapel");
+        Auto.Follow(yard, 532, 628, 8).Follow(yard, 628, 632, -6).RunUntilState({-6, -5, 636}, "Spring");
+        Auto.Land({-8, 0, 650}).Follow(yard, 650, 776, -8).Follow(yard, 776, 840);
+    }
+
+    /// The battlements again, up the ramp past the guard and along the walk under the tower walk, and the keep's walls
+    /// by their low ways.
     void RunTheBattlementsLow() {
         const Track walls = KeepTrack("Battlements");
         Auto.Follow(walls, 2, 118).Fight(On(walls, 138), 16).Follow(walls, 146, 250).Fight(On(walls, 262), 12);
         Auto.Follow(walls, 270, 372).Fight(On(walls, 386), 12).Follow(walls, 392, 566).Fight(On(walls, 584, {0, 2.4f, 0}), 12);
         Auto.Follow(walls, 590, 680);
         ClimbToTheKeep();
+        RunTheKeepWallsLow();
     }
 
     static void ExpectOpened(std::initializer_list<std::string_view> doors) {
@@ -158,6 +200,7 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     for (const Ref<PhysicsPath>& slab : FindComponents<PhysicsPath>()) EXPECT_EQ(slab->Progress, 1);
     ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door04"});
     DescendToTheLowerWard();
+    CrossTheGarth();
 
     ASSERT_TRUE(RunUntilStage("mjb_b_vk"));
     std::vector<std::pair<Ref<PhysicsObj>, Vector3>> crates;
@@ -180,6 +223,7 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door03", "mjb_door04", "mjb_door05"});
     EXPECT_TRUE(FindComponent<InclinedBridge>()->FirstCollapse);
     ClimbToTheKeep();
+    RunTheKeepWalls();
 
     ASSERT_TRUE(RunUntilStage("mjb_c_vk"));
     RaceDownToTheValley();

@@ -85,7 +85,7 @@ private:
     /// One frame of jumping at a target and homing on it.
     void Attack(Vector3 toward, bool mayJump);
 
-    bool IsOnFoot() const { return Game.State().IsAnyOf("Ground", "Grinding", "Path", "Board"); }
+    bool IsOnFoot() const { return Game.State().IsAnyOf("Ground", "Grinding", "Path", "Board", "Balancer"); }
     Vector3 Position() const { return Game.Player().Position(); }
     float LevelDistanceTo(Vector3 place) const { return Length((place - Position()).WithY(0)); }
     std::string Whereabouts() const;

@@ -29,14 +29,25 @@ public:
         Auto.Await([&] { return Velocity().y > 5; }).Land({0, 10, 322});
     }
 
-    Vector3 At(float distance, float side = 0, float up = 0) const {
-        const Pose pose = Trail.At(distance);
+    /// On the trail beyond the first section's plateau.
+    void RunTheWood() {
+        Auto.RunTo({0, 10, 372}).Follow(Wood, 0, 355);
+        CrossTheBalance(382, Wood);
+        Auto.Follow(Wood, 398, 910).RunUntil(At(924, 1.5f, 0, Wood), [&] { return IsInLotus(); });
+        Auto.Await([&] { return Velocity().y > 5; }).Land(At(940, 0, 0, Wood)).Follow(Wood, 940, 1136);
+    }
+
+    Vector3 At(float distance, float side = 0, float up = 0) const { return At(distance, side, up, Trail); }
+    static Vector3 At(float distance, float side, float up, const Track& track) {
+        const Pose pose = track.At(distance);
         return pose * Vector3{side, up, 0};
     }
 
     /// Two pans over a gap, 10 apart.
-    void CrossTheBalance(float middle) {
-        Auto.Follow(Trail, middle - 30, middle - 14).JumpTo(At(middle - 5)).JumpTo(At(middle + 5)).JumpTo(At(middle + 16));
+    void CrossTheBalance(float middle) { CrossTheBalance(middle, Trail); }
+    void CrossTheBalance(float middle, const Track& track) {
+        Auto.Follow(track, middle - 30, middle - 14).JumpTo(At(middle - 5, 0, 0, track)).JumpTo(At(middle + 5, 0, 0, track));
+        Auto.JumpTo(At(middle + 16, 0, 0, track));
     }
 
     /// Section B by its low ways, fighting nothing that it need not.
@@ -53,6 +64,7 @@ public:
         Auto.RunUntilState(At(1890), "Result");
     }
 
+    const Track Wood = Pilot::TrackAt("Stages/Jungle/Tracks/Wood");
     const Track Trail = Pilot::TrackAt("Stages/Jungle/Tracks/Ravine");
     Pilot Auto{*this};
 };
@@ -60,7 +72,7 @@ public:
 TEST_F(Wilds, TheRunFromTheFirstSectionThroughTheSecondEarnsRankSAndTheMedal) {
     ASSERT_TRUE(BeginIn("zlw_a_vk"));
     ClimbTheCliffs();
-    Auto.RunTo({0, 10, 372});
+    RunTheWood();
     ASSERT_TRUE(Auto.Outcome());
     ASSERT_TRUE(RunUntilStage("zlw_b_vk"));
     RunTheTrail();

@@ -4,13 +4,12 @@
 #include "engine/render/Render.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "game/effects/glow/GlowBlur.h"
 #include "game/effects/glow/GlowObjectCmd.h"
 
 namespace game {
 namespace {
 
-constexpr int BlurSteps = 4;
-constexpr float BlurTexels = 1.5f; ///< how far each half of a blur step reaches
 const Name PrePassName = "_GlowPrePassTex", BlurredName = "_GlowBlurredTex";
 
 } // namespace
@@ -70,16 +69,8 @@ void GlowController::OnImageRendered(RenderTexture& source, RenderTexture& desti
     const TemporaryTexture prePass(source.Size(), TargetFormat::ColorAndDepth, 24);
     Render(*Buffer, *prePass);
 
-    const TemporaryTexture blurred(source.Size() / 2);
-    blurred->Clear(Color::Clear);
-    Blit(*prePass, *blurred);
-    const Vector2 texels = blurred->Size().AsVector();
-    BlurMat->SetVector("_BlurSize", {BlurTexels / texels.x, BlurTexels / texels.y});
-    for (int step = 0; step < BlurSteps; ++step) {
-        const TemporaryTexture across(blurred->Size()); // "_TempTex0"
-        Blit(*blurred, *across, *BlurMat, 0);
-        Blit(*across, *blurred, *BlurMat, 1);
-    }
+    const TemporaryTexture blurred(GlowBlurSize(source.Size()));
+    BlurGlow(*prePass, *blurred, *BlurMat);
 
     CompositeMat->SetTexture(PrePassName, prePass.AsAsset());
     CompositeMat->SetTexture(BlurredName, blurred.AsAsset());

@@ -14,7 +14,7 @@ class GlowObjectCmd;
 
 /// On a camera: the glow of the objects that have signed on, laid round them on its picture. Each frame it draws
 /// their renderers alone, each in its object's "_GlowColor", into "_GlowPrePassTex" (the buffer "Glowing Objects
-/// Buffer"), blurs a copy of half the size into "_GlowBlurredTex" four times, and adds that round the shapes. It
+/// Buffer"), blurs a copy of a quarter of the size into "_GlowBlurredTex", and adds that round the shapes. It
 /// switches itself on when the first object signs on, and off when the last has gone.
 class GlowController : public Component {
 public:

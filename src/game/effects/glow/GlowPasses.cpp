@@ -1,37 +1,35 @@
 #include "game/effects/glow/GlowPasses.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Render.h"
 #include "engine/render/Texture.h"
+#include "game/effects/glow/GlowBlur.h"
 #include "game/effects/water/Reflections.h"
 
 namespace game {
-namespace {
-
-constexpr int BlurSteps = 4;
-constexpr float BlurTexels = 1.5f;
-
-} // namespace
 
 ENGINE_REGISTER(GlowPrePass);
 ENGINE_REGISTER(GlowComposite);
 
 void GlowPrePass::OnEnabled() {
-    const PixelSize screen = Service<Screen>().Size();
-    PrePass = std::make_shared<RenderTexture>(screen, TargetFormat::ColorAndDepth, 24);
-    Blurred = std::make_shared<RenderTexture>(screen / 2, TargetFormat::Color);
+    _blurMat.emplace("Hidden/Blur");
+    Resize(Service<Screen>().Size());
     if (const auto camera = GetComponent<Camera>()) {
-        camera->Target = PrePass;
-        // Everything is drawn, what does not glow in black, so that nearer things hide what glows behind them.
+        // The composite draws it, after the scene.
+        camera->SetEnabled(false);
+        _farClip = camera->FarClip;
         camera->Replacement = std::make_shared<Material>("Hidden/GlowReplace");
         camera->Replacement->SetColor("_GlowOutline", Color::Clear);
         camera->ReplacementTag = {};
     }
+}
+
+void GlowPrePass::Resize(PixelSize size) {
+    PrePass = std::make_shared<RenderTexture>(size, TargetFormat::ColorAndDepth, 24);
+    Blurred = std::make_shared<RenderTexture>(GlowBlurSize(size), TargetFormat::Color);
     ShaderGlobals& globals = Service<ShaderGlobals>();
     globals.SetTexture("_GlowPrePassTex", {std::shared_ptr<Texture>(PrePass)});
     globals.SetTexture("_GlowBlurredTex", {std::shared_ptr<Texture>(Blurred)});
-    _blurMat.emplace("Hidden/Blur");
-    const Vector2 size = Blurred->Size().AsVector();
-    _blurMat->SetVector("_BlurSize", {BlurTexels / size.x, BlurTexels / size.y});
 }
 
 void GlowPrePass::LateFrameTick() {
@@ -41,18 +39,33 @@ void GlowPrePass::LateFrameTick() {
     if (!camera || !main) return;
     camera->FieldOfView = main->FieldOfView;
     camera->NearClip = main->NearClip;
+    camera->FarClip = main->FarClip;
 }
 
-void GlowPrePass::OnImageRendered(RenderTexture& source, RenderTexture& destination) {
-    Blit(source, destination);
-    if (!Blurred || !_blurMat) return;
-    Blurred->Clear(Color::Clear);
-    Blit(source, *Blurred);
-    for (int step = 0; step < BlurSteps; ++step) {
-        const TemporaryTexture across(Blurred->Size());
-        Blit(*Blurred, *across, *_blurMat, 0);
-        Blit(*across, *Blurred, *_blurMat, 1);
+// Against the scene's depth, only the few glowing surfaces are drawn, in place of the whole scene once more. Their
+// depth is nudged toward the eye in the shader, so that each passes where the scene drew the same surface.
+void GlowPrePass::Draw(RenderTexture& scene) {
+    static const Name outline = "_GlowOutline";
+    const auto camera = GetComponent<Camera>();
+    if (!camera || !_blurMat) return;
+    if (!PrePass || PrePass->Size() != scene.Size()) Resize(scene.Size());
+    const bool hasDepth = scene.Format() == TargetFormat::ColorAndDepth;
+    const float farClip = camera->FarClip;
+    if (hasDepth) {
+        PrePass->Clear(Color::Clear);
+        PrePass->CopyDepthFrom(scene);
+        camera->Clear = ClearMode::Nothing;
+        camera->DrawsOnlyWith = outline;
+    } else {
+        camera->Clear = ClearMode::Color;
+        camera->Background = Color::Clear;
+        camera->DrawsOnlyWith = {};
+        camera->FarClip = _farClip;
     }
+    Render(*camera, *PrePass);
+    camera->FarClip = farClip;
+
+    BlurGlow(*PrePass, *Blurred, *_blurMat);
 }
 
 void GlowComposite::Register(ClassTable<GlowComposite>& table) { table.Field("Intensity", &GlowComposite::Intensity); }
@@ -62,7 +75,9 @@ void GlowComposite::OnEnabled() { _compositeMat.emplace("Hidden/GlowComposite");
 // Without a pre-pass there is no glow to lay on: the shader reads black.
 void GlowComposite::OnImageRendered(RenderTexture& source, RenderTexture& destination) {
     if (!_compositeMat) _compositeMat.emplace("Hidden/GlowComposite");
-    const bool hasPrePass = GlowPrePass::PrePass && FindComponent<GlowPrePass>();
+    const Ref<GlowPrePass> prePass = FindComponent<GlowPrePass>();
+    if (prePass) prePass->Draw(source);
+    const bool hasPrePass = GlowPrePass::PrePass && prePass;
     _compositeMat->SetTexture("_GlowPrePassTex", hasPrePass
                                                      ? Asset<Texture>{std::shared_ptr<Texture>(GlowPrePass::PrePass)}
                                                      : NoReflection());

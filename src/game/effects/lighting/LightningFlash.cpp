@@ -10,7 +10,8 @@
 namespace game {
 namespace {
 
-constexpr float FlashFade = 10; ///< per second, back from a flash
+constexpr float FlashFade = 10;   ///< per second, back from a flash
+constexpr float FlashEnd = 1e-3f; ///< the share of a flash below which the light is left at rest
 
 template <class T> const T* RandomEntry(const List<T>& list) {
     return list.empty() ? nullptr : &list[static_cast<std::size_t>(Random().Range(0, static_cast<int>(list.size())))];
@@ -47,7 +48,8 @@ void LightningFlash::FrameTick() {
         if (Renderer) {
             Renderer->Properties().SetColor(tint, FlashColor);
             if (const float* intensity = RandomEntry(LightningIntensities); intensity && DirectionalLight) {
-                DirectionalLight->Intensity = *intensity;
+                Peak = *intensity;
+                Flash = 1;
             }
         }
         if (const float* interval = RandomEntry(ExecTimes)) LoopTime = *interval;
@@ -58,7 +60,10 @@ void LightningFlash::FrameTick() {
     if (!Renderer) return;
     const float t = Clamp01(DeltaTime() * FlashFade);
     Renderer->Properties().SetColor(tint, Lerp(Renderer->Properties().GetColor(tint), NormalColor, t));
-    if (DirectionalLight) DirectionalLight->Intensity = Lerp(DirectionalLight->Intensity, StartLightInt, t);
+    if (!DirectionalLight || Flash <= 0) return;
+    if (DirectionalLight->Intensity != Written) StartLightInt = DirectionalLight->Intensity;
+    Written = DirectionalLight->Intensity = Flash > FlashEnd ? Lerp(StartLightInt, Peak, Flash) : StartLightInt;
+    Flash = Flash > FlashEnd ? Flash * (1 - t) : 0;
 }
 
 } // namespace game

@@ -29,6 +29,9 @@ public:
 
 private:
     float StartLightInt = 1, LastTime = 0;
+    /// The flash fades from `Peak` back to the light's resting intensity, which another component (the weather) may
+    /// set each frame: what the light holds that this did not write is taken as the new rest.
+    float Peak = 0, Flash = 0, Written = 0;
 };
 
 } // namespace game

@@ -1,3 +1,4 @@
+#include "engine/render/Light.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/core/options/Settings.h"
 #include "game/effects/weather/TropicalWeather.h"
@@ -61,6 +62,33 @@ TEST_F(WeatherSkyTest, TheRainySkyFadesInWithTheRainAndTheSunnyOneOut) {
     EXPECT_GT(turning.r, 0.2f);
     RunSeconds(2.5f);
     EXPECT_THAT(Picture().At(ScreenSize.Width / 2, ScreenSize.Height / 2), IsColor({0, 0, 1}, 0.05f)) << "rain";
+}
+
+// The weather sets the sun's intensity every frame; a flash of lightning must still light the stage for a moment,
+// and then fade back to whatever the weather holds.
+TEST_F(WeatherSkyTest, LightningOutshinesTheWeatherThatSetsTheSunEachFrame) {
+    LoadObjects(R"([
+        {"name": "Directional light", "components": [{"type": "Light", "Type": "Directional"}]},
+        {"name": "Storm", "components": [{"type": "MeshRenderer", "Mesh": {"shape": "quad"},
+          "Material": {"Shader": "Unlit", "Blend": "Alpha"}}]},
+        {"name": "Weather", "components": [
+          {"type": "TropicalWeather", "DirLightInt": 0.5, "SunnySwitchTime": [0, 0], "RainSwitchTime": [1000, 1000]},
+          {"type": "LightningFlash", "Renderer": "Storm", "LightningIntensities": [3], "LoopTime": 5,
+           "ExecTimes": [1000]}]}])");
+    const Ref<Light> sun = FindObject("Directional light")->GetComponent<Light>();
+    RunSeconds(4.9f);
+    ASSERT_NEAR(sun->Intensity, 0.5f, 0.01f) << "the rain's light";
+    float brightest = 0;
+    int bright = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        brightest = Max(brightest, sun->Intensity);
+        bright += sun->Intensity > 1;
+    }
+    EXPECT_NEAR(brightest, 3, 0.2f);
+    EXPECT_GE(bright, 4) << "frames that the flash lights";
+    RunSeconds(1);
+    EXPECT_NEAR(sun->Intensity, 0.5f, 0.01f) << "back to the rain's light";
 }
 
 } // namespace
