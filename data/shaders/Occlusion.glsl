@@ -20,8 +20,12 @@ const int Pairs = 2;
 #endif
 
 #if PASS == 0
+// The depth that the rasteriser stores steps a little from row to row on a floor seen aslant, which reads as a
+// slight crease at each step: shallower ones than this share of the distance shade nothing.
+const float CreaseFloor = 0.02;
+
 void main() {
-    float raw = RawDepth(Uv);
+    float raw = texelFetch(_DepthTex, DepthTexel(Uv), 0).r;
     if (raw >= 0.9999) {
         Result = vec4(1.0);
         return;
@@ -33,14 +37,19 @@ void main() {
     float turn = 6.2832 * fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584))));
     float reach = min(_Radius / (distance * 2.0 * _DepthParams.w), 0.06);
     vec2 aspect = vec2(_DepthParams.w / _DepthParams.z, 1.0);
+    // The pairs are read whole texels either side of the pixel's own texel: points that each snapped to their own
+    // texel would stand unevenly about it, and a floor seen aslant would shade in bands.
+    ivec2 size = textureSize(_DepthTex, 0), centre = DepthTexel(Uv);
     float hidden = 0.0;
     for (int i = 0; i < Pairs; ++i) {
         float angle = turn + float(i) * 3.1416 / float(Pairs);
         vec2 offset = vec2(cos(angle), sin(angle)) * aspect * reach * (0.35 + 0.65 * float(i + 1) / float(Pairs));
-        float a = ViewDistance(RawDepth(Uv + offset)), b = ViewDistance(RawDepth(Uv - offset));
+        ivec2 apart = ivec2(round(offset * vec2(size)));
+        float a = ViewDistance(texelFetch(_DepthTex, clamp(centre + apart, ivec2(0), size - 1), 0).r);
+        float b = ViewDistance(texelFetch(_DepthTex, clamp(centre - apart, ivec2(0), size - 1), 0).r);
         float crease = (0.5 * (1.0 / a + 1.0 / b) - inverse) * distance;
         float near = step(abs(a - distance), _Radius * 2.0) * step(abs(b - distance), _Radius * 2.0);
-        hidden += near * clamp(crease * 8.0, 0.0, 1.0);
+        hidden += near * clamp((crease - CreaseFloor) * 8.0, 0.0, 1.0);
     }
     float open = 1.0 - _Strength * 0.8 * hidden / float(Pairs);
     Result = vec4(vec3(open), 1.0);

@@ -34,6 +34,23 @@ public:
         Auto.Fight(On(walls, 748), 14).Fight(On(walls, 770, {2, 0, 0}), 10).Follow(walls, 780, 840);
     }
 
+    /// Over the three gaps of the broken walk, jump by jump, and through the guards beyond.
+    void JumpTheBrokenWalk() {
+        const Track walls = KeepTrack("Ramparts");
+        Auto.Follow(walls, 840, 877).JumpTo(On(walls, 893)).Follow(walls, 893, 898).JumpTo(On(walls, 913));
+        Auto.Follow(walls, 913, 918).JumpTo(On(walls, 933)).Follow(walls, 933, 942).Fight(On(walls, 958), 14);
+        Auto.Follow(walls, 966, 1036);
+    }
+
+    /// By the spring onto the battlement over the barbican walk, across the second breach by homing on its guards, and
+    /// up the ramp to the inner gate.
+    void RideOverTheBarbican() {
+        const Track walls = KeepTrack("Ramparts");
+        Auto.Follow(walls, 1030, 1037, 3).RunUntilState(On(walls, 1040, {3, 0, 0}), "Spring");
+        Auto.Land(On(walls, 1061, {6.8f, 8.6f, 0})).Follow(walls, 1061, 1128, 6.8f).Follow(walls, 1136, 1146);
+        Auto.HomingChain(3, On(walls, 1186)).Land(On(walls, 1188)).Follow(walls, 1188, 1280);
+    }
+
     /// Through the cloister, up the rising stairs and over the slabs lifted out of the chasm, to the postern.
     void CrossTheChapelYard() {
         const Track yard = KeepTrack("Chapel");
@@ -59,29 +76,58 @@ public:
     void ClimbToTheKeep() {
         const Track walls = KeepTrack("Battlements");
         Auto.Follow(walls, 680, 734).HomingChain(4, On(walls, 760)).Fight(On(walls, 752), 16).Follow(walls, 760, 784).Follow(walls, 784, 898, 2.8f);
-        Auto.Follow(walls, 898, 980);
+        Auto.Follow(walls, 898, 1000);
     }
 
-    /// Down the cliff road and over the viaducts at full speed, round the fallen masonry and along the dash trail.
+    /// Along the keep's walls: through the squad where they turn, by the rail over the guards beyond, across the breach
+    /// by homing on its guards, and over the gaps in the walk, jump by jump, to the keep's door.
+    void RunTheKeepWalls() {
+        const Track walls = KeepTrack("Battlements");
+        Auto.Follow(walls, 1000, 1012).HomingChain(4, On(walls, 1038)).Fight(On(walls, 1030), 16).Follow(walls, 1038, 1058);
+        Auto.Follow(walls, 1058, 1176, -2.8f);
+        Auto.Follow(walls, 1176, 1178).HomingChain(3, On(walls, 1210)).Land(On(walls, 1212)).Follow(walls, 1212, 1228);
+        Auto.JumpTo(On(walls, 1243)).Follow(walls, 1243, 1250).JumpTo(On(walls, 1265)).Follow(walls, 1265, 1380);
+    }
+
+    /// The keep's walls again, among the guards below the rail, across the breach by its rail, and over the gaps on the
+    /// wall walk that a spring reaches.
+    void RunTheKeepWallsLow() {
+        const Track walls = KeepTrack("Battlements");
+        Auto.Follow(walls, 1000, 1012).HomingChain(4, On(walls, 1038)).Fight(On(walls, 1030), 16).Follow(walls, 1038, 1080);
+        Auto.Fight(On(walls, 1104), 16);
+        Auto.Fight(On(walls, 1136), 10).Follow(walls, 1146, 1164).Follow(walls, 1164, 1212, 2.8f).Follow(walls, 1212, 1214, 3);
+        Auto.RunUntilState(On(walls, 1216, {3, 0, 0}), "Spring").Land(On(walls, 1237, {6.8f, 8.6f, 0}));
+        Auto.Follow(walls, 1237, 1288, 6.8f).Follow(walls, 1296, 1380);
+    }
+
+    /// Down the cliff road and over the viaducts at full speed, round the fallen masonry, along the dash trails and over
+    /// the fallen span.
     void RaceDownToTheValley() {
         const Track road = KeepTrack("Descent");
         Auto.Follow(road, 6, 480).Follow(road, 480, 560, 3).Follow(road, 580, 660, -3).Follow(road, 660, 890);
         Auto.Follow(road, 890, 960, 4.5f).Follow(road, 980, 1060, -5).LightDash(On(road, 1080, {-5, 0.6f, 0}));
         Auto.Follow(road, 1270, 1380).Follow(road, 1380, 1460, 5).Follow(road, 1460, 1760).Follow(road, 1760, 1840, 3);
         Auto.Follow(road, 1860, 1950, -3).Follow(road, 1950, 2300).Follow(road, 2300, 2380, -3).Follow(road, 2400, 2480, 3);
-        Auto.Follow(road, 2480, 2930).RunUntilState(On(road, 2950), "Result");
+        Auto.Follow(road, 2480, 3392, 2).Jump(0.5f).Follow(road, 3392, 3460, 2).Follow(road, 3460, 3700);
+        Auto.Follow(road, 3700, 3750, 5).LightDash(On(road, 3760, {5, 0.6f, 0})).Follow(road, 3950, 4050);
+        Auto.RunUntilState(On(road, 4070), "Result");
     }
 
-    /// The walls again, along the walk among the guards and up the ramp beneath the battlement.
+    /// The walls again, along the walk among the guards and up the ramp beneath the battlement, over the broken walk by
+    /// its rail, among the guards of the barbican walk, and across the second breach by its rail.
     void RunTheRampartsLow() {
         const Track walls = KeepTrack("Ramparts");
         Auto.Follow(walls, 2, 48).HomingChain(3, On(walls, 80)).Follow(walls, 80, 150).Fight(On(walls, 175), 20);
         Auto.Follow(walls, 205, 360).Fight(On(walls, 372, {1.5f, 0, 0}), 12).Follow(walls, 380, 510);
         Auto.Fight(On(walls, 528), 14).Follow(walls, 530, 650).Follow(walls, 650, 700, 2.8f).Follow(walls, 700, 730);
         Auto.Fight(On(walls, 748), 14).Fight(On(walls, 770, {2, 0, 0}), 10).Follow(walls, 780, 840);
+        Auto.Follow(walls, 840, 866).Follow(walls, 866, 940, -3.2f).Fight(On(walls, 958), 14).Follow(walls, 966, 1060);
+        Auto.Fight(On(walls, 1090), 16).Fight(On(walls, 1112), 10).Follow(walls, 1120, 1140).Follow(walls, 1140, 1196, 2.8f);
+        Auto.Follow(walls, 1196, 1280);
     }
 
-    /// The chapel yard again, over the cloister on its gallery, and up onto the terrace by a high jump beside the stairs.
+    /// The chapel yard again, over the cloister on its gallery, up onto the terrace by a high jump beside the stairs, and
+    /// over the garth by its rails and its ledge.
     void CrossTheChapelYardHigh() {
         const Track yard = KeepTrack("Chapel");
         Auto.Follow(yard, 2, 14).HomingChain(2, {0, 0, 40}).Follow(yard, 40, 68).Follow(yard, 68, 77, 6);
@@ -90,21 +136,41 @@ public:
         for (const float z : {244.0f, 252.5f, 261.0f, 269.5f, 278.0f}) Auto.JumpTo({0, 3, z});
         Auto.Follow(yard, 284, 306).Fight({2, 3, 318}, 12).Follow(yard, 318, 362);
         DescendToTheLowerWard();
+        CrossTheGarthHigh();
     }
 
     /// Through the postern, down the rail over the drop, and past the guards of the lower ward.
     void DescendToTheLowerWard() {
         const Track yard = KeepTrack("Chapel");
-        Auto.Follow(yard, 362, 476).RunTo({-5, -5, 490}).Fight({0, -5, 526}, 16).Follow(yard, 532, 570);
+        Auto.Follow(yard, 362, 476).RunTo({-5, -5, 490}).Fight({0, -5, 526}, 16);
     }
 
-    /// The battlements again, up the ramp past the guard and along the walk under the tower walk.
+    /// Over the pit of the garth from pillar to pillar, through its guards, and across its chasm by homing on the guards
+    /// that hover over it.
+    void CrossTheGarth() {
+        const Track yard = KeepTrack("Chapel");
+        Auto.Follow(yard, 532, 563);
+        for (const float z : {572.0f, 582.0f, 592.0f, 602.0f, 612.0f, 624.0f}) Auto.JumpTo({0, -5, z});
+        Auto.Follow(yard, 624, 644).Fight({0, -5, 662}, 14).Fight({0, -5, 696}, 10).Follow(yard, 704, 726);
+        Auto.HomingChain(3, {0, -5, 770}).Land({0, -5, 772}).Follow(yard, 772, 840);
+    }
+
+    /// The garth again, along the rail by the pit, over its guards on the ledge, and across its chasm by the rail.
+    void CrossTheGarthHigh() {
+        const Track yard = KeepTrack("Chapel");
+        Auto.Follow(yard, 532, 628, 8).Follow(yard, 628, 632, -6).RunUntilState({-6, -5, 636}, "Spring");
+        Auto.Land({-8, 0, 650}).Follow(yard, 650, 776, -8).Follow(yard, 776, 840);
+    }
+
+    /// The battlements again, up the ramp past the guard and along the walk under the tower walk, and the keep's walls
+    /// by their low ways.
     void RunTheBattlementsLow() {
         const Track walls = KeepTrack("Battlements");
         Auto.Follow(walls, 2, 118).Fight(On(walls, 138), 16).Follow(walls, 146, 250).Fight(On(walls, 262), 12);
         Auto.Follow(walls, 270, 372).Fight(On(walls, 386), 12).Follow(walls, 392, 566).Fight(On(walls, 584, {0, 2.4f, 0}), 12);
         Auto.Follow(walls, 590, 680);
         ClimbToTheKeep();
+        RunTheKeepWallsLow();
     }
 
     static void ExpectOpened(std::initializer_list<std::string_view> doors) {
@@ -127,6 +193,8 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     for (const Ref<InclinedBridge>& bridge : bridges) EXPECT_TRUE(!bridge || bridge->FirstCollapse);
     EXPECT_TRUE(bridges.back());
     CrossTheBreach();
+    JumpTheBrokenWalk();
+    RideOverTheBarbican();
 
     ASSERT_TRUE(RunUntilStage("mjb_d_vk"));
     CrossTheChapelYard();
@@ -135,6 +203,7 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     for (const Ref<PhysicsPath>& slab : FindComponents<PhysicsPath>()) EXPECT_EQ(slab->Progress, 1);
     ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door04"});
     DescendToTheLowerWard();
+    CrossTheGarth();
 
     ASSERT_TRUE(RunUntilStage("mjb_b_vk"));
     std::vector<std::pair<Ref<PhysicsObj>, Vector3>> crates;
@@ -157,6 +226,7 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door03", "mjb_door04", "mjb_door05"});
     EXPECT_TRUE(FindComponent<InclinedBridge>()->FirstCollapse);
     ClimbToTheKeep();
+    RunTheKeepWalls();
 
     ASSERT_TRUE(RunUntilStage("mjb_c_vk"));
     RaceDownToTheValley();

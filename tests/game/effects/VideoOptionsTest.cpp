@@ -1,7 +1,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
 #include "game/core/options/Settings.h"
-#include "game/effects/OptionalEffects.h"
+#include "game/effects/camera/RadialBlur.h"
+#include "game/effects/glow/GlowPasses.h"
+#include "game/effects/water/Reflections.h"
 #include "tests/support/DrawTest.h"
 
 namespace game {
@@ -10,7 +12,7 @@ namespace {
 /// A stage in small: patterned ground, crates near and far, a glowing hoop, a pool that mirrors, the sun low ahead;
 /// and a camera with every image effect that the options switch.
 constexpr std::string_view Stage = R"([
-    {"name": "Sun", "rotation": [14, 200, 0], "components": [{"type": "Light", "Type": "Directional"}]},
+    {"name": "Sun", "rotation": [14, 200, 0], "components": [{"type": "Light", "Type": "Directional"}, {"type": "VolumetricLight"}]},
     {"name": "Sky", "components": [{"type": "Environment", "FogStart": 50, "FogEnd": 2000}]},
     {"name": "Ground", "position": [0, -0.1, 0], "components": [{"type": "MeshRenderer",
       "Mesh": {"shape": "box", "size": [3000, 0.2, 3000]},

@@ -59,7 +59,10 @@ void ScenePass::Draw(const Camera& camera, RenderTexture& target, bool isOnScree
     timing.emplace(timed("sky"));
     if (camera.Clear == ClearMode::Sky) DrawSky(view);
     timing.emplace(timed("transparent"));
+    CopySceneDepth(view, target);
     DrawSurfaces(Queues.Blended, view);
+    SceneDepth.reset();
+    SceneDepthParams = {};
     timing.reset();
     if (isOnScreen && Service<DrawStats>().CountsFragments) CountFragments(view);
 
@@ -94,6 +97,16 @@ void ScenePass::DrawSurfaces(DrawQueue& queue, const View& view) {
         if (UseMaterial(*batch.Item, batch.PastShadows)) queue.Draw(batch, view.Mirrored);
         waiting += triangles;
     }
+}
+
+void ScenePass::CopySceneDepth(const View& view, RenderTexture& target) {
+    static const Name soft = "SOFT";
+    if (view.Source.Orthographic || !Queues.Blended.HasKeyword(soft)) return;
+    SceneDepth.emplace(view.Size, TargetFormat::Depth, target.DepthBits());
+    (*SceneDepth)->CopyDepthFrom(target);
+    target.BindAsTarget();
+    const Camera& camera = view.Source;
+    SceneDepthParams = {camera.NearClip, camera.FarClip, 1 / view.Projection.At(0, 0), 1 / view.Projection.At(1, 1)};
 }
 
 void ScenePass::CountFragments(const View& view) {
@@ -204,9 +217,14 @@ void ScenePass::ChooseKeywords(const DrawItem& item, bool pastShadows) {
 }
 
 void ScenePass::BindSharedTextures(const ShaderProgram& program) {
-    static const Name noise = "NoiseTexture", shadows = "ShadowDepths";
+    static const Name noise = "NoiseTexture", shadows = "ShadowDepths", depth = "_DepthTex",
+                      depthParams = "_DepthParams";
     if (const int unit = program.UnitOf(noise); unit >= 0) Noise.BindForSurface(unit);
     if (Queues.Shadows.IsOn()) program.SetTexture(shadows, Queues.Shadows.Depths());
+    // Without a copy of the depth, zero parameters tell a soft effect to draw as a plain one.
+    if (program.UnitOf(depth) < 0) return;
+    if (SceneDepth) program.SetTexture(depth, **SceneDepth);
+    program.Set(depthParams, SceneDepthParams);
 }
 
 } // namespace engine
