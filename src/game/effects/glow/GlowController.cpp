@@ -4,6 +4,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/pipeline/Frustum.h"
 #include "game/effects/glow/GlowBlur.h"
 #include "game/effects/glow/GlowObjectCmd.h"
 
@@ -11,6 +12,15 @@ namespace game {
 namespace {
 
 const Name PrePassName = "_GlowPrePassTex", BlurredName = "_GlowBlurredTex";
+
+/// Whether any of the renderers may show in the camera's picture: the buffer draws nothing of those that do not, and
+/// then the picture is left as it is.
+bool AnyInView(const Camera& camera, PixelSize size, const List<Ref<Renderer>>& renderers) {
+    const Frustum seen(camera.ProjectionMatrix(size.Aspect()) * camera.ViewMatrix());
+    return std::ranges::any_of(renderers, [&](const Ref<Renderer>& renderer) {
+        return renderer && renderer->IsActiveAndEnabled() && seen.Touches(renderer->WorldBounds());
+    });
+}
 
 } // namespace
 
@@ -66,6 +76,7 @@ void GlowController::OnImageRendered(RenderTexture& source, RenderTexture& desti
     const auto main = GetComponent<Camera>();
     if (!Buffer || !main || GlowObjects.empty()) return Blit(source, destination);
     Follow(*main);
+    if (!AnyInView(*main, source.Size(), Buffer->Listed)) return Blit(source, destination);
     const TemporaryTexture prePass(source.Size(), TargetFormat::ColorAndDepth, 24);
     Render(*Buffer, *prePass);
 
