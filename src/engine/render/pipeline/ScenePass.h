@@ -50,6 +50,7 @@ private:
     Vector4 SceneDepthParams;                   ///< near and far clip, and the half sizes at a distance of one
     std::vector<Name> Keywords;
     bool MorePointLights = false; ///< in the view being drawn, more than four point lights count
+    bool Rehearsing = false;      ///< then shadows count as on whenever the options have them, whatever was drawn last
     Name RehearsedScene;
 };
 
