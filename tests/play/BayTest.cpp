@@ -10,7 +10,7 @@ namespace {
 /// Pemmo's crossing of the bay: five times a gap to fly, a carrier's deck, a shorter gap and an islet's walk.
 class Bay : public PlaythroughTest {
 public:
-    static constexpr float Jetty = 170;   ///< where the first gap opens
+    static constexpr float Jetty = 170;    ///< where the first gap opens
     static constexpr float Crossing = 320; ///< from one gap to the same gap of the next crossing
 
     /// From the start of a crossing's gap to the end of its islet's walk.
@@ -31,8 +31,10 @@ TEST_F(Bay, PemmoFliesPastTheFleetToTheGoalForRankSAndTheMedal) {
     Auto.Follow(Road, 1770, 1870).RunUntilState(Road.At(1900).Position, "Result");
     ASSERT_TRUE(Auto.Outcome());
     // Every warship steamed, every orca swam, and each carrier's lids blew off and its crew came up.
-    for (const Ref<BattleShip>& ship : FindComponents<BattleShip>()) EXPECT_GT(ship->Progress, 0.5f) << ship->Object().GetName().Text();
-    for (const Ref<Orca>& orca : FindComponents<Orca>()) EXPECT_GT(orca->Progress, 0.5f) << orca->Object().GetName().Text();
+    for (const Ref<BattleShip>& ship : FindComponents<BattleShip>())
+        EXPECT_GT(ship->Progress, 0.5f) << ship->Object().GetName().Text();
+    for (const Ref<Orca>& orca : FindComponents<Orca>())
+        EXPECT_GT(orca->Progress, 0.5f) << orca->Object().GetName().Text();
     for (int carrier = 0; carrier < 5; ++carrier) {
         EXPECT_FALSE(FindObject(Format("objdestroyer0{}/LidFore", carrier))) << carrier;
         EXPECT_TRUE(FindObject(Format("Carrier0{}", carrier))->GetComponent<GroupHelper>()->HasStarted) << carrier;
@@ -43,6 +45,21 @@ TEST_F(Bay, PemmoFliesPastTheFleetToTheGoalForRankSAndTheMedal) {
     EXPECT_TRUE(SawGoldMedal);
     EXPECT_TRUE(GameData::Instance()->Varko.HasFlag("hqz_pm"));
     SaveAndReplay("hqz_a_pm", "hqz_a_pm");
+}
+
+// The high way over each carrier: the wide spring before its bridge lifts Pemmo onto the roof, where its rings and an
+// item box wait.
+TEST_F(Bay, EachCarriersWideSpringLiftsPemmoOntoItsBridge) {
+    ASSERT_TRUE(BeginIn("hqz_a_pm"));
+    for (int crossing = 0; crossing < 5; ++crossing) {
+        const float deck = Jetty + Crossing * static_cast<float>(crossing) + 55;
+        const Pose spring = Road.At(deck + 52);
+        Teleport(Road.At(deck + 40).Position + spring.Rotation * Vector3{7.5f, 0.5f, 0});
+        Auto.RunUntilState(spring * Vector3{7.5f, 0, 0}, "WideSpring")
+            .Land(Road.At(deck + 64).Position + spring.Rotation * Vector3{7.5f, 11, 0});
+        ASSERT_TRUE(Auto.Outcome()) << crossing;
+        EXPECT_GT(Player().Position().y, spring.Position.y + 10) << "on the bridge of carrier " << crossing;
+    }
 }
 
 } // namespace

@@ -14,7 +14,8 @@ public:
     /// Rings still standing well above the trail.
     int RingsAloft() const {
         int count = 0;
-        for (const Ref<Ring>& ring : FindComponents<Ring>()) count += ring->Position().y > Trail.At(Trail.Nearest(ring->Position(), 0, Trail.Length())).Position.y + 6;
+        for (const Ref<Ring>& ring : FindComponents<Ring>())
+            count += ring->Position().y > Trail.At(Trail.Nearest(ring->Position(), 0, Trail.Length())).Position.y + 6;
         return count;
     }
 
@@ -24,8 +25,12 @@ public:
     void ClimbTheCliffs() {
         Auto.RunTo({0, 0, 26}).RunUntil({0, 0, 34}, [&] { return IsInLotus(); });
         Auto.Await([&] { return Velocity().y > 5; }).Land({0, 10, 52}).RunTo({0, 10, 71});
-        Auto.JumpTo({0, 10, 82}).JumpTo({0, 10, 90}).RunTo({0, 10, 100}).RunUntil({0, 10, 117}, [&] { return State() == "Hold"; });
-        Auto.Await([&] { return State() != "Hold"; }).Land({0, 0, 222}).RunTo({0, 0, 280}).RunUntil({0, 0, 302}, [&] { return IsInLotus(); });
+        Auto.JumpTo({0, 10, 82}).JumpTo({0, 10, 90}).RunTo({0, 10, 100}).RunUntil({0, 10, 117}, [&] {
+            return State() == "Hold";
+        });
+        Auto.Await([&] { return State() != "Hold"; }).Land({0, 0, 222}).RunTo({0, 0, 280}).RunUntil({0, 0, 302}, [&] {
+            return IsInLotus();
+        });
         Auto.Await([&] { return Velocity().y > 5; }).Land({0, 10, 322});
     }
 
@@ -46,7 +51,9 @@ public:
     /// Two pans over a gap, 10 apart.
     void CrossTheBalance(float middle) { CrossTheBalance(middle, Trail); }
     void CrossTheBalance(float middle, const Track& track) {
-        Auto.Follow(track, middle - 30, middle - 14).JumpTo(At(middle - 5, 0, 0, track)).JumpTo(At(middle + 5, 0, 0, track));
+        Auto.Follow(track, middle - 30, middle - 14)
+            .JumpTo(At(middle - 5, 0, 0, track))
+            .JumpTo(At(middle + 5, 0, 0, track));
         Auto.JumpTo(At(middle + 16, 0, 0, track));
     }
 

@@ -1,7 +1,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
 #include "game/core/options/Settings.h"
-#include "game/effects/OptionalEffects.h"
+#include "game/effects/camera/RadialBlur.h"
+#include "game/effects/glow/GlowPasses.h"
+#include "game/effects/water/Reflections.h"
 #include "tests/support/DrawTest.h"
 
 namespace game {
