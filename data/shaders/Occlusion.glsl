@@ -1,8 +1,9 @@
 // Ambient occlusion from the scene's depth. Around each pixel, pairs of points opposite one another are compared
 // with it: on a flat surface the inverse of the distance changes evenly across the picture, so a pair whose mean
 // stands nearer than the pixel marks a crease or a corner. QUALITY is 1 to 3, which sets the pairs. Pass 0 finds
-// the occlusion; passes 1 and 2 blur it across and then up, keeping to each surface.
-// passes: 3
+// the occlusion; passes 1 and 2 blur it across and then up, keeping to each surface; pass 3 spreads it from half size
+// over the whole picture, also keeping to each surface.
+// passes: 4
 #include "include/FullScreen.glsl"
 #include "include/Depth.glsl"
 
@@ -19,8 +20,12 @@ const int Pairs = 2;
 #endif
 
 #if PASS == 0
+// The depth that the rasteriser stores steps a little from row to row on a floor seen aslant, which reads as a
+// slight crease at each step: shallower ones than this share of the distance shade nothing.
+const float CreaseFloor = 0.02;
+
 void main() {
-    float raw = RawDepth(Uv);
+    float raw = texelFetch(_DepthTex, DepthTexel(Uv), 0).r;
     if (raw >= 0.9999) {
         Result = vec4(1.0);
         return;
@@ -32,17 +37,46 @@ void main() {
     float turn = 6.2832 * fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584))));
     float reach = min(_Radius / (distance * 2.0 * _DepthParams.w), 0.06);
     vec2 aspect = vec2(_DepthParams.w / _DepthParams.z, 1.0);
+    // The pairs are read whole texels either side of the pixel's own texel: points that each snapped to their own
+    // texel would stand unevenly about it, and a floor seen aslant would shade in bands.
+    ivec2 size = textureSize(_DepthTex, 0), centre = DepthTexel(Uv);
     float hidden = 0.0;
     for (int i = 0; i < Pairs; ++i) {
         float angle = turn + float(i) * 3.1416 / float(Pairs);
         vec2 offset = vec2(cos(angle), sin(angle)) * aspect * reach * (0.35 + 0.65 * float(i + 1) / float(Pairs));
-        float a = ViewDistance(RawDepth(Uv + offset)), b = ViewDistance(RawDepth(Uv - offset));
+        ivec2 apart = ivec2(round(offset * vec2(size)));
+        float a = ViewDistance(texelFetch(_DepthTex, clamp(centre + apart, ivec2(0), size - 1), 0).r);
+        float b = ViewDistance(texelFetch(_DepthTex, clamp(centre - apart, ivec2(0), size - 1), 0).r);
         float crease = (0.5 * (1.0 / a + 1.0 / b) - inverse) * distance;
         float near = step(abs(a - distance), _Radius * 2.0) * step(abs(b - distance), _Radius * 2.0);
-        hidden += near * clamp(crease * 8.0, 0.0, 1.0);
+        hidden += near * clamp((crease - CreaseFloor) * 8.0, 0.0, 1.0);
     }
     float open = 1.0 - _Strength * 0.8 * hidden / float(Pairs);
     Result = vec4(vec3(open), 1.0);
+}
+#elif PASS == 3
+// Of the four nearest texels of the half-size occlusion, each weighs as in a filtered read and by how near its own
+// point stands to the pixel's, so that a crease's shade keeps to its surface and no seam of the coarse texels shows.
+float Tap(vec2 texel, float weight, float distance, float tolerance, inout float weights) {
+    vec2 size = vec2(textureSize(_MainTex, 0));
+    texel = clamp(texel, vec2(0.0), size - 1.0);
+    float gap = abs(ViewDistance(RawDepth((texel + 0.5) / size)) - distance);
+    weight *= max(1.0 - gap / tolerance, 0.001);
+    weights += weight;
+    return texelFetch(_MainTex, ivec2(texel), 0).r * weight;
+}
+
+void main() {
+    vec2 at = Uv * vec2(textureSize(_MainTex, 0)) - 0.5;
+    vec2 base = floor(at), f = at - base;
+    float distance = ViewDistance(RawDepth(Uv));
+    float tolerance = 0.05 * distance + 0.05;
+    float weights = 0.0;
+    float total = Tap(base, (1.0 - f.x) * (1.0 - f.y), distance, tolerance, weights) +
+                  Tap(base + vec2(1.0, 0.0), f.x * (1.0 - f.y), distance, tolerance, weights) +
+                  Tap(base + vec2(0.0, 1.0), (1.0 - f.x) * f.y, distance, tolerance, weights) +
+                  Tap(base + vec2(1.0, 1.0), f.x * f.y, distance, tolerance, weights);
+    Result = vec4(vec3(total / max(weights, 1e-6)), 1.0);
 }
 #else
 // Each pixel turns its pairs its own way, which leaves a fine grain: five taps along a line even it out. A tap that

@@ -21,6 +21,18 @@ uniform float _Alpha; // = 1
 #ifdef NEAR_FADE
 uniform float _NearFade; // = 3
 #endif
+#if defined(SOFT) && defined(BLENDED)
+#include "include/Depth.glsl"
+uniform float _SoftFade; // = 0.5
+
+// A soft effect thins out over the last _SoftFade units before the surface behind it, so that where it passes into
+// the floor or a wall there is no hard edge. Without the scene's depth (zero parameters) it is drawn whole.
+float SoftOpacity() {
+    if (_DepthParams.y <= 0.0) return 1.0;
+    float scene = ViewDistance(texelFetch(_DepthTex, ivec2(gl_FragCoord.xy), 0).r);
+    return Saturate((scene - ViewDistance(gl_FragCoord.z)) / max(_SoftFade, 0.01));
+}
+#endif
 #ifdef ZOOM
 uniform float _ZoomDistance; // how far the view has travelled across the picture, in pictures
 uniform float _ZoomScale; // = 4
@@ -54,6 +66,9 @@ void main() {
 #ifdef NEAR_FADE
     // A beam that the camera passes through would cover the view: it is gone within a third of _NearFade units.
     paint.a *= Saturate(sight.Range / _NearFade - 0.33);
+#endif
+#ifdef SOFT
+    paint.a *= SoftOpacity();
 #endif
 #else
     paint.rgb *= _Intensity;

@@ -18,7 +18,7 @@ constexpr int LongDeaths = 200;
 constexpr int ShortDeaths = 30;
 constexpr int WarmUpDeaths = 20;
 
-const List<std::string> Sections{"test_b_vk", "test_a_vk", "uxe_b_vk", "zlw_a_vk", "ypd_b_vk", "nzx_a_vk", "nzx_b_vk", "gvt_e_vk"};
+const List<std::string> Sections{"test_b_vk", "test_a_vk", "uxe_a_vk", "uxe_b_vk", "zlw_a_vk", "ypd_a_vk", "ypd_b_vk", "nzx_a_vk", "nzx_b_vk", "gvt_e_vk"};
 
 List<std::string> ChosenSections() {
     const char* chosen = std::getenv("VARKO_SCENE");

@@ -127,6 +127,27 @@ Pilot& Pilot::Fight(Vector3 centre, float radius) {
     return *this;
 }
 
+Pilot& Pilot::Fly(const Track& track, float from, float to, float height) {
+    constexpr float SinkFor = 12; ///< units before the end, where the climb gives way to the descent
+    JumpHeldUntil.reset();
+    float progress = from;
+    return Leg(Format("flying over the track from {} to {}", from, to), [&] {
+        progress = track.Nearest(Position(), progress, progress + TrackSearch);
+        const Pose ahead = track.At(progress + LeastLookAhead);
+        SteerToward(ahead.Position);
+        if (IsOnFoot()) {
+            if (progress >= to) return true;
+            Hammer(JumpButton);
+        } else if (Game.State() == "Fly") {
+            const bool climb = progress < to - SinkFor && Position().y < track.At(progress).Position.y + height;
+            Set(JumpButton, climb ? 1 : 0);
+        } else {
+            Hammer(JumpButton);
+        }
+        return false;
+    });
+}
+
 Pilot& Pilot::LightDash(Vector3 firstRing) {
     RunUntil(firstRing, [&] {
         if (LevelDistanceTo(firstRing) < LightDashDistance) Hammer(LightDashButton);

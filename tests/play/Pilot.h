@@ -53,6 +53,10 @@ public:
     /// Heads for the first ring of a line, and dashes to its end.
     Pilot& LightDash(Vector3 firstRing);
 
+    /// For a character who flies on the jump button: takes wing over a stretch of track, climbs to about `height` above
+    /// it, sinks toward its end, and lands there or beyond.
+    Pilot& Fly(const Track& track, float from, float to, float height = 4);
+
     /// Presses and releases, with the stick as it is.
     Pilot& Tap(std::string_view button);
 
@@ -81,7 +85,7 @@ private:
     /// One frame of jumping at a target and homing on it.
     void Attack(Vector3 toward, bool mayJump);
 
-    bool IsOnFoot() const { return Game.State().IsAnyOf("Ground", "Grinding", "Path", "Board"); }
+    bool IsOnFoot() const { return Game.State().IsAnyOf("Ground", "Grinding", "Path", "Board", "Balancer"); }
     Vector3 Position() const { return Game.Player().Position(); }
     float LevelDistanceTo(Vector3 place) const { return Length((place - Position()).WithY(0)); }
     std::string Whereabouts() const;

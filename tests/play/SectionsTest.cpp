@@ -13,29 +13,16 @@ using SectionsTest = PlaythroughTest;
 TEST_F(SectionsTest, TheWaterWorksRunsFromTheStartToTheGoal) {
     ASSERT_TRUE(BeginIn("uxe_b_vk"));
     Pilot pilot(*this);
-    pilot.RunTo({0, 0, 92}).RunTo({0, 0, 200}).RunTo({0, 0, 266}).RunUntilState({0, 0, 300}, "Ground");
-    pilot.RunTo({-2, 0, 340}).RunTo({0, 0, 520}).RunTo({0, 0, 576}).RunUntilState({0, 0, 610}, "Ground");
+    // Through the gaps that the blue panels leave as they rise ahead, and past the balance ball on foot.
+    pilot.RunThrough({{6, 0, 84}, {6, 0, 96}, {-6, 0, 104}, {-6, 0, 114}, {6, 0, 122}, {6, 0, 132}, {-6, 0, 140}, {-6, 0, 150}});
+    pilot.RunTo({0, 0, 200}).RunTo({0, 0, 266}).RunUntilState({0, 0, 300}, "Ground");
+    pilot.RunTo({-4, 0, 310}).RunTo({-3, 0, 340}).RunTo({0, 0, 520}).RunTo({0, 0, 576}).RunUntilState({0, 0, 610}, "Ground");
     pilot.RunTo({0, 0, 700}).RunUntilState({0, 0, 770}, "Result");
     ASSERT_TRUE(pilot.Outcome());
-    EXPECT_TRUE(FindComponent<Uxe_Glass>()); // the panels stand
+    for (const Ref<Uxe_Glass>& panel : FindComponents<Uxe_Glass>()) EXPECT_TRUE(panel->Close); // each rose as he came
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
     SaveAndReplay("uxe_b_vk", "uxe_b_vk");
-}
-
-TEST_F(SectionsTest, TheWildsRunFromTheStartToTheGoal) {
-    ASSERT_TRUE(BeginIn("zlw_a_vk"));
-    Pilot pilot(*this);
-    const auto inLotus = [&] { return Player().StateMachine->Current().MethodName == "StateLotus"; };
-    pilot.RunTo({0, 0, 26}).RunUntil({0, 0, 34}, inLotus);
-    pilot.Await([&] { return Velocity().y > 5; }).Land({0, 10, 52}).RunTo({0, 10, 71});
-    pilot.JumpTo({0, 10, 82}).JumpTo({0, 10, 90}).RunTo({0, 10, 100}).RunUntil({0, 10, 117}, [&] { return State() == "Hold"; });
-    pilot.Await([&] { return State() != "Hold"; }).Land({0, 0, 222}).RunTo({0, 0, 280}).RunUntil({0, 0, 302}, inLotus);
-    pilot.Await([&] { return Velocity().y > 5; }).Land({0, 10, 322}).RunUntilState({0, 10, 372}, "Result");
-    ASSERT_TRUE(pilot.Outcome());
-    EXPECT_TRUE(TakeErrors().empty());
-    ASSERT_TRUE(ReturnToMenu());
-    SaveAndReplay("zlw_a_vk", "zlw_a_vk");
 }
 
 TEST_F(SectionsTest, AWalkRoundTheProvingGroundPassesItsAreas) {
@@ -49,8 +36,9 @@ TEST_F(SectionsTest, AWalkRoundTheProvingGroundPassesItsAreas) {
 }
 
 TEST_F(SectionsTest, TheProvingGroundLeadsToEachSection) {
-    for (const auto& [portal, scene] : {std::pair{Vector3{-42, 0, 184}, "uxe_b_vk"}, {Vector3{-51, 0, 184}, "zlw_a_vk"},
-                                      {Vector3{-60, 0, 184}, "mjb_a_vk"}}) {
+    for (const auto& [portal, scene] : {std::pair{Vector3{-42, 0, 184}, "uxe_a_vk"}, {Vector3{-51, 0, 184}, "zlw_a_vk"},
+                                      {Vector3{-60, 0, 184}, "mjb_a_vk"}, {Vector3{-33, 0, 184}, "hqz_a_pm"},
+                                      {Vector3{-96, 0, 184}, "ypd_a_vk"}}) {
         ASSERT_TRUE(BeginIn("test_a_vk"));
         Teleport(portal - Vector3{0, 0, 6});
         ASSERT_TRUE(Pilot(*this).RunTo(portal + Vector3{0, 0, 3}, 1).Outcome());

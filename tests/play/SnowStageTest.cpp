@@ -2,7 +2,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
-#include "game/effects/SnowDeformation.h"
+#include "game/effects/snow/SnowDeformation.h"
 #include "game/objects/events/EventStation.h"
 #include "game/objects/events/GroupHelper.h"
 #include "game/objects/hazards/Common_Laser.h"

@@ -14,8 +14,9 @@ Vector3 Along(const Track& track, float at, float side = 0) {
 /// The burning city, section by section, as a good player runs it.
 class ViaductTest : public PlaythroughTest {
 public:
-    /// Down the boulevard, beating the robots in the way, over the break in the bridge along its fliers, and over the
-    /// barricade beyond the market square.
+    /// Down the boulevard, beating the robots in the way, over the break in the bridge along its fliers, over the
+    /// barricade beyond the market square, and along the street beyond: over the second barricade, two squads, and the
+    /// fliers over the hole in the road.
     void RunTheBoulevard() {
         const Track road = Pilot::TrackAt("Stages/City/Tracks/Boulevard");
         Auto.Follow(road, 0, 36).Fight(Along(road, 48), 14).Follow(road, 40, 120).Fight(Along(road, 132), 12);
@@ -24,21 +25,37 @@ public:
         Auto.Follow(road, 480, 576).Fight(Along(road, 588), 10).Follow(road, 580, 616).Fight(Along(road, 628), 12);
         Auto.Follow(road, 620, 708).Fight(Along(road, 724), 16).Follow(road, 715, 750).Fight(Along(road, 762), 10);
         Auto.Follow(road, 755, 782).Fight(Along(road, 796), 12).Follow(road, 790, 826).JumpTo(Along(road, 852));
-        Auto.Follow(road, 852, 890);
+        Auto.Follow(road, 852, 928).Fight(Along(road, 940), 12).Follow(road, 932, 996).JumpTo(Along(road, 1022));
+        Auto.Follow(road, 1022, 1046).Fight(Along(road, 1060), 12).Follow(road, 1050, 1096).Fight(Along(road, 1110), 10);
+        Auto.Follow(road, 1105, 1146).Fight(Along(road, 1160), 10).Follow(road, 1155, 1196).Fight(Along(road, 1210), 12);
+        Auto.Follow(road, 1205, 1252).HomingChain(3, Along(road, 1282)).Land(Along(road, 1290));
+        Auto.Follow(road, 1290, 1318).Fight(Along(road, 1330), 10).Follow(road, 1325, 1366).Fight(Along(road, 1380), 12);
+        Auto.Follow(road, 1375, 1418).Fight(Along(road, 1430), 10).Follow(road, 1425, 1466).Fight(Along(road, 1480), 12);
+        Auto.Follow(road, 1475, 1548).Fight(Along(road, 1560), 10).Follow(road, 1555, 1598).Fight(Along(road, 1610), 10);
+        Auto.Follow(road, 1605, 1690);
     }
 
-    /// Through the arcade's walls of glass, beating the robots under its roof, and down the mall street.
+    /// Through the arcade's walls of glass, beating the robots under its roof, down the mall street, and along the broken
+    /// street beyond: a jump off the dash panel over the first hole, two squads, and the fliers over the second.
     void RunTheArcades() {
         const Track road = Pilot::TrackAt("Stages/City/Tracks/Arcades");
         Auto.Follow(road, 0, 62).Fight(Along(road, 75), 10).Follow(road, 70, 104).Fight(Along(road, 117), 10);
         Auto.Follow(road, 110, 148).Fight(Along(road, 160), 10).Follow(road, 150, 190).Fight(Along(road, 201), 12);
         Auto.Follow(road, 195, 306).Fight(Along(road, 320), 16).Follow(road, 310, 506).Fight(Along(road, 520), 12);
         Auto.Follow(road, 510, 556).Fight(Along(road, 570), 12).Follow(road, 560, 666).Fight(Along(road, 680), 16);
-        Auto.Follow(road, 672, 733).Fight(Along(road, 745), 10).Follow(road, 740, 820);
+        Auto.Follow(road, 672, 733).Fight(Along(road, 745), 10).Follow(road, 740, 858).Fight(Along(road, 870), 12);
+        Auto.Follow(road, 862, 928).JumpTo(Along(road, 964)).Follow(road, 964, 986).Fight(Along(road, 1000), 12);
+        Auto.Follow(road, 990, 1046).Fight(Along(road, 1060), 10).Follow(road, 1055, 1096).Fight(Along(road, 1110), 10);
+        Auto.Follow(road, 1105, 1146).Fight(Along(road, 1160), 12).Follow(road, 1155, 1232);
+        Auto.HomingChain(3, Along(road, 1262)).Land(Along(road, 1270)).Follow(road, 1270, 1288).Fight(Along(road, 1300), 10);
+        Auto.Follow(road, 1295, 1336).Fight(Along(road, 1350), 12).Follow(road, 1345, 1388).Fight(Along(road, 1400), 10);
+        Auto.Follow(road, 1395, 1428).Fight(Along(road, 1440), 12).Follow(road, 1435, 1488).Fight(Along(road, 1500), 10);
+        Auto.Follow(road, 1495, 1548).Fight(Along(road, 1560), 10).Follow(road, 1555, 1620);
     }
 
-    /// Along the viaduct: over the first break on a parapet rail, over the second by the spring and the gantry rail, and
-    /// over the third along its fliers.
+    /// Along the viaduct: over the first break on a parapet rail, over the second by the spring and the gantry rail, over
+    /// the third along its fliers, over the fourth by a jump off the dash panel, past two squads, over the fifth along
+    /// its fliers, between the wrecks, and over the sixth by a jump.
     void RunTheViaduct() {
         const Track deck = Pilot::TrackAt("Stages/City/Tracks/Viaduct");
         Auto.Follow(deck, 0, 58).Fight(Along(deck, 70), 12).Follow(deck, 62, 138).Fight(Along(deck, 150), 10);
@@ -48,7 +65,14 @@ public:
         Auto.Land(Along(deck, 448) + Vector3{0, 6, 0}).Follow(deck, 448, 556).Fight(Along(deck, 570), 12);
         Auto.Follow(deck, 560, 688).HomingChain(3, Along(deck, 722)).Land(Along(deck, 726));
         Auto.Follow(deck, 726, 748).Fight(Along(deck, 760), 12).Follow(deck, 755, 788).Fight(Along(deck, 800), 10);
-        Auto.Follow(deck, 795, 840);
+        Auto.Follow(deck, 795, 888).JumpTo(Along(deck, 922)).Follow(deck, 922, 946).Fight(Along(deck, 960), 12);
+        Auto.Follow(deck, 950, 998).Fight(Along(deck, 1010), 10).Follow(deck, 1005, 1045).Fight(Along(deck, 1055), 10);
+        Auto.Follow(deck, 1050, 1092).HomingChain(3, Along(deck, 1120)).Land(Along(deck, 1130));
+        Auto.Follow(deck, 1130, 1178).Fight(Along(deck, 1190), 10).Follow(deck, 1185, 1218).Fight(Along(deck, 1230), 10);
+        Auto.Follow(deck, 1225, 1282).Fight(Along(deck, 1295), 10).Follow(deck, 1290, 1374).JumpTo(Along(deck, 1402));
+        Auto.Follow(deck, 1402, 1426).Fight(Along(deck, 1440), 12).Follow(deck, 1432, 1478).Fight(Along(deck, 1490), 10);
+        Auto.Follow(deck, 1485, 1558).Fight(Along(deck, 1570), 10).Follow(deck, 1565, 1598).Fight(Along(deck, 1610), 10);
+        Auto.Follow(deck, 1605, 1660);
     }
 
     /// The avenue at full speed: round the buses, over the gullies and the barriers, ahead of the tornado, to the goal.
@@ -161,6 +185,41 @@ TEST_F(ViaductTest, TheHighLinesPassAboveTheBreaks) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+// The streets beyond the boulevard and the tram's wire: the spring on the walk to the rail along the awnings, over the
+// second barricade and over the first hole, and the spring beside the fliers to the rail on the poles, over the holes
+// that they span. Whoever runs on into a hole falls to his death.
+TEST_F(ViaductTest, TheBrokenStreetsHaveRailsAboveTheirHoles) {
+    struct Case {
+        const char* Scene;
+        const char* Street;
+        float From, Spring, Side, To;
+    };
+    for (const Case& c : {Case{"gvt_a_vk", "Boulevard", 968, 984, 11, 1062}, {"gvt_a_vk", "Boulevard", 1224, 1242, -6, 1326},
+                          {"gvt_b_vk", "Arcades", 878, 894, 11, 990}, {"gvt_b_vk", "Arcades", 1204, 1222, -6, 1310}}) {
+        ASSERT_TRUE(BeginIn(c.Scene));
+        const Track street = Pilot::TrackAt(Format("Stages/City/Tracks/{}", c.Street));
+        Teleport(Along(street, c.From, c.Side));
+        Auto.Follow(street, c.From, c.Spring - 6, c.Side);
+        Auto.RunUntil(Along(street, c.Spring + 6, c.Side), [&] { return State() == "Spring"; });
+        Auto.Land(Along(street, c.Spring + 12, c.Side) + Vector3{0, 5.5, 0});
+        EXPECT_EQ(State(), "Grinding") << c.Scene << " " << c.Spring;
+        Auto.Follow(street, c.Spring + 12, c.To, c.Side);
+        ASSERT_TRUE(Auto.Outcome()) << c.Scene << " " << c.Spring;
+        EXPECT_GT(Player().Position().y, -1) << c.Scene << " " << c.Spring;
+        EXPECT_GT(street.Nearest(Player().Position()), c.To - 10) << c.Scene << " " << c.Spring;
+    }
+
+    const Track street = Pilot::TrackAt("Stages/City/Tracks/Arcades");
+    const int lives = Lives();
+    const Ref<PlayerBase> faller = Player();
+    Teleport(Along(street, 946));
+    EXPECT_TRUE(RunUntil([&] { return Player().IsDead; }, 4)) << "into the first hole";
+    EXPECT_GT(Player().Position().y, -8) << "dead before the floor of the pit";
+    EXPECT_TRUE(RunUntil([&] { return !faller; }, 6) && RunUntilStage("gvt_b_vk"));
+    EXPECT_EQ(Lives(), lives - 1);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 // The viaduct's third break, from the spring beside its chain of fliers.
 TEST_F(ViaductTest, TheSpringBesideTheThirdBreakThrowsClearAcross) {
     ASSERT_TRUE(BeginIn("gvt_c_vk"));
@@ -170,6 +229,39 @@ TEST_F(ViaductTest, TheSpringBesideTheThirdBreakThrowsClearAcross) {
     Auto.Land(Along(deck, 726, -6));
     ASSERT_TRUE(Auto.Outcome());
     EXPECT_GT(Player().Position().y, -1);
+}
+
+// The viaduct's other ways over its far breaks: the parapet rail over the fourth, and the spring beside the fifth to
+// the rail under its gantries. Holding forward off the dash panel before the fourth drops into the gap.
+TEST_F(ViaductTest, TheFarBreaksHaveRailsAboveThemAndNoneIsCrossedByHoldingForward) {
+    ASSERT_TRUE(BeginIn("gvt_c_vk"));
+    const Track deck = Pilot::TrackAt("Stages/City/Tracks/Viaduct");
+    Teleport(Along(deck, 850, 8));
+    Auto.Follow(deck, 850, 864, 8).JumpTo(Along(deck, 876, 8));
+    EXPECT_EQ(State(), "Grinding") << "on the parapet rail";
+    Auto.Follow(deck, 876, 960, 8);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, -1) << "carried over the fourth break";
+
+    Teleport(Along(deck, 1060, -6));
+    Auto.Follow(deck, 1060, 1074, -6).RunUntil(Along(deck, 1090, -6), [&] { return State() == "Spring"; });
+    Auto.Land(Along(deck, 1096, -6) + Vector3{0, 6, 0});
+    EXPECT_EQ(State(), "Grinding") << "on the high rail";
+    Auto.Follow(deck, 1096, 1170, -6);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, -1) << "carried over the fifth break";
+
+    ASSERT_TRUE(BeginIn("gvt_c_vk"));
+    const int lives = Lives();
+    const Ref<PlayerBase> faller = Player();
+    Teleport(Along(deck, 836));
+    Auto.Follow(deck, 836, 862);
+    ASSERT_TRUE(Auto.Outcome());
+    Stick(0, 1);
+    EXPECT_TRUE(RunUntil([&] { return Player().IsDead; }, 8)) << "fell into the fourth break";
+    EXPECT_TRUE(RunUntil([&] { return !faller; }, 6) && RunUntilStage("gvt_c_vk"));
+    EXPECT_EQ(Lives(), lives - 1);
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(ViaductTest, TheAvenueRunsAheadOfTheTornadoInSightOfIt) {

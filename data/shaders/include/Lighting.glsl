@@ -62,6 +62,11 @@ vec3 PointLight(vec3 normal) {
 #endif
 }
 
-// The sun takes a surface from the colour of shade to a little over full brightness.
-vec3 Illumination(vec3 normal, float sun) { return Shade + SunColor * sun * max(1.08 - Shade, 0.2) + PointLight(normal); }
+// The sun takes a surface from the colour of shade to a little over full brightness. Lamps fill what headroom is
+// left, so that a pale surface in the sun warms rather than burns to white, and its pattern still shows to the edge
+// of the light's reach; in shade and at night they keep nearly their full strength.
+vec3 Illumination(vec3 normal, float sun) {
+    vec3 lit = Shade + SunColor * sun * max(1.08 - Shade, 0.2);
+    return lit + PointLight(normal) * max(1.0 - lit, 0.1);
+}
 #endif

@@ -44,6 +44,9 @@ public:
     Asset<Material> Replacement;
     Name ReplacementTag;
 
+    /// When set, it draws only the surfaces whose renderer's properties or material hold this value, and no shadows.
+    Name DrawsOnlyWith;
+
     /// With `DrawsOnlyListed`, it draws these renderers (those enabled and on its layers) and nothing else of the scene.
     bool DrawsOnlyListed = false;
     List<Ref<Renderer>> Listed;

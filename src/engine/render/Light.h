@@ -24,7 +24,7 @@ public:
 };
 
 /// Light scattered in the air around the beams of the sun, drawn when `Quality::VolumetricLight` is on. Put it on the
-/// sun's object; without one a sun scatters with these defaults.
+/// object of a sun that can stand in view; without one the sun lights no shafts.
 class VolumetricLight : public Component {
 public:
     int SampleCount = 64;          ///< steps along each ray

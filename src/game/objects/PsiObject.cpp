@@ -1,7 +1,7 @@
 #include "game/objects/PsiObject.h"
 
 #include "engine/render/Renderer.h"
-#include "game/effects/Glow.h"
+#include "game/effects/glow/Glow.h"
 
 namespace game {
 namespace {

@@ -111,6 +111,33 @@ TEST_F(DrawingTest, GroundAroundTheEyeAndFarCopiesAreDrawnAfterWhatStandsBeforeT
     EXPECT_LT(static_cast<double>(stats.Fragments) / static_cast<double>(stats.CoveredPixels), 1.02);
 }
 
+TEST_F(DrawingTest, SoftEffectsFadeIntoTheSurfaceBehindThemWhereOthersAreCut) {
+    // A red sheet, turned 45 degrees, passes through a green wall at the origin: along it, a point u units to the
+    // side of the crossing stands u / sqrt 2 units before the wall. A soft sheet fades over its last half unit; a
+    // plain one is whole up to the line where it goes in.
+    Square({0, 0, 0}, R"("_Color": "#00FF00")")->SetLocalScale({6, 6, 1});
+    for (const bool soft : {true, false}) {
+        const auto sheet = Square({}, Format(R"("Blend": "Alpha", "_Color": "#FF0000", "_SoftFade": 0.5{})",
+                                             soft ? R"(, "Keywords": ["SOFT"])" : ""));
+        sheet->SetLocalScale({4, 1, 1});
+        sheet->SetRotation(Euler(0, 45, 0));
+        // The half of the sheet that stands before the wall.
+        const float before = sheet->TransformPoint({0.25f, 0, 0}).z < 0 ? 1.0f : -1.0f;
+        const auto redAt = [&](float gap) {
+            return SeenAt(sheet->TransformPoint({before * gap * std::sqrt(2.0f) / 4, 0, 0})).r;
+        };
+        if (soft) {
+            EXPECT_NEAR(redAt(0.05f), 0.1f, 0.06f);
+            EXPECT_NEAR(redAt(0.25f), 0.5f, 0.08f);
+            EXPECT_NEAR(redAt(0.7f), 1.0f, 0.02f);
+        } else {
+            EXPECT_NEAR(redAt(0.05f), 1.0f, 0.02f);
+        }
+        EXPECT_NEAR(redAt(-0.25f), 0.0f, 0.02f) << "behind the wall";
+        DestroyImmediately(*sheet);
+    }
+}
+
 TEST_F(DrawingTest, BlendedSurfacesAreDrawnFromTheBackAndHiddenByOpaqueOnes) {
     Square({0, 0, -1}, R"("Blend": "Alpha", "_Color": [1, 0, 0, 0.5])");
     Square({0, 0, 0}, R"("Blend": "Alpha", "_Color": [0, 1, 0, 0.5])");
@@ -309,6 +336,21 @@ TEST_F(DrawingTest, APointLightReachesAsFarAsItsRangeAndFogHidesTheDistance) {
     EXPECT_THAT(SeenAt({2, 0, 0}), IsColor(Color::Black));
     wall->SetPosition({0, 0, 50});
     EXPECT_THAT(SeenAt({0, -1, 50}), IsColor(Green));
+}
+
+// A lamp beside two pale tiles in full sun: what the sun leaves of white is what the lamp may add, so the paler tile
+// does not burn to white while its neighbour keeps its colour.
+TEST_F(DrawingTest, ALampInTheSunKeepsTheDifferenceBetweenPaleTiles) {
+    Spawn(R"({"components": [{"type": "Light", "Type": "Directional"}]})");
+    Spawn(R"({"position": [0, 0, -1], "components": [{"type": "Light", "Intensity": 2, "Range": 3}]})");
+    for (const auto& [x, tint] : {std::pair{-0.5f, "#B0B0B0"}, std::pair{0.5f, "#909090"}}) {
+        Spawn(R"({"components": [{"type": "MeshRenderer", "Mesh": {"shape": "quad", "tint": ")" + std::string(tint) +
+              R"("}}]})")
+            ->SetPosition({x, 0, 0});
+    }
+    const float paler = SeenAt({-0.4f, 0, 0}).r, darker = SeenAt({0.4f, 0, 0}).r;
+    EXPECT_LT(paler, 0.99f);
+    EXPECT_GT(paler - darker, 0.06f);
 }
 
 TEST_F(DrawingTest, ASceneMayCountMoreThanTheFourNearestPointLights) {

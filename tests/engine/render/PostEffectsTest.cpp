@@ -17,7 +17,8 @@ constexpr Color Red{1, 0, 0};
 class PostEffectsTest : public DrawTest {
 public:
     PostEffectsTest() {
-        Spawn(R"({"name": "Sun", "rotation": [12, 180, 0], "components": [{"type": "Light", "Type": "Directional"}]})");
+        Spawn(R"({"name": "Sun", "rotation": [12, 180, 0], "components": [{"type": "Light", "Type": "Directional"},
+            {"type": "VolumetricLight"}]})");
         Spawn(R"({"position": [0, -1, 0], "components": [{"type": "MeshRenderer",
             "Mesh": {"shape": "box", "size": [40, 0.2, 40]}}]})");
         Spawn(R"({"position": [0.8, -0.4, 1], "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box"}}]})");
@@ -105,6 +106,32 @@ TEST_F(PostEffectsTest, EachEffectChangesThePictureAsItShouldAndOffLeavesItAsItW
         quality = plain;
         if (spawned) DestroyImmediately(spawned);
         EXPECT_EQ(Difference(before, Picture()), 0) << each.Name << " off";
+    }
+}
+
+// Shafts are the stage's to ask for: a sun without its air draws none, and costs no pass.
+TEST_F(PostEffectsTest, OnlyASunWithAirToLightDrawsShafts) {
+    const Image before = Picture();
+    Service<Quality>().VolumetricLight = VolumetricResolution::Half;
+    EXPECT_GT(Difference(before, Picture()), 0.001f);
+    DestroyImmediately(FindObject("Sun")->GetComponent<VolumetricLight>());
+    EXPECT_EQ(Difference(before, Picture()), 0);
+}
+
+// A bare floor seen aslant, away from the box and the far edge, has no crease to shade, at any quality.
+TEST_F(PostEffectsTest, OcclusionLeavesAFloorSeenAslantUnshaded) {
+    Eye->Object().SetRotation(Euler(35, -70, 10));
+    const Image plain = Picture();
+    const auto darkest = [&](const Image& picture) {
+        float most = 0;
+        for (int y = picture.Size.Height / 4; y < picture.Size.Height * 3 / 4; ++y) {
+            for (int x = 0; x < picture.Size.Width; ++x) most = Max(most, plain.At(x, y).g - picture.At(x, y).g);
+        }
+        return most;
+    };
+    for (const int quality : {1, 2, 3}) {
+        Service<Quality>().AmbientOcclusion = quality;
+        EXPECT_LT(darkest(Picture()), 0.02f) << quality;
     }
 }
 

@@ -3,7 +3,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
-#include "game/effects/OptionalEffects.h"
+#include "game/effects/camera/RadialBlur.h"
+#include "game/effects/glow/GlowPasses.h"
 #include "game/ui/menu/OptionTables.h"
 #include "tests/support/WorldTest.h"
 

@@ -1,7 +1,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
 #include "game/core/options/Settings.h"
-#include "game/effects/OptionalEffects.h"
+#include "game/effects/camera/RadialBlur.h"
+#include "game/effects/glow/GlowPasses.h"
+#include "game/effects/water/Reflections.h"
 #include "tests/support/DrawTest.h"
 
 namespace game {
@@ -10,7 +12,7 @@ namespace {
 /// A stage in small: patterned ground, crates near and far, a glowing hoop, a pool that mirrors, the sun low ahead;
 /// and a camera with every image effect that the options switch.
 constexpr std::string_view Stage = R"([
-    {"name": "Sun", "rotation": [14, 200, 0], "components": [{"type": "Light", "Type": "Directional"}]},
+    {"name": "Sun", "rotation": [14, 200, 0], "components": [{"type": "Light", "Type": "Directional"}, {"type": "VolumetricLight"}]},
     {"name": "Sky", "components": [{"type": "Environment", "FogStart": 50, "FogEnd": 2000}]},
     {"name": "Ground", "position": [0, -0.1, 0], "components": [{"type": "MeshRenderer",
       "Mesh": {"shape": "box", "size": [3000, 0.2, 3000]},
@@ -129,6 +131,28 @@ TEST_F(VideoOptionsTest, TheFrameCapFollowsItsOption) {
         Settings::Options().VSync = value;
         Settings::Instance()->SetLocalSettings();
         EXPECT_EQ(TheWorld->TargetFrameRate, cap);
+    }
+}
+
+// The glow camera draws only what glows, against the depth of the scene when the composite gets it, and the whole
+// scene in black when a lens effect before the composite has taken the depth away; either way a nearer wall hides
+// the hoop's glow.
+TEST_F(VideoOptionsTest, ANearerSurfaceHidesTheGlowBehindIt) {
+    using S = Settings::GameSettings;
+    const std::string wall = R"(,
+    {"name": "Wall", "position": [0, 1.5, 1], "components": [{"type": "MeshRenderer",
+      "Mesh": {"shape": "box", "size": [60, 60, 0.2]}}]}])";
+    for (const bool overlaid : {false, true}) {
+        std::string open(Stage);
+        if (overlaid) {
+            const std::string_view composite = R"({"type": "GlowComposite"})";
+            open.insert(open.find(composite), R"({"type": "LensOverlay", "Material": {"Shader": "Lens/Heat"}}, )");
+        }
+        EXPECT_GT(Difference(PictureWith(&S::Outlines, 0, open), PictureWith(&S::Outlines, 1, open)), 0) << overlaid;
+        std::string walled = open;
+        walled.replace(walled.rfind(']'), 1, wall);
+        EXPECT_EQ(Difference(PictureWith(&S::Outlines, 0, walled), PictureWith(&S::Outlines, 1, walled)), 0)
+            << overlaid;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/core/options/Settings.h"
-#include "game/effects/CameraWaterDrops.h"
+#include "game/effects/weather/CameraWaterDrops.h"
 #include "game/enemies/shots/TimedBomb.h"
 #include "tests/support/PlayTest.h"
 

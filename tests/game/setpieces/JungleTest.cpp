@@ -146,6 +146,19 @@ TEST_F(BalancerTest, TheRivalsRideItTooAndJumpOff) {
     }
 }
 
+// The ball rolls on under a rider who jumps off at speed; he comes down beside it, not on it again.
+TEST_F(BalancerTest, ARiderWhoJumpsOffARollingBallGetsOff) {
+    GetOn();
+    Stick(0, 1);
+    RunSeconds(1.5f);
+    ASSERT_GT(Ball().Speed, 8);
+    Press("Button A");
+    ASSERT_EQ(State(), "Jump");
+    ASSERT_TRUE(RunUntil([&] { return State() == "Ground"; }, 4));
+    EXPECT_FALSE(IsTakenOver());
+    EXPECT_GT(Ball().Position().z, Player().Position().z); // it rolled on ahead
+}
+
 TEST_F(BalancerTest, TwoHazardHitsBurstTheBallAndItComesBack) {
     GetOn();
     Ball().Rigidbody->AddForce({}, ForceMode::Impulse);

@@ -45,7 +45,12 @@ Image PaintSprites() {
 
 } // namespace
 
-EffectAtlas::EffectAtlas() : Sprites(PaintSprites()) {}
+// Sprites are soft: they fade where they pass into a surface instead of ending in its line.
+EffectAtlas::EffectAtlas() : Sprites(PaintSprites()) {
+    static const Name soft = "SOFT";
+    Additive.SetKeyword(soft, true);
+    Blended.SetKeyword(soft, true);
+}
 
 Vector2 EffectAtlas::Uv(EffectSprite sprite, float u, float v) {
     return {(static_cast<int>(sprite) + 0.5f + (u - 0.5f) * Fill) / CellCount, 0.5f + (v - 0.5f) * Fill};

@@ -90,6 +90,12 @@ ShaderProgram* ShaderProgram::Find(Name name, std::span<const Name> keywords) {
     return variant.Program.get();
 }
 
+int ShaderProgram::CompiledCount() {
+    std::size_t count = 0;
+    for (const auto& [name, shader] : Service<ShaderLibrary>().Shaders) count += shader.Variants.size();
+    return static_cast<int>(count);
+}
+
 ShaderProgram::ShaderProgram(const ShaderSource& source) : Handle(GlObject::Kind::Program) {
     AttachStage(Handle.Id(), GL_VERTEX_SHADER, source.Text);
     AttachStage(Handle.Id(), GL_FRAGMENT_SHADER, source.Text);

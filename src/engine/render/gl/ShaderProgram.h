@@ -15,6 +15,8 @@ public:
     /// The world's program of "shaders/<name>.glsl" with these macros defined, compiled on first use. Null for one
     /// that is missing or broken, which is logged once.
     static ShaderProgram* Find(Name name, std::span<const Name> keywords = {});
+    /// How many variants the world has compiled, or tried to: one more in play is a frame that stalls.
+    static int CompiledCount();
 
     /// Throws when the source does not compile.
     explicit ShaderProgram(const ShaderSource& source);

@@ -32,6 +32,12 @@ float OpaqueOrder(const Bounds& box, Vector3 eye, float nearest) {
 
 const PropertyBlock* NullIfEmpty(const PropertyBlock& block) { return block.Entries().empty() ? nullptr : &block; }
 
+/// Whether a camera that draws only the surfaces that hold a value passes this one over.
+bool IsPassedOver(const Camera& camera, const Material* material, const PropertyBlock& properties) {
+    const Name wanted = camera.DrawsOnlyWith;
+    return !wanted.IsEmpty() && !properties.Find(wanted) && !(material && material->Find(wanted));
+}
+
 } // namespace
 
 Collector::Collector(const View& view, const Lighting& lighting, Queues& queues)
@@ -93,6 +99,7 @@ DrawQueue& Collector::QueueFor(const Material& material) const {
 
 void Collector::AddMesh(const Mesh& mesh, const Material* material, const PropertyBlock& properties,
                         const Matrix4& placement) {
+    if (IsPassedOver(Sight.Source, material, properties)) return;
     const Material* surface = Replaced(material ? *material : PlainLit());
     const Bounds box = mesh.LocalBounds().Transformed(placement);
     if (!surface || box.IsEmpty() || mesh.Indices.empty()) return;
@@ -123,7 +130,7 @@ void Collector::AddMesh(const Mesh& mesh, const Material* material, const Proper
 std::span<Mesh::Vertex> Collector::AddQuads(int count, const Material* material, const PropertyBlock& properties,
                                             Vector3 center, Texture* texture) {
     const Material* surface = Replaced(material ? *material : PlainUnlit());
-    if (!IsSeen || !surface) {
+    if (!IsSeen || !surface || IsPassedOver(Sight.Source, material, properties)) {
         Out.Unseen.resize(4 * static_cast<std::size_t>(count));
         return Out.Unseen;
     }

@@ -38,6 +38,10 @@ void DrawQueue::Clear() {
     QuadVertices.clear();
 }
 
+bool DrawQueue::HasKeyword(Name keyword) const {
+    return std::ranges::any_of(Items, [keyword](const DrawItem& item) { return item.Surface->Keywords().Contains(keyword); });
+}
+
 std::span<Mesh::Vertex> DrawQueue::AddQuads(DrawItem item, int count) {
     const std::size_t first = QuadVertices.size();
     item.Range = {static_cast<int>(first / 4), count};

@@ -40,6 +40,9 @@ public:
     void Clear();
     void Add(const DrawItem& item) { Items.push_back(item); }
 
+    /// Whether the material of any item gathered has the keyword on.
+    bool HasKeyword(Name keyword) const;
+
     /// Returns the vertices of the quads, which hold until more are added.
     std::span<Mesh::Vertex> AddQuads(DrawItem item, int count);
 

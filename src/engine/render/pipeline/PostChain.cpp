@@ -15,7 +15,7 @@ namespace {
 
 enum BloomPass { Extract, BlurAcross, BlurUp };
 namespace OcclusionPass {
-enum { Find, BlurAcross, BlurUp };
+enum { Find, BlurAcross, BlurUp, Upsample };
 }
 
 /// Rows of the blurred picture, whatever the resolution, so that a halo keeps its size.
@@ -52,6 +52,13 @@ const Light* FindSun() {
     return sun;
 }
 
+/// The air that the sun lights, which a stage gives where its sun can stand in view; without it there are no shafts.
+const VolumetricLight* ScatteringAir() {
+    const Light* sun = FindSun();
+    const VolumetricLight* air = sun ? sun->Object().GetComponent<VolumetricLight>().Get() : nullptr;
+    return air && air->IsEnabled() ? air : nullptr;
+}
+
 /// Where the sun stands in the picture; z is its distance in front of the camera, negative behind.
 Vector3 SunInPicture(const Camera& camera, Vector3 toSun) {
     return camera.WorldToViewportPoint(camera.Position() + toSun * camera.FarClip * 0.5f);
@@ -80,9 +87,10 @@ void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
         const PassTimes::Scope timing("occlusion");
         occlusion = Occlusion(scene, Min(quality.AmbientOcclusion, 3));
     }
-    if (hasDepth && quality.VolumetricLight != VolumetricResolution::Off) {
+    const VolumetricLight* air = quality.VolumetricLight != VolumetricResolution::Off ? ScatteringAir() : nullptr;
+    if (hasDepth && air) {
         const PassTimes::Scope timing("light shafts");
-        shafts = Shafts(scene, *camera, quality.VolumetricLight == VolumetricResolution::Half);
+        shafts = Shafts(scene, *camera, *air, quality.VolumetricLight == VolumetricResolution::Half);
     }
     Finish.SetKeyword("OCCLUSION", occlusion.has_value());
     Finish.SetKeyword("SHAFTS", shafts.has_value());
@@ -157,11 +165,12 @@ TemporaryTexture PostChain::GatherGlow(RenderTexture& scene) const {
     return blurred;
 }
 
-// At half size, but for the best quality; blurred along each surface, and spread by the filtering of the texture
-// that it leaves.
+// At half size, blurred along each surface. The best quality spreads it over the whole picture keeping to each
+// surface, which costs about half as much as finding it at full size and looks the same; the others leave that to
+// the filtering of the texture.
 TemporaryTexture PostChain::Occlusion(RenderTexture& scene, int quality) {
     static const Name strength = "_Strength";
-    const TemporaryTexture occlusion(quality >= 3 ? scene.Size() : scene.Size() / 2);
+    const TemporaryTexture occlusion(scene.Size() / 2);
     Occluder.SetKeyword("QUALITY 1", quality == 1);
     Occluder.SetKeyword("QUALITY 2", quality == 2);
     Occluder.SetKeyword("QUALITY 3", quality == 3);
@@ -172,26 +181,29 @@ TemporaryTexture PostChain::Occlusion(RenderTexture& scene, int quality) {
     const TemporaryTexture across(occlusion->Size());
     Blit(*occlusion, *across, Occluder, OcclusionPass::BlurAcross);
     Blit(*across, *occlusion, Occluder, OcclusionPass::BlurUp);
+    if (quality < 3) {
+        Occluder.SetTexture(DepthTexture, nullptr);
+        return occlusion;
+    }
+    const TemporaryTexture whole(scene.Size());
+    Blit(*occlusion, *whole, Occluder, OcclusionPass::Upsample);
     Occluder.SetTexture(DepthTexture, nullptr);
-    return occlusion;
+    return whole;
 }
 
-TemporaryTexture PostChain::Shafts(RenderTexture& scene, const Camera& camera, bool half) {
+TemporaryTexture PostChain::Shafts(RenderTexture& scene, const Camera& camera, const VolumetricLight& air, bool half) {
     static const Name sunUv = "_SunUv", sunView = "_SunView", sunColor = "_SunColor", scatter = "_Scatter",
                       noise = "_Noise", samples = "_SampleCount", clock = "_Clock";
     const TemporaryTexture shafts(scene.Size() / (half ? 2 : 4));
-    const Light* sun = FindSun();
-    const Vector3 toSun = sun ? -sun->Forward() : Normalized(Vector3{0.4f, 0.8f, -0.45f});
+    const Light& sun = *FindSun();
+    const Vector3 toSun = -sun.Forward();
     const Vector3 seen = SunInPicture(camera, toSun);
-    const VolumetricLight* settings = sun ? sun->Object().GetComponent<VolumetricLight>().Get() : nullptr;
-    const VolumetricLight defaults;
-    const VolumetricLight& air = settings && settings->IsEnabled() ? *settings : defaults;
 
     Scatter.SetKeyword("NOISE", air.Noise);
     Scatter.SetVector(sunUv, {seen.x, seen.y, seen.z > 0 ? 1.0f : 0.0f});
     const Vector3 inView = Normalized(camera.ViewMatrix().TransformVector(toSun));
     Scatter.SetVector(sunView, {inView.x, inView.y, inView.z});
-    Scatter.SetColor(sunColor, sun ? sun->Color * sun->Intensity : Color::White);
+    Scatter.SetColor(sunColor, sun.Color * sun.Intensity);
     Scatter.SetVector(scatter, {air.ScatteringCoef, Clamp(air.MieG, -0.95f, 0.95f),
                                 Clamp(air.MaxRayLength / 10, 0.05f, 1.0f), air.NoiseIntensity});
     Scatter.SetVector(noise, {air.NoiseScale, air.NoiseIntensityOffset, air.NoiseVelocity.x, air.NoiseVelocity.y});

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Camera;
+class VolumetricLight;
 
 /// Turns the drawn scene into the picture that is shown. Anti-aliasing, bloom and grading share one full-size pass;
 /// SMAA finds its edges in a pass before it, and motion blur, ambient occlusion and scattered light add passes of
@@ -22,7 +23,7 @@ private:
     /// The light of what glows, blurred, at a fraction of the size.
     TemporaryTexture GatherGlow(RenderTexture& scene) const;
     TemporaryTexture Occlusion(RenderTexture& scene, int quality);
-    TemporaryTexture Shafts(RenderTexture& scene, const Camera& camera, bool half);
+    TemporaryTexture Shafts(RenderTexture& scene, const Camera& camera, const VolumetricLight& air, bool half);
     /// The last pass, which blends along the edges that the edge pass marked only where it found them.
     void FinishAlongEdges(RenderTexture& source, RenderTexture& target, RenderTexture& edges);
     void Smear(RenderTexture& scene, RenderTexture& target, const Camera& camera);

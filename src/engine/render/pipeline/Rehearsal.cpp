@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/Rehearsal.h"
 
+#include "engine/render/Enabled.h"
+#include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/EffectAtlas.h"
@@ -37,6 +39,11 @@ void Rehearsal::CollectAll() {
         });
     }
     AddWhatSpawns();
+}
+
+bool Rehearsal::MayCountMorePointLights() const {
+    constexpr std::size_t Fewer = 4;
+    return FirstEnabledOrDefault<Environment>().PointLights > static_cast<int>(Fewer) && Lights.size() > Fewer;
 }
 
 // Particles, shots, debris and shields are not in the scene yet, but are made of these.

@@ -14,6 +14,8 @@ public:
     Rehearsal(DrawQueue& opaque, DrawQueue& blended) : Opaque(opaque), Blended(blended) {}
 
     void CollectAll();
+    /// Whether a view may count more than four point lights: the scene asks for more, and has more.
+    bool MayCountMorePointLights() const;
 
     Matrix4 DrawnMatrix(const SceneObject& object) const override;
     void AddMesh(const Mesh& mesh, const Material* material, const PropertyBlock& properties,

@@ -3,6 +3,7 @@
 #include "engine/render/Enabled.h"
 #include "engine/render/Environment.h"
 #include "engine/render/PassTimes.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Render.h"
 #include "engine/render/gl/FullScreen.h"
 #include "engine/render/gl/GlContext.h"
@@ -58,7 +59,10 @@ void ScenePass::Draw(const Camera& camera, RenderTexture& target, bool isOnScree
     timing.emplace(timed("sky"));
     if (camera.Clear == ClearMode::Sky) DrawSky(view);
     timing.emplace(timed("transparent"));
+    CopySceneDepth(view, target);
     DrawSurfaces(Queues.Blended, view);
+    SceneDepth.reset();
+    SceneDepthParams = {};
     timing.reset();
     if (isOnScreen && Service<DrawStats>().CountsFragments) CountFragments(view);
 
@@ -95,6 +99,16 @@ void ScenePass::DrawSurfaces(DrawQueue& queue, const View& view) {
     }
 }
 
+void ScenePass::CopySceneDepth(const View& view, RenderTexture& target) {
+    static const Name soft = "SOFT";
+    if (view.Source.Orthographic || !Queues.Blended.HasKeyword(soft)) return;
+    SceneDepth.emplace(view.Size, TargetFormat::Depth, target.DepthBits());
+    (*SceneDepth)->CopyDepthFrom(target);
+    target.BindAsTarget();
+    const Camera& camera = view.Source;
+    SceneDepthParams = {camera.NearClip, camera.FarClip, 1 / view.Projection.At(0, 0), 1 / view.Projection.At(1, 1)};
+}
+
 void ScenePass::CountFragments(const View& view) {
     static const Name shader = "Hidden/Overdraw";
     const ShaderProgram* program = ShaderProgram::Find(shader);
@@ -120,22 +134,32 @@ void ScenePass::CountFragments(const View& view) {
 }
 
 void ScenePass::Rehearse() {
-    Rehearsal(Queues.Opaque, Queues.Blended).CollectAll();
+    Rehearsal rehearsal(Queues.Opaque, Queues.Blended);
+    rehearsal.CollectAll();
+    // Where more than four point lights count in a view, what they reach draws with more of them: a variant that
+    // play would otherwise first meet when the camera comes near a cluster of lamps.
+    const bool mayCountMore = rehearsal.MayCountMorePointLights();
     const TemporaryTexture scrap({1, 1}, TargetFormat::ColorAndDepth);
     scrap->BindAsTarget();
+    Rehearsing = true;
     List<const ShaderProgram*> done{nullptr};
     for (DrawQueue* queue : {&Queues.Opaque, &Queues.Blended}) {
         glDepthMask(queue == &Queues.Opaque);
         // Near, and beyond the shadows' distance, which draws without them.
         for (const DrawQueue::Batch& batch : queue->Prepare()) {
             for (const bool pastShadows : {false, true}) {
-                const ShaderProgram* program = UseMaterial(*batch.Item, pastShadows);
-                if (done.Contains(program)) continue;
-                done.push_back(program);
-                queue->Draw({batch.Item, {batch.Range.First, Min(batch.Range.Count, 3)}}, false);
+                for (const bool more : {false, mayCountMore && batch.Item->NearPointLight}) {
+                    MorePointLights = more;
+                    const ShaderProgram* program = UseMaterial(*batch.Item, pastShadows);
+                    if (done.Contains(program)) continue;
+                    done.push_back(program);
+                    queue->Draw({batch.Item, {batch.Range.First, Min(batch.Range.Count, 3)}}, false);
+                }
             }
         }
     }
+    MorePointLights = false;
+    Rehearsing = false;
     glDepthMask(GL_TRUE);
 }
 
@@ -186,15 +210,21 @@ void ScenePass::ChooseKeywords(const DrawItem& item, bool pastShadows) {
     if (material.Blend == BlendMode::Additive) Keywords.push_back(additive);
     if (material.Shader == unlit) return;
     if (material.TwoSided) Keywords.push_back(twoSided);
-    if (Queues.Shadows.IsOn() && !pastShadows) Keywords.push_back(shadows);
+    const bool shadowsOn = Rehearsing ? Service<Quality>().Shadows : Queues.Shadows.IsOn();
+    if (shadowsOn && !pastShadows) Keywords.push_back(shadows);
     if (item.NearPointLight) Keywords.push_back(pointLights);
     if (item.NearPointLight && MorePointLights) Keywords.push_back(morePointLights);
 }
 
 void ScenePass::BindSharedTextures(const ShaderProgram& program) {
-    static const Name noise = "NoiseTexture", shadows = "ShadowDepths";
+    static const Name noise = "NoiseTexture", shadows = "ShadowDepths", depth = "_DepthTex",
+                      depthParams = "_DepthParams";
     if (const int unit = program.UnitOf(noise); unit >= 0) Noise.BindForSurface(unit);
     if (Queues.Shadows.IsOn()) program.SetTexture(shadows, Queues.Shadows.Depths());
+    // Without a copy of the depth, zero parameters tell a soft effect to draw as a plain one.
+    if (program.UnitOf(depth) < 0) return;
+    if (SceneDepth) program.SetTexture(depth, **SceneDepth);
+    program.Set(depthParams, SceneDepthParams);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/RenderTexture.h"
 #include "engine/render/pipeline/Collector.h"
 #include "engine/render/pipeline/ViewUniforms.h"
 
@@ -23,6 +24,10 @@ private:
     void DrawSurfaces(DrawQueue& queue, const View& view);
     void DrawSky(const View& view);
 
+    /// Copies the depth that the opaque surfaces left, for soft effects to read while the target still tests
+    /// against it: GL leaves a texture that is read and attached at once undefined.
+    void CopySceneDepth(const View& view, RenderTexture& target);
+
     /// Draws the opaque surfaces again, as they were drawn, and adds up the fragments that passed the depth test.
     void CountFragments(const View& view);
 
@@ -41,8 +46,11 @@ private:
     Collector::Queues Queues;
     ViewUniforms Uniforms;
     Texture Noise;
+    std::optional<TemporaryTexture> SceneDepth; ///< during the blended surfaces, when soft ones are among them
+    Vector4 SceneDepthParams;                   ///< near and far clip, and the half sizes at a distance of one
     std::vector<Name> Keywords;
     bool MorePointLights = false; ///< in the view being drawn, more than four point lights count
+    bool Rehearsing = false;      ///< then shadows count as on whenever the options have them, whatever was drawn last
     Name RehearsedScene;
 };
 

@@ -4,7 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "game/characters/fast/VarkoFast.h"
 #include "game/core/options/Settings.h"
-#include "game/effects/Glow.h"
+#include "game/effects/glow/Glow.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/cosmetics/UpgradeModels.h"
 #include "game/player/effects/PlayerEvents.h"

@@ -2,7 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "game/characters/princess/Princess.h"
-#include "game/effects/Glow.h"
+#include "game/effects/glow/Glow.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/cosmetics/UpgradeModels.h"
 

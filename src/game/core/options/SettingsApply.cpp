@@ -2,7 +2,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Quality.h"
 #include "game/core/options/Settings.h"
-#include "game/effects/OptionalEffects.h"
+#include "game/effects/camera/RadialBlur.h"
+#include "game/effects/glow/GlowPasses.h"
+#include "game/effects/water/Reflections.h"
 
 namespace game {
 namespace {

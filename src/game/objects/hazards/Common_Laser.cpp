@@ -5,7 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/CountField.h"
 #include "game/core/flow/GameManager.h"
-#include "game/effects/Glow.h"
+#include "game/effects/glow/Glow.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "game/core/helpers/ExtensionMethods.h"
-#include "game/effects/Glow.h"
+#include "game/effects/glow/Glow.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/attacks/HitInfo.h"
 

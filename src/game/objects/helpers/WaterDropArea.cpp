@@ -1,5 +1,5 @@
-#include "game/effects/CameraEffects.h"
-#include "game/effects/CameraWaterDrops.h"
+#include "game/effects/camera/CameraEffects.h"
+#include "game/effects/weather/CameraWaterDrops.h"
 #include "game/objects/ObjectBase.h"
 #include "game/player/PlayerBase.h"
 

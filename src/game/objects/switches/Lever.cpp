@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Renderer.h"
-#include "game/effects/Glow.h"
+#include "game/effects/glow/Glow.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/attacks/HitInfo.h"
 

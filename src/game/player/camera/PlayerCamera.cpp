@@ -5,7 +5,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/input/GameInput.h"
 #include "game/core/stage/StageManager.h"
-#include "game/effects/CameraEffects.h"
+#include "game/effects/camera/CameraEffects.h"
 #include "game/player/PlayerBase.h"
 #include "game/player/camera/CameraStyle.h"
 

@@ -1,7 +1,7 @@
 #include "game/player/cosmetics/ExtraFresnelFX.h"
 
 #include "engine/render/Renderer.h"
-#include "game/effects/Glow.h"
+#include "game/effects/glow/Glow.h"
 #include "game/player/cosmetics/UpgradeModels.h"
 
 namespace game {

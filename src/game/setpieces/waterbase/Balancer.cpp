@@ -26,6 +26,9 @@ constexpr float ReversingDot = -0.75f; ///< stick against the motion: no turning
 constexpr float AgainstDot = -0.15f;   ///< stick against the motion: a second brake
 constexpr float IdleBrake = 2;         ///< units per second per second, without a rider
 constexpr float ReappearTime = 1, HitCooldown = 0.5f;
+/// Seconds after a jump off in which the ball takes nobody: it rolls on under the jumper, who would else land on it
+/// again and could never get off while it moves.
+constexpr float RemountDelay = 1.2f;
 constexpr int FullHealth = 2;
 
 } // namespace
@@ -64,7 +67,7 @@ void Uxe_Balancer::PlayClip(int index) {
 void Uxe_Balancer::OnVolumeEnter(Collider& other) {
     const Ref<PlayerBase> player = GetLivingPlayer(other);
     if (!player || player->GetState() == "Balancer" || player->Is(PlayerBase::Prefab::snow_board) || Exploded) return;
-    if (IsRiding()) return;
+    if (IsRiding() || Since(JumpedOffTime) < RemountDelay) return;
     PlayClip(0);
     TakeOver(*player, STATE(*this, StateBalancer));
 }
@@ -129,6 +132,7 @@ void Uxe_Balancer::FrameTick() {
     if (IsRiding() && Rider().GetState() == "Balancer" && !GameManager::IsPaused() && Controls().AButton.Pressed) {
         PlayerBase& rider = Rider();
         rider.JumpOff();
+        JumpedOffTime = Now();
         OnBalancerExit(rider);
     }
     if (Exploded && Since(StartTime) > ReappearTime) {

@@ -14,7 +14,7 @@ namespace game {
 
 /// A big ball that a character stands on and rolls about: the stick steers it, as the camera sees it, and it
 /// bounces off walls. Two hits from hazards burst it, throwing the rider into the air; a second later it is back
-/// where it was placed. A press of A jumps off.
+/// where it was placed. A press of A jumps off, and the ball takes nobody for a moment after.
 class Uxe_Balancer : public Gimmick {
 public:
     float Power = 10;        ///< acceleration while steered
@@ -31,6 +31,7 @@ public:
     bool CanGetDamaged = true;
     float StartTime = 0;
     float HitCooldownTime = 0;
+    float JumpedOffTime = -1e9f; ///< of the last jump off
     float Speed = 0;
     float MaxSpeed = 0; ///< the last rider's top speed; none before the first ride
     int HP = 2;

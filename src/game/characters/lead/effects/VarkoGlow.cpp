@@ -3,7 +3,7 @@
 #include "game/characters/lead/VarkoNew.h"
 #include "game/characters/lead/effects/VarkoEffects.h"
 #include "game/core/options/Settings.h"
-#include "game/effects/Glow.h"
+#include "game/effects/glow/Glow.h"
 #include "game/player/cosmetics/UpgradeModels.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/core/audio/Sounds.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/input/GameInput.h"
-#include "game/effects/CameraEffects.h"
+#include "game/effects/camera/CameraEffects.h"
 #include "game/ui/UI.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/effects/DashTrail.h"
+#include "game/effects/character/DashTrail.h"
 #include "game/effects/ParticleGroup.h"
 #include "game/player/effects/EffectsBase.h"
 

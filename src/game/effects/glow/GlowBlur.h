@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/Screen.h"
+#include "game/Engine.h"
+
+namespace engine {
+class Material;
+class RenderTexture;
+} // namespace engine
+
+namespace game {
+
+/// The size of the halo round what glows, for a picture of this size: a quarter across and up.
+engine::PixelSize GlowBlurSize(engine::PixelSize picture);
+
+/// The halo round what glows: the flat picture of the glowing shapes, shrunk into `blurred` (of `GlowBlurSize`) and
+/// blurred there across and up twice with the shader "Hidden/Blur". As wide and as soft as four such blurs at half
+/// the size, for about an eighth of the work.
+void BlurGlow(engine::RenderTexture& shapes, engine::RenderTexture& blurred, engine::Material& blur);
+
+} // namespace game

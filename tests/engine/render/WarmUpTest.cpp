@@ -1,0 +1,36 @@
+#include "engine/render/Render.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "tests/support/DrawTest.h"
+
+namespace engine {
+namespace {
+
+class WarmUpTest : public DrawTest {};
+
+// The frame that loads a scene compiles what its surfaces draw with, also where more than four point lights count,
+// so that coming near a cluster of lamps compiles nothing in play. The camera starts where it sees none of them.
+TEST_F(WarmUpTest, ComingNearManyLampsCompilesNothingInPlay) {
+    LoadObjects(R"([
+      {"name": "Air", "components": [{"type": "Environment", "PointLights": 8}]},
+      {"name": "Floor", "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box", "size": [8, 0.2, 8]},
+        "Material": {"Pattern": "Tiles"}}]},
+      {"name": "Lamps", "children": [
+        {"position": [-3, 1, -3], "components": [{"type": "Light", "Type": "Point", "Range": 6}]},
+        {"position": [3, 1, -3], "components": [{"type": "Light", "Type": "Point", "Range": 6}]},
+        {"position": [-3, 1, 3], "components": [{"type": "Light", "Type": "Point", "Range": 6}]},
+        {"position": [3, 1, 3], "components": [{"type": "Light", "Type": "Point", "Range": 6}]},
+        {"position": [0, 1, 0], "components": [{"type": "Light", "Type": "Point", "Range": 6}]},
+        {"position": [0, 1, 4], "components": [{"type": "Light", "Type": "Point", "Range": 6}]}]},
+      {"name": "Lens", "tag": "MainCamera", "position": [0, 2, -300],
+       "components": [{"type": "Camera", "FarClip": 100}]}])");
+    PrepareToDraw();
+    Picture();
+    const int compiled = ShaderProgram::CompiledCount();
+    FindObject("Lens")->SetPosition({0, 3, -8});
+    const Image near = Picture();
+    EXPECT_EQ(ShaderProgram::CompiledCount(), compiled);
+    EXPECT_GT(near.Bytes.size(), 0u);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,132 @@
+#include "game/characters/followers/AmigoAI.h"
+#include "game/objects/hazards/Common_Laser.h"
+#include "game/objects/switches/Door.h"
+#include "tests/play/PlaythroughTest.h"
+
+namespace game {
+namespace {
+
+Track Intake() { return Pilot::TrackAt("Stages/WaterBase/Tracks/Intake"); }
+
+/// A place in the frame of the halls' track: `offset.x` to the right, `offset.y` up.
+Vector3 OnIntake(float at, Vector3 offset = {}) {
+    const Pose pose = Intake().At(at);
+    return pose.Position + pose.Rotation * offset;
+}
+
+bool IsOpen(std::string_view door) {
+    const Ref<SceneObject> object = FindObject(door);
+    return object && object->GetComponent<Door>()->Opened;
+}
+
+class IntakeHalls : public PlaythroughTest {
+public:
+    /// Through the first hall, where Pemmo is freed, along the pipe rail over the first deck, through the pump hall and
+    /// over the catwalk of the second deck, to the lock gates.
+    void RunToTheLocks() {
+        const Track halls = Intake();
+        Auto.Follow(halls, 2, 160).Follow(halls, 160, 288, 3.4f).Follow(halls, 288, 396);
+        Auto.Fight(OnIntake(405, {-1.5f, 0, 0}), 14).Follow(halls, 412, 450, -2.5f).Follow(halls, 450, 512);
+        Auto.Follow(halls, 512, 516, -3);
+        Auto.RunUntilState(OnIntake(518, {-3, 0, 0}), "Spring").Land(OnIntake(536, {-7, 8.6f, 0}));
+        Auto.Follow(halls, 536, 630, -7).Follow(halls, 632, 642);
+    }
+
+    /// The low lines of the decks: round the mercury pool among the guards, and under the catwalk past the lancer.
+    void RunToTheLocksLow() {
+        const Track halls = Intake();
+        Auto.Follow(halls, 2, 160).Follow(halls, 160, 220, 2.5f).Fight(OnIntake(237, {-1.5f, 0, 0}), 16).Follow(halls, 246, 270);
+        Auto.Fight(OnIntake(276, {-2, 0, 0}), 10).Follow(halls, 280, 396).Fight(OnIntake(405, {-1.5f, 0, 0}), 14);
+        Auto.Follow(halls, 412, 450, -2.5f).Follow(halls, 450, 570).Fight(OnIntake(580, {1, 0, 0}), 12).Follow(halls, 584, 642);
+    }
+
+    /// Through the lock gates and the guard hall, to the gate before the chain of fliers.
+    void RunTheLocks() {
+        const Track halls = Intake();
+        Auto.Follow(halls, 642, 760).Fight(OnIntake(782), 16).Follow(halls, 790, 864);
+    }
+
+    /// Along the chain of fliers, and through the last gates.
+    void RunTheLastGates() {
+        const Track halls = Intake();
+        Auto.Follow(halls, 864, 880).HomingChain(3, OnIntake(906, {0, 2.6f, 0})).Land(OnIntake(912)).Follow(halls, 912, 1008);
+    }
+
+    /// Over the outfall deck, by its pipe rail or past the guards below it, to the gate of the works' deck.
+    void RunTheOutfall(bool byTheRail) {
+        const Track halls = Intake();
+        Auto.Follow(halls, 1008, 1040);
+        if (byTheRail) Auto.Follow(halls, 1040, 1152, -3.4f);
+        else Auto.Follow(halls, 1040, 1094, -2.5f).Fight(OnIntake(1105, {1.5f, 0, 0}), 14).Follow(halls, 1116, 1152);
+        Auto.Follow(halls, 1152, 1162).Fight(OnIntake(1172, {-1.5f, 0, 0}), 10).Follow(halls, 1176, 1240);
+        Auto.HomingChain(3, OnIntake(1266, {0, 2.6f, 0})).Land(OnIntake(1272)).Follow(halls, 1272, 1410);
+    }
+
+    /// The deck of the works: through the gaps of the panels that rise ahead, over the gap, onto the balance ball and
+    /// down the stretch between the thorns on it, over the second gap to the goal.
+    void RunTheWorks() {
+        Auto.RunThrough({{6, 0, 84}, {6, 0, 96}, {-6, 0, 104}, {-6, 0, 114}, {6, 0, 122}, {6, 0, 132}, {-6, 0, 140}, {-6, 0, 150}});
+        Auto.RunTo({0, 0, 200}).RunTo({0, 0, 266}).RunUntilState({0, 0, 300}, "Ground").RunTo({0, 0, 306});
+        Auto.Jump(0.7f).Land({0, 2.4f, 318}).Await("Balancer").RunThrough({{1.5f, 0, 356}, {-1.5f, 0, 374}, {0, 0, 420}});
+        Auto.Tap("Button A").Await("Jump").Land({0, 0, 436});
+        Auto.RunTo({0, 0, 520}).RunTo({0, 0, 576}).RunUntilState({0, 0, 610}, "Ground");
+        Auto.RunTo({0, 0, 700}).RunUntilState({0, 0, 770}, "Result");
+    }
+
+    Pilot Auto{*this};
+};
+
+TEST_F(IntakeHalls, TheRunFromTheHallsToTheDeckEarnsRankSAndTheMedal) {
+    ASSERT_TRUE(BeginIn("uxe_a_vk"));
+    const Ref<Common_Laser> firstFence = FindObject("common_laser60")->GetComponent<Common_Laser>();
+    ASSERT_TRUE(firstFence->IsTurnedOn);
+    RunToTheLocks();
+    ASSERT_TRUE(Auto.Outcome());
+    // Pemmo was freed from her cage and has kept up; the fence went off before the lead reached it.
+    EXPECT_FALSE(FindObject("common_cage02/Block"));
+    const Ref<AmigoAI> pemmo = FindComponent<AmigoAI>();
+    ASSERT_TRUE(pemmo);
+    EXPECT_FALSE(firstFence->IsTurnedOn);
+    for (const std::string_view door : {"uxe_door01", "uxe_door02", "uxe_door03", "uxe_door04", "uxe_door05", "uxe_door06"}) {
+        EXPECT_TRUE(IsOpen(door)) << door;
+    }
+
+    RunTheLocks();
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_TRUE(FindObject("HallPrize"));
+    EXPECT_TRUE(FindObject("hint_chain")); // woken by the gate's event, ahead of the fliers
+    RunTheLastGates();
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_FALSE(FindObject("hint_chain")); // shown, and gone
+    // The gates behind the lead shut, the guard hall's once its guards were beaten; the fence and the gates ahead opened.
+    for (const std::string_view door : {"uxe_door08", "uxe_door10", "uxe_door13"}) EXPECT_TRUE(FindObject(door)->GetComponent<Door>()->Closed) << door;
+    for (const std::string_view door : {"uxe_door14", "uxe_door11", "uxe_door15", "uxe_door16", "uxe_door19", "uxe_door12"}) {
+        EXPECT_TRUE(IsOpen(door)) << door;
+    }
+    EXPECT_FALSE(FindObject("common_laser68")->GetComponent<Common_Laser>()->IsTurnedOn);
+    EXPECT_LT(Distance(pemmo->Position(), Player().Position()), PlaythroughTest::FollowerWatch::Near);
+    RunTheOutfall(true);
+    ASSERT_TRUE(RunUntilStage("uxe_b_vk"));
+    RunTheWorks();
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_TRUE(TakeErrors().empty());
+    ASSERT_TRUE(ReturnToMenu());
+    EXPECT_EQ(Rank, 0);
+    EXPECT_TRUE(SawGoldMedal);
+    SaveAndReplay("uxe_a_vk", "uxe_a_vk");
+}
+
+TEST_F(IntakeHalls, TheLowLinesOfTheDecksLeadOnToo) {
+    ASSERT_TRUE(BeginIn("uxe_a_vk"));
+    RunToTheLocksLow();
+    ASSERT_TRUE(Auto.Outcome());
+    RunTheLocks();
+    RunTheLastGates();
+    RunTheOutfall(false);
+    ASSERT_TRUE(RunUntilStage("uxe_b_vk"));
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+} // namespace
+} // namespace game
