@@ -100,15 +100,16 @@ public:
         Auto.Follow(walls, 1237, 1288, 6.8f).Follow(walls, 1296, 1380);
     }
 
-    /// Down the cliff road and over the viaducts at full speed, round the fallen masonry, along the dash trails and over
-    /// the fallen span.
+    /// Down the cliff road and over the viaducts at full speed, round the fallen masonry, along the dash trails, and over
+    /// the fallen span with a jump.
     void RaceDownToTheValley() {
         const Track road = KeepTrack("Descent");
         Auto.Follow(road, 6, 480).Follow(road, 480, 560, 3).Follow(road, 580, 660, -3).Follow(road, 660, 890);
         Auto.Follow(road, 890, 960, 4.5f).Follow(road, 980, 1060, -5).LightDash(On(road, 1080, {-5, 0.6f, 0}));
         Auto.Follow(road, 1270, 1380).Follow(road, 1380, 1460, 5).Follow(road, 1460, 1760).Follow(road, 1760, 1840, 3);
         Auto.Follow(road, 1860, 1950, -3).Follow(road, 1950, 2300).Follow(road, 2300, 2380, -3).Follow(road, 2400, 2480, 3);
-        Auto.Follow(road, 2480, 3392, 2).Jump(0.5f).Follow(road, 3392, 3460, 2).Follow(road, 3460, 3700);
+        Auto.Follow(road, 2480, 3392, 2).Jump(0.5f).Follow(road, 3392, 3460, 2);
+        Auto.Follow(road, 3460, 3700);
         Auto.Follow(road, 3700, 3750, 5).LightDash(On(road, 3760, {5, 0.6f, 0})).Follow(road, 3950, 4050);
         Auto.RunUntilState(On(road, 4070), "Result");
     }
