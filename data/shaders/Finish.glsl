@@ -1,4 +1,5 @@
 // The last pass over the scene, with the keywords FXAA, SMAA, BLOOM, GRADING, OCCLUSION, SHAFTS, CHROMATIC and FLARE.
+// With EDGES it also finds the edges that SMAA blends along, and a pass with SMAA then finishes the pixels at them.
 #include "include/FullScreen.glsl"
 #include "include/Depth.glsl"
 
@@ -34,6 +35,9 @@ vec3 SceneColor() {
 #elif defined(SMAA)
 #include "include/SmaaBlend.glsl"
 vec3 SceneColor() { return SmaaColor(); }
+#elif defined(EDGES)
+#include "include/SmaaEdges.glsl"
+vec3 SceneColor() { return FindEdges(); }
 #else
 vec3 SceneColor() { return Texel(ivec2(gl_FragCoord.xy)); }
 #endif
