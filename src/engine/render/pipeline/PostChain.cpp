@@ -15,8 +15,10 @@ namespace {
 
 enum BloomPass { Extract, BlurAcross, BlurUp };
 namespace OcclusionPass {
-enum { Find, BlurAcross, BlurUp, Upsample };
+enum { Find, BlurAcross, BlurUp };
 }
+/// The quality of occlusion that the last pass spreads over the whole picture along each surface.
+constexpr int SpreadOcclusion = 3;
 
 /// Rows of the blurred picture, whatever the resolution, so that a halo keeps its size.
 constexpr int GlowRows = 90;
@@ -92,6 +94,7 @@ void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
         shafts = Shafts(scene, *camera, *air, quality.VolumetricLight == VolumetricResolution::Half);
     }
     Finish.SetKeyword("OCCLUSION", occlusion.has_value());
+    Finish.SetKeyword("SPREAD", occlusion && quality.AmbientOcclusion >= SpreadOcclusion);
     Finish.SetKeyword("SHAFTS", shafts.has_value());
     Finish.SetTexture(occlusionTexture, occlusion ? occlusion->AsAsset() : nullptr);
     Finish.SetTexture(shaftTexture, shafts ? shafts->AsAsset() : nullptr);
@@ -161,9 +164,9 @@ TemporaryTexture PostChain::GatherGlow(RenderTexture& scene) const {
     return blurred;
 }
 
-// At half size, blurred along each surface. The best quality spreads it over the whole picture keeping to each
-// surface, which costs about half as much as finding it at full size and looks the same; the others leave that to
-// the filtering of the texture.
+// At half size, blurred along each surface. The best quality has the last pass spread it over the whole picture keeping
+// to each surface, which costs about half as much as finding it at full size and looks the same; the others leave that
+// to the filtering of the texture.
 TemporaryTexture PostChain::Occlusion(RenderTexture& scene, int quality) {
     static const Name strength = "_Strength";
     const TemporaryTexture occlusion(scene.Size() / 2);
@@ -177,14 +180,8 @@ TemporaryTexture PostChain::Occlusion(RenderTexture& scene, int quality) {
     const TemporaryTexture across(occlusion->Size());
     Blit(*occlusion, *across, Occluder, OcclusionPass::BlurAcross);
     Blit(*across, *occlusion, Occluder, OcclusionPass::BlurUp);
-    if (quality < 3) {
-        Occluder.SetTexture(DepthTexture, nullptr);
-        return occlusion;
-    }
-    const TemporaryTexture whole(scene.Size());
-    Blit(*occlusion, *whole, Occluder, OcclusionPass::Upsample);
     Occluder.SetTexture(DepthTexture, nullptr);
-    return whole;
+    return occlusion;
 }
 
 TemporaryTexture PostChain::Shafts(RenderTexture& scene, const Camera& camera, const VolumetricLight& air, bool half) {
