@@ -151,6 +151,19 @@ void RenderTexture::CopyDepthFrom(RenderTexture& other) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+bool RenderTexture::CopyColorFrom(RenderTexture& other) {
+    if (!GlContext::Exists() || &other == this || other.IsWindow || other.Size() != Size() || SampleCount > 1) return false;
+    if (Contents == TargetFormat::Depth || other.Contents == TargetFormat::Depth) return false;
+    other.Resolve();
+    if (!other.Framebuffer) other.CreateFramebuffer();
+    BindAsTarget();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.Framebuffer.Id());
+    glBlitFramebuffer(0, 0, Dimensions.Width, Dimensions.Height, 0, 0, Dimensions.Width, Dimensions.Height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
 void RenderTexture::BindAsTarget() {
     if (!IsWindow && !Framebuffer) CreateFramebuffer();
     if (SampledFramebuffer) {
@@ -212,7 +225,10 @@ Image RenderTexture::ReadPixels() {
 TemporaryTexture::TemporaryTexture(PixelSize size, TargetFormat format, int depthBits, int samples)
     : Loan(Service<TexturePool>().Lend(size / 1, format, depthBits <= 16 ? 16 : 24, Max(samples, 1))) {}
 
-void Blit(Texture& source, RenderTexture& destination) { Blit(source, destination, Service<BlitState>().Copy); }
+void Blit(Texture& source, RenderTexture& destination) {
+    if (auto* picture = dynamic_cast<RenderTexture*>(&source); picture && destination.CopyColorFrom(*picture)) return;
+    Blit(source, destination, Service<BlitState>().Copy);
+}
 
 namespace {
 

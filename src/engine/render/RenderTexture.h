@@ -54,6 +54,11 @@ public:
     /// Copies the depth of another texture of the same size; both hold depth.
     void CopyDepthFrom(RenderTexture& other);
 
+    /// Copies the colours of another texture of the same size, as GL copies memory rather than as a pass draws them,
+    /// which a software renderer does far faster. False, and nothing done, when either holds no colour, the two sizes
+    /// differ, this one has more than one sample, or the other is the window.
+    bool CopyColorFrom(RenderTexture& other);
+
 private:
     struct WindowTag {};
 

@@ -317,6 +317,16 @@ TEST_F(RenderTextureTest, APassMayLeaveASecondPicture) {
     EXPECT_THAT(target.ReadPixels().At(4, 4), IsColor(Color::Black));
 }
 
+TEST_F(RenderTextureTest, ACopyOfTheSameSizeIsExactAndOfAnotherSizeIsScaled) {
+    RenderTexture drawn({64, 64}), same({64, 64}, TargetFormat::Color), smaller({32, 32}, TargetFormat::Color);
+    Render(*Eye, drawn);
+    Blit(drawn, same);
+    EXPECT_EQ(same.ReadPixels().Bytes, drawn.ReadPixels().Bytes);
+    Blit(drawn, smaller);
+    EXPECT_THAT(smaller.ReadPixels().At(16, 16), IsColor(Red));
+    EXPECT_THAT(smaller.ReadPixels().At(1, 1), IsColor(drawn.ReadPixels().At(1, 1)));
+}
+
 TEST_F(RenderTextureTest, ARendererHearsOfEachCameraThatSeesItAndMayDrawAnotherMeanwhile) {
     const auto notice = FindComponent<MeshRenderer>()->Object().AddComponent<DrawnNotice>();
     const auto blind = Spawn(R"({"position": [0, 0, 5], "components": [{"type": "Camera", "Clear": "Color"}]})");
