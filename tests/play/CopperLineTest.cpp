@@ -1,13 +1,23 @@
 #include "game/core/story/GameData.h"
 #include "game/objects/events/ObjectSignalDestroyer.h"
 #include "game/setpieces/trains/Trains.h"
-#include "tests/play/PlaythroughTest.h"
+#include "tests/play/StageRoutes.h"
 
 namespace game {
 namespace {
 
-class CopperLineTest : public PlaythroughTest {
+class CopperLineRoute : public StageRoute {
 public:
+    using StageRoute::StageRoute;
+
+    /// From the station's start to the goal in the yards.
+    testing::AssertionResult PlayTheStage() {
+        RunTheStation();
+        if (auto reached = OnInto(Auto, "nzx_b_vk"); !reached) return reached;
+        RunTheYards();
+        return Auto.Outcome();
+    }
+
     /// Along the station's road to each switch ahead of its passenger train, and through the far gate.
     void RunTheStation() {
         Auto.RunTo({0, 0, 30}).RunThrough({{0, 0, 160}, {0, 0, 250}, {0, 0, 380}, {0, 0, 470}, {0, 0, 600}});
@@ -31,13 +41,12 @@ public:
     Pilot Auto{*this};
 };
 
+using CopperLineTest = RouteTest<CopperLineRoute>;
+const bool Registered = RegisterStageRoute<CopperLineRoute>("nzx_vk");
+
 TEST_F(CopperLineTest, TheStationAndTheYardsEarnRankSAndTheMedal) {
     ASSERT_TRUE(BeginIn("nzx_a_vk"));
-    RunTheStation();
-    ASSERT_TRUE(Auto.Outcome());
-    ASSERT_TRUE(RunUntilStage("nzx_b_vk"));
-    RunTheYards();
-    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(PlayTheStage());
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
     EXPECT_EQ(Rank, 0) << TotalScore;
