@@ -23,8 +23,9 @@ class IntakeHallsRoute : public StageRoute {
 public:
     using StageRoute::StageRoute;
 
-    /// Through the halls by the pipe rails, the locks, the last gates and the outfall, and over the works' deck to the
-    /// goal, with what the run opens and shuts on the way.
+    /// Through the halls by the pipe rails, the locks, the last gates, and the outfall past its guards, and over the
+    /// works' deck to the goal, with what the run opens and shuts on the way. (Along the outfall's rail, the stinger
+    /// that rises to it shocks a rider who homes on it at the wrong moment, which costs the rings of an S.)
     testing::AssertionResult PlayTheStage() {
         const Ref<Common_Laser> firstFence = FindObject("common_laser60")->GetComponent<Common_Laser>();
         EXPECT_TRUE(firstFence->IsTurnedOn);
@@ -53,7 +54,7 @@ public:
         }
         EXPECT_FALSE(FindObject("common_laser68")->GetComponent<Common_Laser>()->IsTurnedOn);
         EXPECT_LT(Distance(pemmo->Position(), Player().Position()), PlaythroughTest::FollowerWatch::Near);
-        RunTheOutfall(true);
+        RunTheOutfall(false);
         if (!RunUntilStage("uxe_b_vk")) return testing::AssertionFailure() << "never reached uxe_b_vk";
         RunTheWorks();
         return Auto.Outcome();
@@ -127,13 +128,13 @@ TEST_F(IntakeHalls, TheRunFromTheHallsToTheDeckEarnsRankSAndTheMedal) {
     SaveAndReplay("uxe_a_vk", "uxe_a_vk");
 }
 
-TEST_F(IntakeHalls, TheLowLinesOfTheDecksLeadOnToo) {
+TEST_F(IntakeHalls, TheLowLinesOfTheDecksAndTheOutfallsRailLeadOnToo) {
     ASSERT_TRUE(BeginIn("uxe_a_vk"));
     RunToTheLocksLow();
     ASSERT_TRUE(Auto.Outcome());
     RunTheLocks();
     RunTheLastGates();
-    RunTheOutfall(false);
+    RunTheOutfall(true);
     ASSERT_TRUE(RunUntilStage("uxe_b_vk"));
     ASSERT_TRUE(Auto.Outcome());
     EXPECT_TRUE(TakeErrors().empty());
