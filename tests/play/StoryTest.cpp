@@ -3,7 +3,7 @@
 #include "game/core/story/GameData.h"
 #include "game/objects/events/ScenePortal.h"
 #include "game/objects/pickups/Gem.h"
-#include "game/ui/screens/GoldMedalScreen.h"
+#include "game/ui/widgets/MenuList.h"
 #include "tests/play/StageRoutes.h"
 
 namespace game {
@@ -170,6 +170,14 @@ TEST_F(StoryTest, TenGoldMedalsBringTheCreditsTheRainbowGemAndTheSuperForm) {
     EXPECT_TRUE(Story().HasFlag("credits_played"));
     ASSERT_TRUE(RunUntilScene("MainMenu", 30));
     RunSeconds(1);
+
+    // The medal list shows all ten won.
+    Tap({A, Down, A}); // single player, its gold medal results
+    EXPECT_EQ(The<CanvasText>("MedalCount")->Text, "10");
+    const MenuList& medals = *FindObject("VarkoMedals")->GetComponentInChildren<MenuList>();
+    ASSERT_EQ(medals.Count(), static_cast<int>(Stages.size()));
+    for (int row = 0; row < medals.Count(); ++row) EXPECT_EQ(medals.Row(row).Picture->Sprite->SpriteName, "Medal") << row;
+    Tap({B, B}); // back to the top page
 
     // In the proving ground the rainbow gem now stands at the end of the gems' row.
     ASSERT_TRUE(ChooseTestStage());
