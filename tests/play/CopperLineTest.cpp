@@ -5,7 +5,38 @@
 namespace game {
 namespace {
 
-using CopperLineTest = PlaythroughTest;
+/// The station's road runs along +z: a distance along it is z + 1000.
+constexpr float RoadStart = -1000;
+
+Vector3 At(float z, float x = 0, float y = 0) { return {x, y, z}; }
+
+class CopperLineTest : public PlaythroughTest {
+public:
+    /// Keeps `x` along the station's road from `z0` to `z1`.
+    Pilot& Along(float z0, float z1, float x = 0) { return Auto.Follow(Road, z0 - RoadStart, z1 - RoadStart, x); }
+
+    /// The concourse by its low way: the squad under the hall, the lancer, the fliers over the first cutting, the squad
+    /// on the middle slab and the stinger beyond it; then the spring onto the parked wagons, the gunner on their roofs,
+    /// the rail from their end over the second cutting, and the squad and the robots before the yard.
+    void RunTheConcourse() {
+        Along(-800, -735).Fight(At(-720), 14);
+        Along(-712, -625, 3).Fight(At(-610, 3), 10);
+        Along(-600, -576).HomingChain(3, At(-543, 0, 3)).Land(At(-528));
+        Along(-528, -495).Fight(At(-480, 2), 14);
+        Along(-470, -452, -3).Fight(At(-440, -4), 8);
+        Along(-436, -420).RunUntil(At(-400), [&] { return State() == "Spring"; });
+        Auto.Land(At(-394, 0, 3.2f)).Fight(At(-360, 0, 3.2f), 8);
+        Along(-356, -334).JumpTo(At(-322, 0, 4));
+        Along(-322, -262);
+        Along(-262, -225).Fight(At(-210), 14);
+        Along(-200, -152).Fight(At(-140, 4), 10);
+        Along(-136, -102).Fight(At(-90, -3), 10);
+        Along(-86, -2);
+    }
+
+    const Track Road = Pilot::TrackAt("Stages/Trains/Tracks/StationRoad");
+    Pilot Auto{*this};
+};
 
 TEST_F(CopperLineTest, TheYardsRunFromTheStartToTheGoalBesideTheTrains) {
     ASSERT_TRUE(BeginIn("nzx_b_vk"));
@@ -31,7 +62,9 @@ TEST_F(CopperLineTest, TheStationRunsFromTheStartToTheGoalAheadOfEachPassengerTr
     for (const char* name : {"normal_train02", "normal_train01", "normal_train03"}) {
         trains.push_back(FindObject(name)->GetComponent<Train>());
     }
-    Pilot pilot(*this);
+    RunTheConcourse();
+    ASSERT_TRUE(Auto.Outcome());
+    Pilot& pilot = Auto;
     pilot.RunTo({0, 0, 30});
     EXPECT_TRUE(trains[0]->StartProgress);
     pilot.RunThrough({{0, 0, 160}, {0, 0, 250}, {0, 0, 380}, {0, 0, 470}, {0, 0, 600}});
@@ -44,10 +77,35 @@ TEST_F(CopperLineTest, TheStationRunsFromTheStartToTheGoalAheadOfEachPassengerTr
     SaveAndReplay("nzx_a_vk", "nzx_a_vk");
 }
 
+// The concourse's other ways: the spring up to the gallery, which carries the lead over the first cutting above the
+// fliers, and the low way beside the parked wagons, over the second cutting along its own line of fliers.
+TEST_F(CopperLineTest, TheConcourseHasAGalleryOverTheFirstCuttingAndALowWayBesideTheWagons) {
+    ASSERT_TRUE(BeginIn("nzx_a_vk"));
+    const int lives = Lives();
+    Teleport(At(-740, -6));
+    Along(-740, -700, -6).RunUntil(At(-686, -6), [&] { return State() == "Spring"; });
+    Auto.Land(At(-676, -6, 5.5f)).Fight(At(-640, -6, 5.5f), 6);
+    Along(-636, -560, -6);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, 5) << "on the gallery over the cutting";
+    Along(-560, -440, -6).Land(At(-420));
+    Along(-420, -400, -6);
+    ASSERT_TRUE(Auto.Outcome());
+
+    Teleport(At(-380, 6));
+    Along(-380, -318, 6).HomingChain(3, At(-283, 6, 3)).Land(At(-268, 6));
+    Along(-268, -240, 6);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, -1);
+    EXPECT_EQ(Lives(), lives);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(CopperLineTest, ATrainThatReachesItsChargeFirstBlowsUpAndTheStretchIsRunAgainOnce) {
     ASSERT_TRUE(BeginIn("nzx_a_vk"));
     const int lives = Lives();
     const Ref<Train> train = FindObject("normal_train02")->GetComponent<Train>();
+    Teleport({0, 0, -10});
     ASSERT_TRUE(Pilot(*this).RunTo({0, 0, 12}, 1).Outcome()); // past the trip that starts it, and no farther
     Stick(0, 0);
     ASSERT_TRUE(RunUntil([&] { return train->Bombed; }, 12));
