@@ -58,10 +58,30 @@ public:
     /// Keeps `x` along the station's road from `z0` to `z1`.
     Pilot& Along(float z0, float z1, float x = 0) { return Auto.Follow(Road, z0 - RoadStart, z1 - RoadStart, x); }
 
-    /// Along the yards beside the villain's train, over the gorge, to the goal.
+    /// Along the yards beside the villain's train, over the gorge, and on through the far yards to the goal.
     void RunTheYards() {
-        Auto.RunTo({0, 0, 30}).RunThrough({{0, 0, 100}, {0, 0, 180}, {0, 0, 222}, {0, 0, 310}});
-        Auto.RunUntilState({0, 0, 435}, "Result");
+        Auto.RunTo({0, 0, 30}).RunThrough({{0, 0, 100}, {0, 0, 180}, {0, 0, 222}, {0, 0, 310}, {0, 0, 400}});
+        RunTheFarYards();
+    }
+
+    /// The far yards by their low ways: along the fliers over the river's cut, past the squad and the robots beside the
+    /// parked wagons, along the fliers over the trench, past the signal box's two squads and its robots, along the
+    /// fliers over the bridge's break, and past the last squad and robots to the goal.
+    void RunTheFarYards() {
+        Along(400, 452, -1).HomingChain(6, At(503, -1, 3)).Land(At(520, -1));
+        Along(520, 545).Fight(At(560), 14);
+        Along(570, 625, 6).Fight(At(640, 6), 10);
+        Along(645, 688, 5).Fight(At(700, 5), 10);
+        Along(705, 748).HomingChain(3, At(778, 0, 3)).Land(At(790));
+        Along(790, 815).Fight(At(830), 14);
+        Along(840, 885, 2).Fight(At(900, 2), 14);
+        Along(910, 970, 3).Fight(At(985, 4), 10);
+        Along(990, 1000, -2).Fight(At(1010, -2), 10);
+        Along(1015, 1046).HomingChain(3, At(1072, 0, 3)).Land(At(1080));
+        Along(1080, 1125).Fight(At(1140), 14);
+        Along(1150, 1188, -4).Fight(At(1200, -4), 10);
+        Along(1205, 1228, 4).Fight(At(1240, 4), 10);
+        Auto.RunUntilState(At(1310), "Result");
     }
 
     static List<Ref<Train>> PassengerTrains() {
@@ -140,6 +160,38 @@ TEST_F(CopperLineTest, TheConcourseHasAGalleryOverTheFirstCuttingAndALowWayBesid
     Along(-268, -240, 6);
     ASSERT_TRUE(Auto.Outcome());
     EXPECT_GT(Player().Position().y, -1);
+    EXPECT_EQ(Lives(), lives);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// The far yards' high ways: the spring to the rail over the river's cut, the spring to the footbridge over the trench,
+// and the rail along the parapet of the broken bridge over the last gorge.
+TEST_F(CopperLineTest, TheFarYardsHaveHighWaysOverTheRiverTheTrenchAndTheBrokenBridge) {
+    ASSERT_TRUE(BeginIn("nzx_b_vk"));
+    const int lives = Lives();
+    Teleport(At(420, 5));
+    Along(420, 444, 5).RunUntil(At(452, 5), [&] { return State() == "Spring"; });
+    Auto.Land(At(470, 5, 5.5f));
+    EXPECT_EQ(State(), "Grinding") << "on the rail over the river";
+    Along(470, 545, 5);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, -1);
+
+    Teleport(At(715, 8));
+    Along(715, 736, 8).RunUntil(At(744, 8), [&] { return State() == "Spring"; });
+    Auto.Land(At(760, 8, 5.5f));
+    Along(760, 776, 8);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, 5) << "on the footbridge over the trench";
+    Along(776, 820, 8);
+    ASSERT_TRUE(Auto.Outcome());
+
+    Teleport(At(1015, -5.5f));
+    Along(1015, 1028, -5.5f).JumpTo(At(1040, -5.5f, 1.3f));
+    EXPECT_EQ(State(), "Grinding") << "on the parapet rail";
+    Along(1040, 1110, -5.5f);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, -1) << "carried over the break";
     EXPECT_EQ(Lives(), lives);
     EXPECT_TRUE(TakeErrors().empty());
 }
