@@ -49,10 +49,21 @@ public:
         Along(-86, -2);
     }
 
-    /// The three stretches, each ahead of its passenger train to its switch, and through the far gate.
+    /// The three stretches, each ahead of its passenger train to its switch, then the depot, and through the far gate.
     void RunTheStretches() {
         Auto.RunTo({0, 0, 30}).RunThrough({{0, 0, 160}, {0, 0, 250}, {0, 0, 380}, {0, 0, 470}, {0, 0, 600}});
-        Auto.RunTo({0, 0, 705});
+        RunTheDepot();
+    }
+
+    /// The depot by its low way: the squad among the docks, the fliers over the loading cut, the buster, the gunners and
+    /// the stinger, and the gate.
+    void RunTheDepot() {
+        Along(600, 715).Fight(At(730), 14);
+        Along(740, 788).HomingChain(3, At(817, 0, 3)).Land(At(830));
+        Along(830, 865).Fight(At(880), 10);
+        Along(885, 912).Fight(At(925), 10);
+        Along(930, 952).Fight(At(965), 10);
+        Auto.RunTo(At(1006));
     }
 
     /// Keeps `x` along the station's road from `z0` to `z1`.
@@ -160,6 +171,21 @@ TEST_F(CopperLineTest, TheConcourseHasAGalleryOverTheFirstCuttingAndALowWayBesid
     Along(-268, -240, 6);
     ASSERT_TRUE(Auto.Outcome());
     EXPECT_GT(Player().Position().y, -1);
+    EXPECT_EQ(Lives(), lives);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// The depot's high way: the spring beside the docks to the rail on the crane's jib, over the loading cut.
+TEST_F(CopperLineTest, TheDepotsCraneCarriesARailOverTheLoadingCut) {
+    ASSERT_TRUE(BeginIn("nzx_a_vk"));
+    const int lives = Lives();
+    Teleport(At(745, -4));
+    Along(745, 768, -4).RunUntil(At(776, -4), [&] { return State() == "Spring"; });
+    Auto.Land(At(792, -4, 5.5f));
+    EXPECT_EQ(State(), "Grinding") << "on the crane's rail";
+    Along(792, 880, -4);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, -1) << "carried over the cut";
     EXPECT_EQ(Lives(), lives);
     EXPECT_TRUE(TakeErrors().empty());
 }
