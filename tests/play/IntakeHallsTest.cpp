@@ -114,6 +114,17 @@ public:
         Auto.Follow(works, 1636, 1690).Fight(OnWorks(1700), 10).Follow(works, 1704, 1740).RunUntilState(OnWorks(1770), "Result");
     }
 
+    /// The fence ahead of the start went off, the pool's guards came out, the grate of the last stretch was lifted away
+    /// with rings behind it, and the second door in the wall shut behind the lead.
+    static void ExpectTheBroadDeckDoneItsWork() {
+        EXPECT_FALSE(FindObject("common_laser01")->GetComponent<Common_Laser>()->IsTurnedOn);
+        EXPECT_TRUE(FindObject("PoolGuards"));
+        EXPECT_FALSE(FindObject("Grate"));
+        EXPECT_TRUE(FindObject("GrateRings"));
+        EXPECT_TRUE(FindObject("uxe_door02")->GetComponent<Door>()->Closed);
+        EXPECT_TRUE(IsOpen("uxe_door04"));
+    }
+
     /// Each panel rose as the lead came, and he rode both balance balls.
     static void ExpectTheDecksDoneTheirWork() {
         const auto panels = FindComponents<Uxe_Glass>();
@@ -159,6 +170,7 @@ TEST_F(IntakeHalls, TheRunFromTheHallsToTheDeckEarnsRankSAndTheMedal) {
     RunTheOutfall(true);
     ASSERT_TRUE(RunUntilStage("uxe_b_vk"));
     RunTheBroadDeck();
+    ExpectTheBroadDeckDoneItsWork();
     RunTheFarDecks(true);
     ASSERT_TRUE(Auto.Outcome());
     ExpectTheDecksDoneTheirWork();
@@ -184,6 +196,7 @@ TEST_F(IntakeHalls, TheLowLinesOfTheDecksLeadOnToo) {
 TEST_F(IntakeHalls, TheDeckAloneByItsLowLinesReachesTheGoal) {
     ASSERT_TRUE(BeginIn("uxe_b_vk"));
     RunTheBroadDeck();
+    ExpectTheBroadDeckDoneItsWork();
     RunTheFarDecks(false);
     ASSERT_TRUE(Auto.Outcome());
     ExpectTheDecksDoneTheirWork();
