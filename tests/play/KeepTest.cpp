@@ -110,8 +110,31 @@ public:
         Auto.Follow(road, 1860, 1950, -3).Follow(road, 1950, 2300).Follow(road, 2300, 2380, -3).Follow(road, 2400, 2480, 3);
         Auto.Follow(road, 2480, 3392, 2).Jump(0.5f).Follow(road, 3392, 3460, 2);
         Auto.Follow(road, 3460, 3700);
-        Auto.Follow(road, 3700, 3750, 5).LightDash(On(road, 3760, {5, 0.6f, 0})).Follow(road, 3950, 4050);
-        Auto.RunUntilState(On(road, 4070), "Result");
+        Auto.Follow(road, 3700, 3750, 5).LightDash(On(road, 3760, {5, 0.6f, 0})).Follow(road, 3950, 4100);
+        LeapTheBrokenEndAndEaseAlongTheLedge();
+        Auto.RunUntilState(On(road, 5330), "Result");
+    }
+
+    /// Through the guards to the jump panels, over the viaduct's broken end, along the ledge with the stick held back
+    /// so as to hold its bends, and by the trail of rings back up to speed.
+    void LeapTheBrokenEndAndEaseAlongTheLedge() {
+        const Track road = KeepTrack("Descent");
+        Auto.Follow(road, 4100, 4560);
+        EaseAlong(road, 4560, 5085);
+        Auto.LightDash(On(road, 5100, {0, 0.6f, 0})).Follow(road, 5250, 5310);
+    }
+
+    /// Follows the road with the stick held back: the high-speed runner at his slowest.
+    void EaseAlong(const Track& road, float from, float to) {
+        constexpr float lookAhead = 8; ///< units
+        constexpr float wheelGain = 6;
+        float progress = from;
+        Auto.Leg(Format("easing along the road from {} to {}", from, to), [&] {
+            progress = road.Nearest(Player().Position(), progress, progress + 15);
+            const Vector3 way = Normalized((road.At(progress + lookAhead).Position - Player().Position()).WithY(0));
+            Auto.Tilt({Clamp(Dot(way, Player().Right()) * wheelGain, -1.0f, 1.0f), -1});
+            return progress >= to;
+        }, 40);
     }
 
     /// The walls again, along the walk among the guards and up the ramp beneath the battlement, over the broken walk by
