@@ -51,6 +51,29 @@ public:
         Auto.HomingChain(3, On(walls, 1186)).Land(On(walls, 1188)).Follow(walls, 1188, 1280);
     }
 
+    /// Beyond the gate ward: through the squad on the walk, across the third breach by homing on its guards, up the ramp
+    /// past its guards, by the spring onto the tower walk's battlement, over the second broken walk jump by jump, and
+    /// through the last guards to the inner gate.
+    void RunBeyondTheGateWard() {
+        const Track walls = KeepTrack("Ramparts");
+        Auto.Follow(walls, 1280, 1350).HomingChain(4, On(walls, 1384)).Fight(On(walls, 1376), 16).Follow(walls, 1384, 1410);
+        Auto.HomingChain(3, On(walls, 1456)).Land(On(walls, 1458)).Follow(walls, 1458, 1490).Fight(On(walls, 1512), 16);
+        Auto.Follow(walls, 1530, 1566, -3).RunUntilState(On(walls, 1570, {-3, 0, 0}), "Spring");
+        Auto.Land(On(walls, 1591, {-6.8f, 8.6f, 0})).Follow(walls, 1591, 1660, -6.8f).Follow(walls, 1666, 1677);
+        Auto.JumpTo(On(walls, 1693)).Follow(walls, 1693, 1697).JumpTo(On(walls, 1713)).Follow(walls, 1713, 1738);
+        Auto.Fight(On(walls, 1758), 14).Follow(walls, 1776, 1860);
+    }
+
+    /// The same by its low ways: the rail over the third breach, the walk among the guards below the battlement, and the
+    /// rail over the second broken walk.
+    void RunBeyondTheGateWardLow() {
+        const Track walls = KeepTrack("Ramparts");
+        Auto.Follow(walls, 1280, 1350).HomingChain(4, On(walls, 1384)).Fight(On(walls, 1376), 16).Follow(walls, 1384, 1404);
+        Auto.Follow(walls, 1404, 1466, 2.8f).Follow(walls, 1466, 1490).Fight(On(walls, 1512), 16).Follow(walls, 1530, 1580);
+        Auto.Fight(On(walls, 1614), 20).Follow(walls, 1640, 1664).Follow(walls, 1664, 1724, -3.2f).Follow(walls, 1724, 1738);
+        Auto.Fight(On(walls, 1758), 14).Follow(walls, 1776, 1860);
+    }
+
     /// Through the cloister, up the rising stairs and over the slabs lifted out of the chasm, to the postern.
     void CrossTheChapelYard() {
         const Track yard = KeepTrack("Chapel");
@@ -219,6 +242,7 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     CrossTheBreach();
     JumpTheBrokenWalk();
     RideOverTheBarbican();
+    RunBeyondTheGateWard();
 
     ASSERT_TRUE(RunUntilStage("mjb_d_vk"));
     CrossTheChapelYard();
@@ -267,6 +291,7 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
 TEST_F(Keep, TheOtherWaysThroughLeadOnToo) {
     ASSERT_TRUE(BeginIn("mjb_a_vk"));
     RunTheRampartsLow();
+    RunBeyondTheGateWardLow();
     ASSERT_TRUE(Auto.Outcome());
     ASSERT_TRUE(RunUntilStage("mjb_d_vk"));
     CrossTheChapelYardHigh();
