@@ -202,11 +202,34 @@ public:
         Auto.HomingChain(3, {0, -5, 770}).Land({0, -5, 772}).Follow(yard, 772, 840);
     }
 
+    /// Through the bell yard's squad, over its pit from pillar to pillar, by the spring onto the ledge over the guards of
+    /// its cloister walk, and across its chasm by homing on the guards that hover over it, to the stair.
+    void CrossTheBellYard() {
+        const Track yard = KeepTrack("Chapel");
+        Auto.Follow(yard, 840, 852).Fight({0, -5, 872}, 16).Follow(yard, 872, 880);
+        for (const Vector3 pillar : {Vector3{0, -5, 894}, {-3, -5, 904}, {3, -5, 914}, {-3, -5, 924}, {3, -5, 934}, {0, -5, 944}}) {
+            Auto.JumpTo(pillar);
+        }
+        Auto.JumpTo({6, -5, 956}).RunUntilState({6, -5, 966}, "Spring").Land({8, 0, 982}).Follow(yard, 982, 1034, 8);
+        Auto.Follow(yard, 1034, 1052, 2).HomingChain(3, {0, -5, 1090}).Land({0, -5, 1092}).Follow(yard, 1092, 1120);
+        Auto.Fight({0, -5, 1138}, 12).Follow(yard, 1146, 1180);
+    }
+
+    /// The bell yard by its other ways: along the rail by its pit, among the guards of the cloister walk, and across its
+    /// chasm by the rail.
+    void CrossTheBellYardLow() {
+        const Track yard = KeepTrack("Chapel");
+        Auto.Follow(yard, 840, 852).Fight({0, -5, 872}, 16).Follow(yard, 872, 962, 8).Fight({0, -5, 1016}, 20);
+        Auto.Follow(yard, 1040, 1046).Follow(yard, 1046, 1104, 8).Follow(yard, 1104, 1120).Fight({0, -5, 1138}, 12);
+        Auto.Follow(yard, 1146, 1180);
+    }
+
     /// The garth again, along the rail by the pit, over its guards on the ledge, and across its chasm by the rail.
     void CrossTheGarthHigh() {
         const Track yard = KeepTrack("Chapel");
         Auto.Follow(yard, 532, 628, 8).Follow(yard, 628, 632, -6).RunUntilState({-6, -5, 636}, "Spring");
         Auto.Land({-8, 0, 650}).Follow(yard, 650, 776, -8).Follow(yard, 776, 840);
+        CrossTheBellYardLow();
     }
 
     /// The battlements again, up the ramp past the guard and along the walk under the tower walk, and the keep's walls
@@ -252,6 +275,8 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door04"});
     DescendToTheLowerWard();
     CrossTheGarth();
+    CrossTheBellYard();
+    ASSERT_TRUE(Auto.Outcome());
 
     ASSERT_TRUE(RunUntilStage("mjb_b_vk"));
     std::vector<std::pair<Ref<PhysicsObj>, Vector3>> crates;
