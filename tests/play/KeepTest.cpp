@@ -123,6 +123,29 @@ public:
         Auto.Follow(walls, 1237, 1288, 6.8f).Follow(walls, 1296, 1380);
     }
 
+    /// Along the keep's upper walls: across the third breach by homing on its guards, through the squad on the ramp, by
+    /// the spring onto the tower walk's battlement, over the last broken walk jump by jump, and through the last guards to
+    /// the keep's door.
+    void RunTheUpperWalls() {
+        const Track walls = KeepTrack("Battlements");
+        Auto.Follow(walls, 1380, 1432).HomingChain(3, On(walls, 1478)).Land(On(walls, 1480)).Follow(walls, 1480, 1504);
+        Auto.HomingChain(4, On(walls, 1538)).Fight(On(walls, 1530), 16).Follow(walls, 1540, 1586);
+        Auto.Follow(walls, 1586, 1593, -3).RunUntilState(On(walls, 1596, {-3, 0, 0}), "Spring");
+        Auto.Land(On(walls, 1617, {-6.8f, 8.6f, 0})).Follow(walls, 1617, 1664, -6.8f).Follow(walls, 1670, 1697);
+        Auto.JumpTo(On(walls, 1713)).Follow(walls, 1713, 1717).JumpTo(On(walls, 1733)).Follow(walls, 1733, 1764);
+        Auto.Fight(On(walls, 1790), 16).Follow(walls, 1806, 1890);
+    }
+
+    /// The upper walls by their other ways: the rail over the breach, the rail above the squad on the ramp, the guards
+    /// below the battlement, and the rail over the broken walk.
+    void RunTheUpperWallsLow() {
+        const Track walls = KeepTrack("Battlements");
+        Auto.Follow(walls, 1380, 1432).Follow(walls, 1432, 1478, -2.8f).Follow(walls, 1478, 1586, 2.8f);
+        Auto.Follow(walls, 1586, 1608).Fight(On(walls, 1640), 20);
+        Auto.Follow(walls, 1664, 1690).Follow(walls, 1690, 1742, 3.2f).Follow(walls, 1742, 1764).Fight(On(walls, 1790), 16);
+        Auto.Follow(walls, 1806, 1890);
+    }
+
     /// Down the cliff road and over the viaducts at full speed, round the fallen masonry, along the dash trails, and over
     /// the fallen span with a jump.
     void RaceDownToTheValley() {
@@ -241,6 +264,7 @@ public:
         Auto.Follow(walls, 590, 680);
         ClimbToTheKeep();
         RunTheKeepWallsLow();
+        RunTheUpperWallsLow();
     }
 
     static void ExpectOpened(std::initializer_list<std::string_view> doors) {
@@ -300,6 +324,8 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     EXPECT_TRUE(FindComponent<InclinedBridge>()->FirstCollapse);
     ClimbToTheKeep();
     RunTheKeepWalls();
+    RunTheUpperWalls();
+    ASSERT_TRUE(Auto.Outcome());
 
     ASSERT_TRUE(RunUntilStage("mjb_c_vk"));
     RaceDownToTheValley();
