@@ -226,7 +226,8 @@ public:
     }
 
     /// Through the bell yard's squad, over its pit from pillar to pillar, by the spring onto the ledge over the guards of
-    /// its cloister walk, and across its chasm by homing on the guards that hover over it, to the stair.
+    /// its cloister walk, across its chasm by homing on the guards that hover over it, by the spring over the gatehouse
+    /// chasm, and through the gatehouse squad to the stair.
     void CrossTheBellYard() {
         const Track yard = KeepTrack("Chapel");
         Auto.Follow(yard, 840, 852).Fight({0, -5, 872}, 16).Follow(yard, 872, 880);
@@ -235,16 +236,17 @@ public:
         }
         Auto.JumpTo({6, -5, 956}).RunUntilState({6, -5, 966}, "Spring").Land({8, 0, 982}).Follow(yard, 982, 1034, 8);
         Auto.Follow(yard, 1034, 1052, 2).HomingChain(3, {0, -5, 1090}).Land({0, -5, 1092}).Follow(yard, 1092, 1120);
-        Auto.Fight({0, -5, 1138}, 12).Follow(yard, 1146, 1180);
+        Auto.Fight({0, -5, 1138}, 12).Follow(yard, 1146, 1172).RunUntilState({0, -5, 1180}, "Spring");
+        Auto.Land({0, -5, 1222}).Fight({0, -5, 1256}, 16).Follow(yard, 1262, 1300);
     }
 
     /// The bell yard by its other ways: along the rail by its pit, among the guards of the cloister walk, and across its
-    /// chasm by the rail.
+    /// chasm and the gatehouse chasm by their rails.
     void CrossTheBellYardLow() {
         const Track yard = KeepTrack("Chapel");
         Auto.Follow(yard, 840, 852).Fight({0, -5, 872}, 16).Follow(yard, 872, 962, 8).Fight({0, -5, 1016}, 20);
         Auto.Follow(yard, 1040, 1046).Follow(yard, 1046, 1104, 8).Follow(yard, 1104, 1120).Fight({0, -5, 1138}, 12);
-        Auto.Follow(yard, 1146, 1180);
+        Auto.Follow(yard, 1150, 1232, -8).Fight({0, -5, 1256}, 16).Follow(yard, 1262, 1300);
     }
 
     /// The garth again, along the rail by the pit, over its guards on the ledge, and across its chasm by the rail.
