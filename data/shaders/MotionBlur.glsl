@@ -7,18 +7,26 @@ uniform vec4 _ToWorld0, _ToWorld1, _ToWorld2, _ToWorld3; // columns: from this f
 uniform vec4 _Before0, _Before1, _Before2, _Before3;     // columns: from the world to the last frame's clip space
 uniform float _Shutter; // = 0.5
 
-const int Samples = 6;
+const int MostSamples = 6;
 
 void main() {
     vec4 clip = vec4(Uv * 2.0 - 1.0, RawDepth(Uv) * 2.0 - 1.0, 1.0);
     vec4 world = mat4(_ToWorld0, _ToWorld1, _ToWorld2, _ToWorld3) * clip;
     vec4 before = mat4(_Before0, _Before1, _Before2, _Before3) * (world / world.w);
     vec2 moved = (Uv - (before.xy / before.w * 0.5 + 0.5)) * _Shutter;
-    float length = length(moved);
-    moved *= min(length, 0.05) / max(length, 1e-5);
+    float span = length(moved);
+    moved *= min(span, 0.05) / max(span, 1e-5);
 
+    // Taps at most a pixel apart read the smear as the filtering would between them, so a short smear takes fewer, and
+    // a pixel that moved under a quarter of a pixel is read once, as it stands.
+    float pixels = length(moved * TexelSize.zw);
+    int samples = pixels < 0.25 ? 1 : min(int(ceil(pixels)) + 1, MostSamples);
+    if (samples == 1) {
+        Result = vec4(texture(_MainTex, Uv).rgb, 1.0);
+        return;
+    }
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < Samples; ++i) sum += texture(_MainTex, Uv - moved * (float(i) / float(Samples - 1) - 0.5)).rgb;
-    Result = vec4(sum / float(Samples), 1.0);
+    for (int i = 0; i < samples; ++i) sum += texture(_MainTex, Uv - moved * (float(i) / float(samples - 1) - 0.5)).rgb;
+    Result = vec4(sum / float(samples), 1.0);
 }
 #endif

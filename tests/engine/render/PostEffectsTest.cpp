@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/PassTimes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/Quality.h"
@@ -141,13 +142,36 @@ TEST_F(PostEffectsTest, SmaaChangesOnlyThePixelsAlongEdges) {
     EXPECT_GT(moved, 20);
 }
 
-// Shafts are the stage's to ask for: a sun without its air draws none, and costs no pass.
+// Shafts are the stage's to ask for: a sun without its air draws none, and costs no pass; nor does a sun behind the
+// camera, which lights no ray.
 TEST_F(PostEffectsTest, OnlyASunWithAirToLightDrawsShafts) {
+    PassTimes& times = Service<PassTimes>();
+    times.IsOn = true;
+    const auto drawsShafts = [&] {
+        return std::ranges::any_of(times.Frame(), [](const PassTimes::Figure& figure) {
+            return figure.Pass == Name("light shafts");
+        });
+    };
     const Image before = Picture();
     Service<Quality>().VolumetricLight = VolumetricResolution::Half;
+    times.BeginFrame();
     EXPECT_GT(Difference(before, Picture()), 0.001f);
+    EXPECT_TRUE(drawsShafts());
+
+    Eye->Object().SetRotation(Euler(0, 180, 0));
+    times.BeginFrame();
+    const Image away = Picture();
+    EXPECT_FALSE(drawsShafts());
+    Service<Quality>().VolumetricLight = VolumetricResolution::Off;
+    EXPECT_EQ(Difference(away, Picture()), 0);
+    Eye->Object().SetRotation(Euler(0, 0, 0));
+
+    Service<Quality>().VolumetricLight = VolumetricResolution::Half;
     DestroyImmediately(FindObject("Sun")->GetComponent<VolumetricLight>());
+    times.BeginFrame();
     EXPECT_EQ(Difference(before, Picture()), 0);
+    EXPECT_FALSE(drawsShafts());
+    times.IsOn = false;
 }
 
 // A bare floor seen aslant, away from the box and the far edge, has no crease to shade, at any quality.

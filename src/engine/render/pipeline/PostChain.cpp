@@ -89,7 +89,8 @@ void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
         occlusion = Occlusion(scene, Min(quality.AmbientOcclusion, 3));
     }
     const VolumetricLight* air = quality.VolumetricLight != VolumetricResolution::Off ? ScatteringAir() : nullptr;
-    if (hasDepth && air) {
+    // With the sun behind the camera every ray toward it takes no light.
+    if (hasDepth && air && SunInPicture(*camera, -FindSun()->Forward()).z > 0) {
         const PassTimes::Scope timing("light shafts");
         shafts = Shafts(scene, *camera, *air, quality.VolumetricLight == VolumetricResolution::Half);
     }
