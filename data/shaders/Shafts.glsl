@@ -13,6 +13,8 @@ uniform vec4 _Noise;     // scale, offset, and the scroll
 uniform float _SampleCount; // = 64
 uniform float _Clock; // seconds
 
+const float Unseen = 0.5 / 255.0; // light that no byte of the picture would show
+
 float Hash(vec2 cell) { return fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453); }
 
 float ValueNoise(vec2 at) {
@@ -27,6 +29,18 @@ void main() {
     float g = _Scatter.y;
     float phase = (1.0 - g * g) / pow(1.0 + g * g - 2.0 * g * cosine, 1.5) * 0.25;
 
+    // Near ground takes too little of the light to show, however much of the way to the sun is clear: half a step of
+    // a byte at the most, with the noise at its brightest. It is spared the march.
+    float air = 1.0 - exp2(-ViewDistance(RawDepth(Uv)) * 0.005);
+    float most = _Scatter.x * phase * air * _SunUv.z * max(max(_SunColor.r, _SunColor.g), _SunColor.b);
+#ifdef NOISE
+    most *= max(_Scatter.w * 0.01 + _Noise.y, 0.0);
+#endif
+    if (most < Unseen) {
+        Result = vec4(0.0, 0.0, 0.0, 1.0);
+        return;
+    }
+
     vec2 toSun = _SunUv.xy - Uv;
     float span = length(toSun);
     vec2 stride = toSun * (min(span, _Scatter.z) / max(span, 1e-4)) / _SampleCount;
@@ -37,7 +51,6 @@ void main() {
         gathered += step(0.9999, RawDepth(at));
         at += stride;
     }
-    float air = 1.0 - exp2(-ViewDistance(RawDepth(Uv)) * 0.005);
     float light = gathered / _SampleCount * _Scatter.x * phase * air * _SunUv.z;
 #ifdef NOISE
     light *= max(ValueNoise(Uv * 40.0 * _Noise.x + _Noise.zw * _Clock) * _Scatter.w * 0.01 + _Noise.y, 0.0);
