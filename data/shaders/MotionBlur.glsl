@@ -26,7 +26,15 @@ void main() {
         return;
     }
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < samples; ++i) sum += texture(_MainTex, Uv - moved * (float(i) / float(samples - 1) - 0.5)).rgb;
+    if (pixels < float(MostSamples - 1)) {
+        for (int i = 0; i < samples; ++i) sum += texture(_MainTex, Uv - moved * (float(i) / float(samples - 1) - 0.5)).rgb;
+    } else {
+        // Taps a pixel or more apart read the nearest texel each, which the software renderer reads at a fraction of
+        // the cost of a filtered tap: along a smear that long the half pixel between them does not show.
+        ivec2 last = ivec2(TexelSize.zw) - 1;
+        vec2 at = (Uv + moved * 0.5) * TexelSize.zw, step = -moved * TexelSize.zw / float(MostSamples - 1);
+        for (int i = 0; i < MostSamples; ++i, at += step) sum += texelFetch(_MainTex, clamp(ivec2(at), ivec2(0), last), 0).rgb;
+    }
     Result = vec4(sum / float(samples), 1.0);
 }
 #endif
