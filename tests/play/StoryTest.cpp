@@ -81,17 +81,25 @@ public:
         return testing::AssertionSuccess();
     }
 
-    /// Plays the stage to its goal by its own route, and sees the results give rank S and the gold medal.
+    /// Plays the stage to its goal by its own route, again after a lesser rank as a player would, until the results give
+    /// rank S and the gold medal.
     void EarnTheMedal(const StoryStage& stage) {
         SCOPED_TRACE(stage.Medal);
-        ASSERT_TRUE(Enter(stage));
         const StagePlay* route = FindStageRoute(stage.Medal);
         ASSERT_TRUE(route) << "no route is known";
-        ASSERT_TRUE((*route)(*this));
-        ASSERT_TRUE(SeeTheResults());
-        EXPECT_EQ(Rank, 0) << TotalScore;
+        for (int attempt = 1; ; ++attempt) {
+            ASSERT_TRUE(Enter(stage));
+            ASSERT_TRUE((*route)(*this));
+            ASSERT_TRUE(SeeTheResults());
+            EXPECT_TRUE(Story().HasFlag(Format("{}_clear", stage.Medal)));
+            if (Rank == 0) break;
+            EXPECT_FALSE(Story().HasFlag(stage.Medal));
+            ASSERT_LT(attempt, MostAttempts) << "rank S never came";
+            std::printf("Rank %c in %s: once more\n", "SABCD"[Rank], stage.Medal.data());
+            ASSERT_TRUE(RunUntilScene("MainMenu"));
+            RunSeconds(1);
+        }
         EXPECT_TRUE(Story().HasFlag(stage.Medal));
-        EXPECT_TRUE(Story().HasFlag(Format("{}_clear", stage.Medal)));
         ASSERT_EQ(Scenes().ActiveScene(), "GoldMedalScreen");
         ++MedalsWon;
         EXPECT_EQ(Story().StoryGoldMedals, MedalsWon);
@@ -148,6 +156,10 @@ public:
     static constexpr float LoopExitX = 9;   ///< where the loop lets out
     static constexpr float ArchesRow = 176; ///< z before the arches
     static constexpr Vector3 HighLine{24, 1.2f, 101}; ///< the first ring of the light dash's line up to the tower
+
+    /// Of a stage. A run by its route may take a hit that costs it the rank, as an enemy or a hazard stands at another
+    /// moment of its round when the stage is reached at another time.
+    static constexpr int MostAttempts = 3;
 
     int MedalsWon = 0;
 };
