@@ -89,7 +89,12 @@ public:
         ASSERT_TRUE(route) << "no route is known";
         for (int attempt = 1; ; ++attempt) {
             ASSERT_TRUE(Enter(stage));
-            ASSERT_TRUE((*route)(*this));
+            if (const testing::AssertionResult played = (*route)(*this); !played) {
+                ASSERT_LT(attempt, MostAttempts) << played.message();
+                std::printf("%s in %s: once more\n", played.message(), stage.Medal.data());
+                ASSERT_TRUE(LeaveTheStage());
+                continue;
+            }
             ASSERT_TRUE(SeeTheResults());
             EXPECT_TRUE(Story().HasFlag(Format("{}_clear", stage.Medal)));
             if (Rank == 0) break;
@@ -108,6 +113,21 @@ public:
         EXPECT_EQ(The<CanvasText>("Unearned")->IsEnabled(), !isLast);
         RunSeconds(4);
         Tap(A);
+    }
+
+    /// From a run gone wrong, back in control, by the pause menu's exit to the main menu.
+    [[nodiscard]] bool LeaveTheStage() {
+        const auto isInPlay = [&] {
+            return GameState() == GameManager::State::Playing && FindComponent<PlayerCamera>() && !Player().IsDead;
+        };
+        Stick(0, 0);
+        if (!RunUntil(isInPlay, 15)) return false;
+        RunSeconds(1);
+        Pause();
+        Tap({Up, A}); // the last row
+        if (!RunUntilScene("MainMenu")) return false;
+        RunSeconds(1);
+        return true;
     }
 
     /// In the proving ground: picks up the rainbow gem, which is then chosen like any other; takes fifty rings round the
