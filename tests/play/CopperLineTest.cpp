@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-/// The station's road runs along +z: a distance along it is z + 1000.
+/// The line's road runs along +z through both sections: a distance along it is z + 1000.
 constexpr float RoadStart = -1000;
 
 Vector3 At(float z, float x = 0, float y = 0) { return {x, y, z}; }
@@ -66,7 +66,7 @@ public:
         Auto.RunTo(At(1006));
     }
 
-    /// Keeps `x` along the station's road from `z0` to `z1`.
+    /// Keeps `x` along the road from `z0` to `z1`.
     Pilot& Along(float z0, float z1, float x = 0) { return Auto.Follow(Road, z0 - RoadStart, z1 - RoadStart, x); }
 
     /// Through the engine sheds, along the yards beside the villain's train, over the gorge, and on through the far
@@ -114,7 +114,7 @@ public:
         return trains;
     }
 
-    const Track Road = Pilot::TrackAt("Stages/Trains/Tracks/StationRoad");
+    const Track Road = Pilot::TrackAt("Stages/Trains/Tracks/Road");
     Pilot Auto{*this};
 };
 
