@@ -69,11 +69,12 @@ public:
     /// Keeps `x` along the road from `z0` to `z1`.
     Pilot& Along(float z0, float z1, float x = 0) { return Auto.Follow(Road, z0 - RoadStart, z1 - RoadStart, x); }
 
-    /// Through the engine sheds, along the yards beside the villain's train, over the gorge, and on through the far
-    /// yards to the goal.
+    /// Through the engine sheds, along the yards beside the villain's train past the gunners, over the gorge past the
+    /// lancer and the squad, and on through the far yards to the goal.
     void RunTheYards() {
         RunTheSheds();
-        Auto.RunTo({0, 0, 30}).RunThrough({{0, 0, 100}, {0, 0, 180}, {0, 0, 222}, {0, 0, 310}, {0, 0, 400}});
+        Auto.RunTo({0, 0, 30}).RunTo({0, 0, 92}).Fight(At(110), 10).RunThrough({{0, 0, 180}, {0, 0, 222}});
+        Auto.Fight(At(260), 10).RunTo({0, 0, 328}).Fight(At(345), 14).RunTo({0, 0, 400});
         RunTheFarYards();
     }
 
