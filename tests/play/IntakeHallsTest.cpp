@@ -33,8 +33,8 @@ class IntakeHallsRoute : public StageRoute {
 public:
     using StageRoute::StageRoute;
 
-    /// Through the halls by the pipe rails, the locks, the last gates and the outfall, and over the works' deck to the
-    /// goal, with what the run opens and shuts on the way.
+    /// Through the halls by the pipe rails, the locks, the last gates, the outfall and the spillway, and over the works'
+    /// deck to the goal, with what the run opens and shuts on the way.
     testing::AssertionResult PlayTheStage() {
         const Ref<Common_Laser> firstFence = FindObject("common_laser60")->GetComponent<Common_Laser>();
         EXPECT_TRUE(firstFence->IsTurnedOn);
@@ -64,6 +64,7 @@ public:
         EXPECT_FALSE(FindObject("common_laser68")->GetComponent<Common_Laser>()->IsTurnedOn);
         EXPECT_LT(Distance(pemmo->Position(), Player().Position()), PlaythroughTest::FollowerWatch::Near);
         RunTheOutfall(true);
+        RunTheSpillway(true);
         if (!RunUntilStage("uxe_b_vk")) return testing::AssertionFailure() << "never reached uxe_b_vk";
         RunTheBroadDeck();
         ExpectTheBroadDeckDoneItsWork();
@@ -112,6 +113,25 @@ public:
         else Auto.Follow(halls, 1040, 1094, -2.5f).Fight(OnIntake(1105, {1.5f, 0, 0}), 14).Follow(halls, 1116, 1152);
         Auto.Follow(halls, 1152, 1162).Fight(OnIntake(1172, {-1.5f, 0, 0}), 10).Follow(halls, 1176, 1240);
         Auto.HomingChain(3, OnIntake(1266, {0, 2.6f, 0})).Land(OnIntake(1272)).Follow(halls, 1272, 1410);
+    }
+
+    /// Over the spillway by its pipe rail (high) or past the pool and its guards (low), along the fliers over the gap,
+    /// up to the catwalk by the spring (high) or past the stinger and the lancer below it (low), and through the guards
+    /// of the gate hall to the gate of the works' deck.
+    void RunTheSpillway(bool high) {
+        const Track halls = Intake();
+        Auto.Follow(halls, 1410, 1450);
+        if (high) Auto.Follow(halls, 1450, 1642, 3.4f);
+        else Auto.Follow(halls, 1450, 1548, 1.5f).Fight(OnIntake(1566, {-1.5f, 0, 0}), 12).Follow(halls, 1572, 1642);
+        Auto.Follow(halls, 1642, 1646).HomingChain(3, OnIntake(1674, {0, 3.2f, 0})).Land(OnIntake(1682));
+        if (high) {
+            Auto.Follow(halls, 1682, 1683, -3).RunUntilState(OnIntake(1688, {-3, 0, 0}), "Spring").Land(OnIntake(1706, {-7, 8.6f, 0}));
+            Auto.Follow(halls, 1706, 1784, -7).Land(OnIntake(1812));
+        } else {
+            Auto.Follow(halls, 1682, 1700, 1.5f).Fight(OnIntake(1712), 10).Follow(halls, 1716, 1754).Fight(OnIntake(1766), 10);
+            Auto.Follow(halls, 1770, 1812);
+        }
+        Auto.Follow(halls, 1812, 1836).Fight(OnIntake(1853), 12).Follow(halls, 1858, 1892);
     }
 
     /// The broad deck of the works: past the guards by the pool, through the gaps of the panels that rise ahead, through
@@ -200,6 +220,7 @@ TEST_F(IntakeHalls, TheLowLinesOfTheDecksLeadOnToo) {
     RunTheLocks();
     RunTheLastGates();
     RunTheOutfall(false);
+    RunTheSpillway(false);
     ASSERT_TRUE(RunUntilStage("uxe_b_vk"));
     ASSERT_TRUE(Auto.Outcome());
     EXPECT_TRUE(TakeErrors().empty());
