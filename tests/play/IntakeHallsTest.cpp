@@ -65,7 +65,7 @@ public:
         EXPECT_LT(Distance(pemmo->Position(), Player().Position()), PlaythroughTest::FollowerWatch::Near);
         RunTheOutfall(true);
         RunTheSpillway(true);
-        if (!RunUntilStage("uxe_b_vk")) return testing::AssertionFailure() << "never reached uxe_b_vk";
+        if (auto reached = OnInto(Auto, "uxe_b_vk"); !reached) return reached;
         RunTheBroadDeck();
         ExpectTheBroadDeckDoneItsWork();
         RunTheFarDecks(true);
@@ -116,8 +116,9 @@ public:
     }
 
     /// Over the spillway by its pipe rail (high) or past the pool and its guards (low), along the fliers over the gap,
-    /// up to the catwalk by the spring (high) or past the stinger and the lancer below it (low), and through the guards
-    /// of the gate hall to the gate of the works' deck.
+    /// up to the catwalk by the spring (high) or past the stinger and the lancer below it (low), over the gap off the
+    /// jump panel, past the guards and the second cannon, and through the guards of the gate hall to the gate of
+    /// the works' deck.
     void RunTheSpillway(bool high) {
         const Track halls = Intake();
         Auto.Follow(halls, 1410, 1450);
@@ -126,12 +127,13 @@ public:
         Auto.Follow(halls, 1642, 1646).HomingChain(3, OnIntake(1674, {0, 3.2f, 0})).Land(OnIntake(1682));
         if (high) {
             Auto.Follow(halls, 1682, 1683, -3).RunUntilState(OnIntake(1688, {-3, 0, 0}), "Spring").Land(OnIntake(1706, {-7, 8.6f, 0}));
-            Auto.Follow(halls, 1706, 1784, -7).Land(OnIntake(1812));
+            Auto.Follow(halls, 1706, 1764, -7).Land(OnIntake(1788));
         } else {
             Auto.Follow(halls, 1682, 1700, 1.5f).Fight(OnIntake(1712), 10).Follow(halls, 1716, 1754).Fight(OnIntake(1766), 10);
-            Auto.Follow(halls, 1770, 1812);
+            Auto.Follow(halls, 1770, 1788);
         }
-        Auto.Follow(halls, 1812, 1836).Fight(OnIntake(1853), 12).Follow(halls, 1858, 1892);
+        Auto.Follow(halls, 1788, 1850).Fight(OnIntake(1884), 14).Follow(halls, 1894, 1900, -1.5f).Follow(halls, 1900, 1986);
+        Auto.Follow(halls, 1986, 2010).Fight(OnIntake(2027), 12).Follow(halls, 2032, 2066);
     }
 
     /// The broad deck of the works: past the guards by the pool, through the gaps of the panels that rise ahead, through
