@@ -121,7 +121,8 @@ public:
 
     /// Up the terraces past their guards, by the rail above the vents (high) or between them (low), along the fliers
     /// over the gap, up to the shelf by the spring (high) or past the stinger and the lancer below it (low), over the
-    /// next gap off the spring, and through the guards before the causeway's gate.
+    /// next gap off the spring, past the guards of the upper terrace, by its rail (high) or between its vents (low), along
+    /// the fliers over its gap, and through the guards before the causeway's gate.
     void ClimbTheTerraces(bool high) {
         const Track ridge = Pilot::TrackAt("Stages/Volcano/Tracks/Ascent");
         Auto.Follow(ridge, 1424, 1436).Fight(OnRidge(1448), 12).Follow(ridge, 1452, 1458);
@@ -136,7 +137,11 @@ public:
             Auto.Fight(OnRidge(1670, {1.5f, 0, 0}), 10).Follow(ridge, 1674, 1700);
         }
         Auto.RunUntilState(OnRidge(1710), "Spring").Land(OnRidge(1752));
-        Auto.Follow(ridge, 1752, 1776).Fight(OnRidge(1796), 14).Follow(ridge, 1812, 1852);
+        Auto.Follow(ridge, 1752, 1776).Fight(OnRidge(1792), 12).Follow(ridge, 1798, 1806);
+        if (high) Auto.Follow(ridge, 1806, 1872, -3.8f);
+        else Auto.Follow(ridge, 1806, 1826, -1.5f).Follow(ridge, 1826, 1846, 2.5f).Follow(ridge, 1846, 1872, -1.5f);
+        Auto.Follow(ridge, 1872, 1874).HomingChain(3, OnRidge(1902, {0, 3.2f, 0})).Land(OnRidge(1910));
+        Auto.Follow(ridge, 1910, 1936).Fight(OnRidge(1956), 14).Follow(ridge, 1972, 2012);
     }
 
     /// The causeway of the caldera, past its braziers and down the meteor slope to the last gate.
