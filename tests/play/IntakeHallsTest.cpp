@@ -33,8 +33,9 @@ class IntakeHallsRoute : public StageRoute {
 public:
     using StageRoute::StageRoute;
 
-    /// Through the halls by the pipe rails, the locks, the last gates, the outfall and the spillway, and over the works'
-    /// deck to the goal, with what the run opens and shuts on the way.
+    /// Through the halls by the pipe rails, the locks, the last gates, the outfall past its guards and the spillway, and
+    /// over the works' deck to the goal, with what the run opens and shuts on the way. (Along the outfall's rail, the
+    /// stinger that rises to it shocks a rider who homes on it at the wrong moment, which costs the rings of an S.)
     testing::AssertionResult PlayTheStage() {
         const Ref<Common_Laser> firstFence = FindObject("common_laser60")->GetComponent<Common_Laser>();
         EXPECT_TRUE(firstFence->IsTurnedOn);
@@ -63,7 +64,7 @@ public:
         }
         EXPECT_FALSE(FindObject("common_laser68")->GetComponent<Common_Laser>()->IsTurnedOn);
         EXPECT_LT(Distance(pemmo->Position(), Player().Position()), PlaythroughTest::FollowerWatch::Near);
-        RunTheOutfall(true);
+        RunTheOutfall(false);
         RunTheSpillway(true);
         if (auto reached = OnInto(Auto, "uxe_b_vk"); !reached) return reached;
         RunTheBroadDeck();
@@ -172,7 +173,7 @@ public:
         Auto.RunThrough({OnWorks(1318, {-1.5f, 0, 0}), OnWorks(1340, {1.5f, 0, 0}), OnWorks(1362, {-1.5f, 0, 0}),
                          OnWorks(1384, {1.5f, 0, 0}), OnWorks(1406)});
         Auto.Tap("Button A").Await("Jump").Land(OnWorks(1416)).Follow(works, 1416, 1470);
-        Auto.Follow(works, 1470, 1538).Fight(OnWorks(1552), 12).Follow(works, 1556, 1564);
+        Auto.Follow(works, 1470, 1538, -2).Fight(OnWorks(1552), 12).Follow(works, 1556, 1564);
         if (high) Auto.Follow(works, 1564, 1636, -3.4f);
         else Auto.Follow(works, 1564, 1595, 2).JumpTo(OnWorks(1626, {2, 0, 0}));
         Auto.Follow(works, 1636, 1690).Fight(OnWorks(1700), 10).Follow(works, 1704, 1740).RunUntilState(OnWorks(1770), "Result");
@@ -215,13 +216,13 @@ TEST_F(IntakeHalls, TheRunFromTheHallsToTheDeckEarnsRankSAndTheMedal) {
     SaveAndReplay("uxe_a_vk", "uxe_a_vk");
 }
 
-TEST_F(IntakeHalls, TheLowLinesOfTheDecksLeadOnToo) {
+TEST_F(IntakeHalls, TheLowLinesOfTheDecksAndTheOutfallsRailLeadOnToo) {
     ASSERT_TRUE(BeginIn("uxe_a_vk"));
     RunToTheLocksLow();
     ASSERT_TRUE(Auto.Outcome());
     RunTheLocks();
     RunTheLastGates();
-    RunTheOutfall(false);
+    RunTheOutfall(true);
     RunTheSpillway(false);
     ASSERT_TRUE(RunUntilStage("uxe_b_vk"));
     ASSERT_TRUE(Auto.Outcome());
