@@ -4,7 +4,7 @@
 #include "game/setpieces/small/InclinedBridge.h"
 #include "game/setpieces/volcano/Flame.h"
 #include "game/setpieces/volcano/Volcano.h"
-#include "tests/play/PlaythroughTest.h"
+#include "tests/play/StageRoutes.h"
 
 namespace game {
 namespace {
@@ -32,8 +32,27 @@ int MeteorsInView() {
     return seen;
 }
 
-class CinderHollow : public PlaythroughTest {
+class CinderHollowRoute : public StageRoute {
 public:
+    using StageRoute::StageRoute;
+
+    /// Up the ridge by its high lines and over the plateau, and across the caldera's causeway to the goal, with what the
+    /// run sets off on the way.
+    testing::AssertionResult PlayTheStage() {
+        const std::vector<Ref<InclinedBridge>> bridges = FindComponents<InclinedBridge>();
+        EXPECT_EQ(bridges.size(), 2u);
+        ClimbTheRidgeHigh();
+        if (testing::AssertionResult went = Auto.Outcome(); !went) return went;
+        ExpectTheRidgeDoneItsWork(bridges);
+        EXPECT_GE(MeteorsSeen, 3); // they come at the runner in sight, not from behind the camera
+        CrossThePlateau(true);
+        if (auto reached = OnInto(Auto, "ypd_b_vk"); !reached) return reached;
+        MeteorsSeen = 0;
+        CrossTheCauseway();
+        EXPECT_GE(MeteorsSeen, 3);
+        return Auto.Outcome();
+    }
+
     /// Up the ridge by the rail over the first guards and the shelf above the craters, over both bridges and the
     /// meteor slope to the caldera gate.
     void ClimbTheRidgeHigh() {
@@ -106,20 +125,12 @@ public:
     int MeteorsSeen = 0; ///< summed over the looks
 };
 
+using CinderHollow = RouteTest<CinderHollowRoute>;
+const bool Registered = RegisterStageRoute<CinderHollowRoute>("ypd_vk");
+
 TEST_F(CinderHollow, TheRunFromTheRidgeToTheCalderaEarnsRankSAndTheMedal) {
     ASSERT_TRUE(BeginIn("ypd_a_vk"));
-    const std::vector<Ref<InclinedBridge>> bridges = FindComponents<InclinedBridge>();
-    ASSERT_EQ(bridges.size(), 2u);
-    ClimbTheRidgeHigh();
-    ASSERT_TRUE(Auto.Outcome());
-    ExpectTheRidgeDoneItsWork(bridges);
-    EXPECT_GE(MeteorsSeen, 3); // they come at the runner in sight, not from behind the camera
-    CrossThePlateau(true);
-    ASSERT_TRUE(RunUntilStage("ypd_b_vk"));
-    MeteorsSeen = 0;
-    CrossTheCauseway();
-    ASSERT_TRUE(Auto.Outcome());
-    EXPECT_GE(MeteorsSeen, 3);
+    ASSERT_TRUE(PlayTheStage());
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
     EXPECT_EQ(Rank, 0);

@@ -1,47 +1,87 @@
+#include "game/core/story/GameData.h"
 #include "game/objects/events/ObjectSignalDestroyer.h"
 #include "game/setpieces/trains/Trains.h"
-#include "tests/play/PlaythroughTest.h"
+#include "tests/play/StageRoutes.h"
 
 namespace game {
 namespace {
 
-using CopperLineTest = PlaythroughTest;
+class CopperLineRoute : public StageRoute {
+public:
+    using StageRoute::StageRoute;
 
+    /// From the station's start to the goal in the yards.
+    testing::AssertionResult PlayTheStage() {
+        RunTheStation();
+        if (auto reached = OnInto(Auto, "nzx_b_vk"); !reached) return reached;
+        RunTheYards();
+        return Auto.Outcome();
+    }
+
+    /// Along the station's road to each switch ahead of its passenger train, and through the far gate.
+    void RunTheStation() {
+        Auto.RunTo({0, 0, 30}).RunThrough({{0, 0, 160}, {0, 0, 250}, {0, 0, 380}, {0, 0, 470}, {0, 0, 600}});
+        Auto.RunTo({0, 0, 705});
+    }
+
+    /// Along the yards beside the villain's train, over the gorge, to the goal.
+    void RunTheYards() {
+        Auto.RunTo({0, 0, 30}).RunThrough({{0, 0, 100}, {0, 0, 180}, {0, 0, 222}, {0, 0, 310}});
+        Auto.RunUntilState({0, 0, 435}, "Result");
+    }
+
+    static List<Ref<Train>> PassengerTrains() {
+        List<Ref<Train>> trains;
+        for (const char* name : {"normal_train02", "normal_train01", "normal_train03"}) {
+            trains.push_back(FindObject(name)->GetComponent<Train>());
+        }
+        return trains;
+    }
+
+    Pilot Auto{*this};
+};
+
+using CopperLineTest = RouteTest<CopperLineRoute>;
+const bool Registered = RegisterStageRoute<CopperLineRoute>("nzx_vk");
+
+TEST_F(CopperLineTest, TheStationAndTheYardsEarnRankSAndTheMedal) {
+    ASSERT_TRUE(BeginIn("nzx_a_vk"));
+    ASSERT_TRUE(PlayTheStage());
+    EXPECT_TRUE(TakeErrors().empty());
+    ASSERT_TRUE(ReturnToMenu());
+    EXPECT_EQ(Rank, 0) << TotalScore;
+    EXPECT_TRUE(SawGoldMedal);
+    EXPECT_TRUE(GameData::Instance()->Varko.HasFlag("nzx_vk"));
+    SaveAndReplay("nzx_a_vk", "nzx_a_vk");
+}
+
+TEST_F(CopperLineTest, TheStationRunsAheadOfEachPassengerTrainsChargeAndOnIntoTheYards) {
+    ASSERT_TRUE(BeginIn("nzx_a_vk"));
+    const List<Ref<Train>> trains = PassengerTrains();
+    Auto.RunTo({0, 0, 30});
+    EXPECT_TRUE(trains[0]->StartProgress);
+    RunTheStation();
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_FALSE(FindObject("common_object_event01")) << "the switch took the charge away";
+    for (const Ref<Train>& train : trains) EXPECT_FALSE(train && train->Bombed);
+    EXPECT_TRUE(RunUntilStage("nzx_b_vk"));
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// The yards alone, as the proving ground's archway and a restart from them would play them.
 TEST_F(CopperLineTest, TheYardsRunFromTheStartToTheGoalBesideTheTrains) {
     ASSERT_TRUE(BeginIn("nzx_b_vk"));
     const Ref<Gorvtrain> villain = FindObject("gorvik_train02")->GetComponent<Gorvtrain>();
     const Ref<Freight> goods = FindObject("freight_train04")->GetComponent<Freight>();
-    Pilot pilot(*this);
-    pilot.RunTo({0, 0, 30});
-    EXPECT_TRUE(villain->StartProgress && goods->StartProgress);
-    pilot.RunThrough({{0, 0, 100}, {0, 0, 180}, {0, 0, 222}, {0, 0, 310}});
-    EXPECT_FALSE(goods->StartProgress); // halted on its cue
-    pilot.RunUntilState({0, 0, 435}, "Result");
-    ASSERT_TRUE(pilot.Outcome());
+    RunTheYards();
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(goods->Progress, 0) << "set off";
+    EXPECT_FALSE(goods->StartProgress) << "halted on its cue";
     EXPECT_TRUE(villain->JointedCargos.empty()); // all four bomb cars dropped
     EXPECT_GT(villain->Progress, 0.3f);
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
     SaveAndReplay("nzx_b_vk", "nzx_b_vk");
-}
-
-TEST_F(CopperLineTest, TheStationRunsFromTheStartToTheGoalAheadOfEachPassengerTrainsCharge) {
-    ASSERT_TRUE(BeginIn("nzx_a_vk"));
-    List<Ref<Train>> trains;
-    for (const char* name : {"normal_train02", "normal_train01", "normal_train03"}) {
-        trains.push_back(FindObject(name)->GetComponent<Train>());
-    }
-    Pilot pilot(*this);
-    pilot.RunTo({0, 0, 30});
-    EXPECT_TRUE(trains[0]->StartProgress);
-    pilot.RunThrough({{0, 0, 160}, {0, 0, 250}, {0, 0, 380}, {0, 0, 470}, {0, 0, 600}});
-    pilot.RunUntilState({0, 0, 705}, "Result");
-    ASSERT_TRUE(pilot.Outcome());
-    for (const Ref<Train>& train : trains) EXPECT_FALSE(train && train->Bombed);
-    EXPECT_FALSE(FindObject("common_object_event01")) << "the switch took the charge away";
-    EXPECT_TRUE(TakeErrors().empty());
-    ASSERT_TRUE(ReturnToMenu());
-    SaveAndReplay("nzx_a_vk", "nzx_a_vk");
 }
 
 TEST_F(CopperLineTest, ATrainThatReachesItsChargeFirstBlowsUpAndTheStretchIsRunAgainOnce) {

@@ -1,7 +1,7 @@
 #include "game/characters/followers/AmigoAI.h"
 #include "game/objects/hazards/Common_Laser.h"
 #include "game/objects/switches/Door.h"
-#include "tests/play/PlaythroughTest.h"
+#include "tests/play/StageRoutes.h"
 
 namespace game {
 namespace {
@@ -19,8 +19,46 @@ bool IsOpen(std::string_view door) {
     return object && object->GetComponent<Door>()->Opened;
 }
 
-class IntakeHalls : public PlaythroughTest {
+class IntakeHallsRoute : public StageRoute {
 public:
+    using StageRoute::StageRoute;
+
+    /// Through the halls by the pipe rails, the locks, the last gates and the outfall, and over the works' deck to the
+    /// goal, with what the run opens and shuts on the way.
+    testing::AssertionResult PlayTheStage() {
+        const Ref<Common_Laser> firstFence = FindObject("common_laser60")->GetComponent<Common_Laser>();
+        EXPECT_TRUE(firstFence->IsTurnedOn);
+        RunToTheLocks();
+        if (testing::AssertionResult went = Auto.Outcome(); !went) return went;
+        // Pemmo was freed from her cage and has kept up; the fence went off before the lead reached it.
+        EXPECT_FALSE(FindObject("common_cage02/Block"));
+        const Ref<AmigoAI> pemmo = FindComponent<AmigoAI>();
+        if (!pemmo) return testing::AssertionFailure() << "Pemmo never came out of her cage";
+        EXPECT_FALSE(firstFence->IsTurnedOn);
+        for (const std::string_view door : {"uxe_door01", "uxe_door02", "uxe_door03", "uxe_door04", "uxe_door05", "uxe_door06"}) {
+            EXPECT_TRUE(IsOpen(door)) << door;
+        }
+
+        RunTheLocks();
+        if (testing::AssertionResult went = Auto.Outcome(); !went) return went;
+        EXPECT_TRUE(FindObject("HallPrize"));
+        EXPECT_TRUE(FindObject("hint_chain")); // woken by the gate's event, ahead of the fliers
+        RunTheLastGates();
+        if (testing::AssertionResult went = Auto.Outcome(); !went) return went;
+        EXPECT_FALSE(FindObject("hint_chain")); // shown, and gone
+        // The gates behind the lead shut, the guard hall's once its guards were beaten; the fence and the gates ahead opened.
+        for (const std::string_view door : {"uxe_door08", "uxe_door10", "uxe_door13"}) EXPECT_TRUE(FindObject(door)->GetComponent<Door>()->Closed) << door;
+        for (const std::string_view door : {"uxe_door14", "uxe_door11", "uxe_door15", "uxe_door16", "uxe_door19", "uxe_door12"}) {
+            EXPECT_TRUE(IsOpen(door)) << door;
+        }
+        EXPECT_FALSE(FindObject("common_laser68")->GetComponent<Common_Laser>()->IsTurnedOn);
+        EXPECT_LT(Distance(pemmo->Position(), Player().Position()), PlaythroughTest::FollowerWatch::Near);
+        RunTheOutfall(true);
+        if (!RunUntilStage("uxe_b_vk")) return testing::AssertionFailure() << "never reached uxe_b_vk";
+        RunTheWorks();
+        return Auto.Outcome();
+    }
+
     /// Through the first hall, where Pemmo is freed, along the pipe rail over the first deck, through the pump hall and
     /// over the catwalk of the second deck, to the lock gates.
     void RunToTheLocks() {
@@ -76,39 +114,12 @@ public:
     Pilot Auto{*this};
 };
 
+using IntakeHalls = RouteTest<IntakeHallsRoute>;
+const bool Registered = RegisterStageRoute<IntakeHallsRoute>("uxe_vk");
+
 TEST_F(IntakeHalls, TheRunFromTheHallsToTheDeckEarnsRankSAndTheMedal) {
     ASSERT_TRUE(BeginIn("uxe_a_vk"));
-    const Ref<Common_Laser> firstFence = FindObject("common_laser60")->GetComponent<Common_Laser>();
-    ASSERT_TRUE(firstFence->IsTurnedOn);
-    RunToTheLocks();
-    ASSERT_TRUE(Auto.Outcome());
-    // Pemmo was freed from her cage and has kept up; the fence went off before the lead reached it.
-    EXPECT_FALSE(FindObject("common_cage02/Block"));
-    const Ref<AmigoAI> pemmo = FindComponent<AmigoAI>();
-    ASSERT_TRUE(pemmo);
-    EXPECT_FALSE(firstFence->IsTurnedOn);
-    for (const std::string_view door : {"uxe_door01", "uxe_door02", "uxe_door03", "uxe_door04", "uxe_door05", "uxe_door06"}) {
-        EXPECT_TRUE(IsOpen(door)) << door;
-    }
-
-    RunTheLocks();
-    ASSERT_TRUE(Auto.Outcome());
-    EXPECT_TRUE(FindObject("HallPrize"));
-    EXPECT_TRUE(FindObject("hint_chain")); // woken by the gate's event, ahead of the fliers
-    RunTheLastGates();
-    ASSERT_TRUE(Auto.Outcome());
-    EXPECT_FALSE(FindObject("hint_chain")); // shown, and gone
-    // The gates behind the lead shut, the guard hall's once its guards were beaten; the fence and the gates ahead opened.
-    for (const std::string_view door : {"uxe_door08", "uxe_door10", "uxe_door13"}) EXPECT_TRUE(FindObject(door)->GetComponent<Door>()->Closed) << door;
-    for (const std::string_view door : {"uxe_door14", "uxe_door11", "uxe_door15", "uxe_door16", "uxe_door19", "uxe_door12"}) {
-        EXPECT_TRUE(IsOpen(door)) << door;
-    }
-    EXPECT_FALSE(FindObject("common_laser68")->GetComponent<Common_Laser>()->IsTurnedOn);
-    EXPECT_LT(Distance(pemmo->Position(), Player().Position()), PlaythroughTest::FollowerWatch::Near);
-    RunTheOutfall(true);
-    ASSERT_TRUE(RunUntilStage("uxe_b_vk"));
-    RunTheWorks();
-    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(PlayTheStage());
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
     EXPECT_EQ(Rank, 0);

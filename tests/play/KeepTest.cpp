@@ -3,7 +3,7 @@
 #include "game/objects/psychic/PhysicsPath.h"
 #include "game/objects/switches/Door.h"
 #include "game/setpieces/small/InclinedBridge.h"
-#include "tests/play/PlaythroughTest.h"
+#include "tests/play/StageRoutes.h"
 
 namespace game {
 namespace {
@@ -16,8 +16,61 @@ Vector3 On(const Track& track, float at, Vector3 offset = {}) {
     return pose.Position + pose.Rotation * offset;
 }
 
-class Keep : public PlaythroughTest {
+class KeepRoute : public StageRoute {
 public:
+    using StageRoute::StageRoute;
+
+    /// Along the walls, across the chapel yard and the garth, along the battlements and the keep's walls, and down to
+    /// the valley, with what the run sets off on the way.
+    testing::AssertionResult PlayTheStage() {
+        const std::vector<Ref<InclinedBridge>> bridges = FindComponents<InclinedBridge>();
+        EXPECT_EQ(bridges.size(), 3u);
+        RunTheRamparts();
+        if (testing::AssertionResult went = Auto.Outcome(); !went) return went;
+        // Each bridge gave way under the runner: it is collapsing, or has fallen and been cleared away.
+        for (const Ref<InclinedBridge>& bridge : bridges) EXPECT_TRUE(!bridge || bridge->FirstCollapse);
+        EXPECT_TRUE(!bridges.empty() && bridges.back());
+        CrossTheBreach();
+        JumpTheBrokenWalk();
+        RideOverTheBarbican();
+
+        if (auto reached = OnInto(Auto, "mjb_d_vk"); !reached) return reached;
+        CrossTheChapelYard();
+        if (testing::AssertionResult went = Auto.Outcome(); !went) return went;
+        EXPECT_TRUE(FindComponent<ESPStairs>()->Triggered);
+        for (const Ref<PhysicsPath>& slab : FindComponents<PhysicsPath>()) EXPECT_EQ(slab->Progress, 1);
+        ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door04"});
+        DescendToTheLowerWard();
+        CrossTheGarth();
+
+        if (auto reached = OnInto(Auto, "mjb_b_vk"); !reached) return reached;
+        std::vector<std::pair<Ref<PhysicsObj>, Vector3>> crates;
+        for (const Ref<PhysicsObj>& prop : FindComponents<PhysicsObj>()) {
+            if (!prop->Object().GetName().Text().starts_with("objectphysics")) crates.emplace_back(prop, prop->Position());
+        }
+        RunTheBattlements();
+        if (testing::AssertionResult went = Auto.Outcome(); !went) return went;
+        // The blasts beside the bursting masonry threw the crates stacked there aside.
+        const auto thrown = std::ranges::count_if(crates, [](const auto& crate) {
+            return !crate.first || Distance(crate.first->Position(), crate.second) > 0.5f;
+        });
+        EXPECT_GE(thrown, 4) << "of " << crates.size();
+        // Every block of masonry burst before the runner reached it.
+        for (const std::string_view block : {"objectphysics43", "objectphysics52", "objectphysics03", "objectphysics02",
+                                             "objectphysics87", "objectphysics88", "objectphysics89", "objectphysics90",
+                                             "objectphysics51"}) {
+            EXPECT_FALSE(FindObject(block)) << block;
+        }
+        ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door03", "mjb_door04", "mjb_door05"});
+        EXPECT_TRUE(FindComponent<InclinedBridge>()->FirstCollapse);
+        ClimbToTheKeep();
+        RunTheKeepWalls();
+
+        if (auto reached = OnInto(Auto, "mjb_c_vk"); !reached) return reached;
+        RaceDownToTheValley();
+        return Auto.Outcome();
+    }
+
     /// Over the three bridges, by the rail above the guards and the battlement above the ramp.
     void RunTheRamparts() {
         const Track walls = KeepTrack("Ramparts");
@@ -184,54 +237,12 @@ public:
     Pilot Auto{*this};
 };
 
+using Keep = RouteTest<KeepRoute>;
+const bool Registered = RegisterStageRoute<KeepRoute>("mjb_vk");
+
 TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     ASSERT_TRUE(BeginIn("mjb_a_vk"));
-    const std::vector<Ref<InclinedBridge>> bridges = FindComponents<InclinedBridge>();
-    ASSERT_EQ(bridges.size(), 3u);
-    RunTheRamparts();
-    ASSERT_TRUE(Auto.Outcome());
-    // Each bridge gave way under the runner: it is collapsing, or has fallen and been cleared away.
-    for (const Ref<InclinedBridge>& bridge : bridges) EXPECT_TRUE(!bridge || bridge->FirstCollapse);
-    EXPECT_TRUE(bridges.back());
-    CrossTheBreach();
-    JumpTheBrokenWalk();
-    RideOverTheBarbican();
-
-    ASSERT_TRUE(RunUntilStage("mjb_d_vk"));
-    CrossTheChapelYard();
-    ASSERT_TRUE(Auto.Outcome());
-    EXPECT_TRUE(FindComponent<ESPStairs>()->Triggered);
-    for (const Ref<PhysicsPath>& slab : FindComponents<PhysicsPath>()) EXPECT_EQ(slab->Progress, 1);
-    ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door04"});
-    DescendToTheLowerWard();
-    CrossTheGarth();
-
-    ASSERT_TRUE(RunUntilStage("mjb_b_vk"));
-    std::vector<std::pair<Ref<PhysicsObj>, Vector3>> crates;
-    for (const Ref<PhysicsObj>& prop : FindComponents<PhysicsObj>()) {
-        if (!prop->Object().GetName().Text().starts_with("objectphysics")) crates.emplace_back(prop, prop->Position());
-    }
-    RunTheBattlements();
-    ASSERT_TRUE(Auto.Outcome());
-    // The blasts beside the bursting masonry threw the crates stacked there aside.
-    const auto thrown = std::ranges::count_if(crates, [](const auto& crate) {
-        return !crate.first || Distance(crate.first->Position(), crate.second) > 0.5f;
-    });
-    EXPECT_GE(thrown, 4) << "of " << crates.size();
-    // Every block of masonry burst before the runner reached it.
-    for (const std::string_view block : {"objectphysics43", "objectphysics52", "objectphysics03", "objectphysics02",
-                                         "objectphysics87", "objectphysics88", "objectphysics89", "objectphysics90",
-                                         "objectphysics51"}) {
-        EXPECT_FALSE(FindObject(block)) << block;
-    }
-    ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door03", "mjb_door04", "mjb_door05"});
-    EXPECT_TRUE(FindComponent<InclinedBridge>()->FirstCollapse);
-    ClimbToTheKeep();
-    RunTheKeepWalls();
-
-    ASSERT_TRUE(RunUntilStage("mjb_c_vk"));
-    RaceDownToTheValley();
-    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(PlayTheStage());
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
     EXPECT_EQ(Rank, 0);

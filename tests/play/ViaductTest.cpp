@@ -1,7 +1,7 @@
 #include "game/objects/props/PhysicsObj.h"
 #include "game/setpieces/city/Scenery.h"
 #include "game/setpieces/city/TornadoChase.h"
-#include "tests/play/PlaythroughTest.h"
+#include "tests/play/StageRoutes.h"
 
 namespace game {
 namespace {
@@ -12,8 +12,23 @@ Vector3 Along(const Track& track, float at, float side = 0) {
 }
 
 /// The burning city, section by section, as a good player runs it.
-class ViaductTest : public PlaythroughTest {
+class ViaductRoute : public StageRoute {
 public:
+    using StageRoute::StageRoute;
+
+    /// Down the boulevard, through the arcades, along the viaduct, and down the avenue at full speed to the goal.
+    testing::AssertionResult PlayTheStage() {
+        RunTheBoulevard();
+        if (auto reached = OnInto(Auto, "gvt_b_vk"); !reached) return reached;
+        RunTheArcades();
+        if (auto reached = OnInto(Auto, "gvt_c_vk"); !reached) return reached;
+        RunTheViaduct();
+        if (auto reached = OnInto(Auto, "gvt_e_vk"); !reached) return reached;
+        EXPECT_TRUE(Player().Is(PlayerBase::Prefab::varko_fast));
+        RunTheAvenue();
+        return Auto.Outcome();
+    }
+
     /// Down the boulevard, beating the robots in the way, over the break in the bridge along its fliers, over the
     /// barricade beyond the market square, and along the street beyond: over the second barricade, two squads, and the
     /// fliers over the hole in the road.
@@ -93,20 +108,12 @@ public:
     Pilot Auto{*this};
 };
 
+using ViaductTest = RouteTest<ViaductRoute>;
+const bool Registered = RegisterStageRoute<ViaductRoute>("gvt_vk");
+
 TEST_F(ViaductTest, TheWholeCityFromTheBoulevardToTheAvenueEarnsRankSAndTheGoldMedal) {
     ASSERT_TRUE(BeginIn("gvt_a_vk"));
-    RunTheBoulevard();
-    ASSERT_TRUE(Auto.Outcome());
-    ASSERT_TRUE(RunUntilStage("gvt_b_vk"));
-    RunTheArcades();
-    ASSERT_TRUE(Auto.Outcome());
-    ASSERT_TRUE(RunUntilStage("gvt_c_vk"));
-    RunTheViaduct();
-    ASSERT_TRUE(Auto.Outcome());
-    ASSERT_TRUE(RunUntilStage("gvt_e_vk"));
-    ASSERT_TRUE(Player().Is(PlayerBase::Prefab::varko_fast));
-    RunTheAvenue();
-    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(PlayTheStage());
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
     EXPECT_EQ(Rank, 0) << TotalScore;

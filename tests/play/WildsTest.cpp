@@ -2,13 +2,24 @@
 #include "game/core/story/GameData.h"
 #include "game/objects/rings/Ring.h"
 #include "game/setpieces/jungle/Eagle.h"
-#include "tests/play/PlaythroughTest.h"
+#include "tests/play/StageRoutes.h"
 
 namespace game {
 namespace {
 
-class Wilds : public PlaythroughTest {
+class WildsRoute : public StageRoute {
 public:
+    using StageRoute::StageRoute;
+
+    /// Up the cliffs and through the wood, and along the ravine's trail to the goal.
+    testing::AssertionResult PlayTheStage() {
+        ClimbTheCliffs();
+        RunTheWood();
+        if (auto reached = OnInto(Auto, "zlw_b_vk"); !reached) return reached;
+        RunTheTrail();
+        return Auto.Outcome();
+    }
+
     static int Rings() { return GameManager::Instance()->_PlayerData.rings; }
 
     /// Rings still standing well above the trail.
@@ -76,14 +87,12 @@ public:
     Pilot Auto{*this};
 };
 
+using Wilds = RouteTest<WildsRoute>;
+const bool Registered = RegisterStageRoute<WildsRoute>("zlw_vk");
+
 TEST_F(Wilds, TheRunFromTheFirstSectionThroughTheSecondEarnsRankSAndTheMedal) {
     ASSERT_TRUE(BeginIn("zlw_a_vk"));
-    ClimbTheCliffs();
-    RunTheWood();
-    ASSERT_TRUE(Auto.Outcome());
-    ASSERT_TRUE(RunUntilStage("zlw_b_vk"));
-    RunTheTrail();
-    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(PlayTheStage());
     // The eagle carried the lead over the gorge, and the beaten guards let the cage off the temple's spring.
     const auto eagle = FindComponent<Eagle>();
     EXPECT_TRUE(!eagle || eagle->EagleState == Eagle::State::FlyAway);
