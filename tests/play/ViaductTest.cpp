@@ -11,6 +11,14 @@ Vector3 Along(const Track& track, float at, float side = 0) {
     return pose.Position + pose.Rotation * Vector3{side, 0, 0};
 }
 
+/// Whether one of the group's robots still stands at that place.
+bool StandsAt(const SceneObject& group, Vector3 place) {
+    for (const Ref<SceneObject>& robot : group.Children()) {
+        if (robot && Distance(robot->Position(), place) < 0.5f) return true;
+    }
+    return false;
+}
+
 /// The burning city, section by section, as a good player runs it.
 class ViaductRoute : public StageRoute {
 public:
@@ -102,7 +110,39 @@ public:
         Auto.Follow(avenue, 1750, 1842).Jump().Land(Along(avenue, 1890)).Follow(avenue, 1890, 2235, 4.5);
         Auto.Follow(avenue, 2235, 2295, -4.5).Follow(avenue, 2295, 2455).Jump().Land(Along(avenue, 2525));
         Auto.Follow(avenue, 2525, 2600, -4.5);
-        Auto.Follow(avenue, 2600, 2660, 4.5).Follow(avenue, 2660, 2760).RunUntilState(Along(avenue, 2820), "Result");
+        Auto.Follow(avenue, 2600, 2660, 4.5).Follow(avenue, 2660, 2880);
+        RunTheWestEnd(avenue);
+    }
+
+    /// Beyond the old goal: round two buses, sliding through the picket, over the barrier, along the trail over the
+    /// canal's girder, up onto the northern flyover and over its break, down over the gully, through the market's buses
+    /// and along its trail into the robots, over the cutting, along the low road beside the southern flyover past its
+    /// robots, and through the last stretch to the goal.
+    void RunTheWestEnd(const Track& avenue) {
+        Auto.Follow(avenue, 2880, 2930, -4.5).Follow(avenue, 2930, 2990, 4.5).Follow(avenue, 2990, 3025, 2);
+        SlideThrough(avenue, 3025, 3070, 2);
+        Auto.Follow(avenue, 3070, 3106).Jump(0.1f).Land(Along(avenue, 3160)).Follow(avenue, 3160, 3206, -6.75);
+        Auto.LightDash(Along(avenue, 3215, -6.75) + Vector3{0, 0.6f, 0});
+        Auto.Follow(avenue, 3395, 3440, 8);
+        Auto.Follow(avenue, 3440, 3786, 8).Jump().Land(Along(avenue, 3852, 8)).Follow(avenue, 3852, 4286, 8.25);
+        Auto.Jump().Land(Along(avenue, 4330)).Follow(avenue, 4330, 4420, -4.5).Follow(avenue, 4420, 4480, 4.5);
+        Auto.Follow(avenue, 4480, 4540, -4.5).Follow(avenue, 4540, 4590);
+        Auto.LightDash(Along(avenue, 4600) + Vector3{0, 0.6f, 0}).Follow(avenue, 4780, 4884);
+        Auto.Jump().Land(Along(avenue, 4916)).Follow(avenue, 4916, 5182);
+        Auto.Jump(1).Land(Along(avenue, 5290)).Follow(avenue, 5290, 5440, 3).Follow(avenue, 5440, 5515, 3);
+        Auto.Follow(avenue, 5515, 5646, -0.5).Jump().Land(Along(avenue, 5680, 3)).Follow(avenue, 5680, 5800, 3);
+        Auto.Follow(avenue, 5800, 5880, 3).Follow(avenue, 5880, 6140, 6.5).Jump().Land(Along(avenue, 6185));
+        Auto.Follow(avenue, 6185, 6240, 4.5).Follow(avenue, 6240, 6300, -4.5).Follow(avenue, 6300, 6360, 4.5);
+        Auto.Follow(avenue, 6360, 6480, -2);
+        SlideThrough(avenue, 6480, 6530, -2);
+        Auto.Follow(avenue, 6530, 6580, -5).LightDash(Along(avenue, 6590, -5) + Vector3{0, 0.6f, 0});
+        Auto.Follow(avenue, 6780, 6884, 0).Jump().Land(Along(avenue, 6916)).Follow(avenue, 6916, 7140);
+        Auto.RunUntilState(Along(avenue, 7220), "Result");
+    }
+
+    /// Slides from `from`, striking whatever stands in the lane, and gets up again at `to`.
+    void SlideThrough(const Track& avenue, float from, float to, float side) {
+        Auto.Tap("Button B").Follow(avenue, from, to, side).Tap("Button B");
     }
 
     Pilot Auto{*this};
@@ -275,12 +315,19 @@ TEST_F(ViaductTest, TheAvenueRunsAheadOfTheTornadoInSightOfIt) {
     ASSERT_TRUE(BeginIn("gvt_e_vk"));
     const Ref<TornadoChase> tornado = FindObject("tornado01")->GetComponent<TornadoChase>();
     const Track avenue = Pilot::TrackAt("Stages/City/Tracks/Avenue");
+    const Ref<SceneObject> robots = FindObject("WestRobots");
     Auto.Follow(avenue, 0, 150, 4.5);
     EXPECT_LT(tornado->Position().x, 0) << "under way";
     EXPECT_LT(Length(tornado->Position() - Player().Position()), 90) << "close enough to be seen";
     RunTheAvenue();
     ASSERT_TRUE(Auto.Outcome());
     EXPECT_FALSE(tornado->Caught);
+    // The robots in his lane at the pickets he slid through and at the ends of the trails he dashed along.
+    for (const Vector3 robot : {Vector3{-3040, 0, 2}, Vector3{-4776, 0, -1.5f}, Vector3{-4776, 0, 0}, Vector3{-4776, 0, 1.5f},
+                                Vector3{-6500, 0, -2}, Vector3{-6776, 0, -6.5f}}) {
+        EXPECT_FALSE(StandsAt(*robots, robot)) << Describe(robot);
+    }
+    EXPECT_TRUE(StandsAt(*robots, {-3040, 0, 6})) << "out of his lane";
     EXPECT_GT(tornado->Speed, 0); // it threw
     EXPECT_TRUE(FindComponent<Trailer>());
     for (const char* tower : {"bldgexplode01", "bldgexplode02", "bldgexplode03"}) {
@@ -292,6 +339,30 @@ TEST_F(ViaductTest, TheAvenueRunsAheadOfTheTornadoInSightOfIt) {
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
     SaveAndReplay("gvt_e_vk", "gvt_e_vk");
+}
+
+// Beyond the old goal there is more than one way: the girder left over the canal carries whoever steers onto it, and a
+// flyover's deck carries whoever jumps its break; whoever falls short of the far side drops to the low road and runs on.
+TEST_F(ViaductTest, TheWestEndHasAGirderOverTheCanalAndFlyoversAboveTheLowRoad) {
+    struct Case {
+        float Start, Side, Jump, To; ///< along the avenue; a jump there, or none for 0
+        float LeastHeight;           ///< at `To`
+    };
+    const Track avenue = Pilot::TrackAt("Stages/City/Tracks/Avenue");
+    for (const Case c : {Case{3150, -6.75f, 0, 3400, -1}, {3380, 8, 3786, 3880, 7}, {3380, 8, 0, 3880, -1},
+                         {5290, -8, 5686, 5780, 7}}) {
+        ASSERT_TRUE(BeginIn("gvt_e_vk"));
+        const int lives = Lives();
+        Teleport(Along(avenue, c.Start, c.Side));
+        if (c.Jump > 0) Auto.Follow(avenue, c.Start, c.Jump, c.Side).Jump().Land(Along(avenue, c.Jump + 64, c.Side));
+        Auto.Follow(avenue, c.Jump > 0 ? c.Jump + 64 : c.Start, c.To, c.Side);
+        ASSERT_TRUE(Auto.Outcome()) << c.Start;
+        EXPECT_GT(Player().Position().y, c.LeastHeight) << c.Start;
+        EXPECT_LT(Player().Position().y, c.LeastHeight + 3) << c.Start;
+        EXPECT_FALSE(Player().IsDead) << c.Start;
+        EXPECT_GE(Lives(), lives) << c.Start;
+    }
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 // Held back to the slowest pace, the runner is overtaken: the tornado closes in and catches him.
@@ -337,19 +408,30 @@ TEST_F(ViaductTest, TheProvingGroundHasAnArchwayToTheBoulevard) {
     EXPECT_TRUE(RunUntilStage("gvt_a_vk"));
 }
 
+/// Teleports there, and expects a fall to the death and the section to be run again.
+void ExpectsAFallToDeath(ViaductTest& game, Vector3 beyond) {
+    ASSERT_TRUE(game.BeginIn("gvt_e_vk"));
+    const int lives = game.Lives();
+    const Ref<PlayerBase> faller = game.Player();
+    game.Teleport(beyond);
+    EXPECT_TRUE(game.RunUntil([&] { return game.Player().IsDead; }, 4)) << Describe(beyond);
+    EXPECT_GT(game.Player().Position().y, -40) << Describe(beyond);
+    EXPECT_TRUE(game.RunUntil([&] { return !faller; }, 6) && game.RunUntilStage("gvt_e_vk"));
+    EXPECT_EQ(game.Lives(), lives - 1) << Describe(beyond);
+}
+
 // Behind the start, beside the avenue on either side, into the first gully, and past the goal.
 TEST_F(ViaductTest, AFallOffTheAvenueIsADeath) {
     for (const Vector3 beyond : {Vector3{120, 2, 60}, Vector3{-300, 2, 60}, Vector3{-300, 2, -60}, Vector3{-358, -5, 0},
-                                 Vector3{-3000, 2, 0}}) {
-        ASSERT_TRUE(BeginIn("gvt_e_vk"));
-        const int lives = Lives();
-        const Ref<PlayerBase> faller = Player();
-        Teleport(beyond);
-        EXPECT_TRUE(RunUntil([&] { return Player().IsDead; }, 4)) << Describe(beyond);
-        EXPECT_GT(Player().Position().y, -40) << Describe(beyond);
-        EXPECT_TRUE(RunUntil([&] { return !faller; }, 6) && RunUntilStage("gvt_e_vk"));
-        EXPECT_EQ(Lives(), lives - 1) << Describe(beyond);
+                                 Vector3{-7400, 2, 0}}) {
+        ExpectsAFallToDeath(*this, beyond);
     }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// Into the canal beside its girder, and into the cutting.
+TEST_F(ViaductTest, TheCanalAndTheCuttingAreFallsToo) {
+    for (const Vector3 beyond : {Vector3{-3330, -5, 2}, Vector3{-5235, -5, -2}}) ExpectsAFallToDeath(*this, beyond);
     EXPECT_TRUE(TakeErrors().empty());
 }
 

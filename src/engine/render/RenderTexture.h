@@ -41,6 +41,10 @@ public:
 
     /// Sends all further drawing here, over the whole area.
     void BindAsTarget();
+
+    /// As `BindAsTarget`, and each fragment's second output (`layout(location = 1)`) into `second`, a colour texture
+    /// of the same size, so that one pass can leave two pictures. Neither may have more than one sample.
+    void BindAsTargetWith(RenderTexture& second);
     void Clear(Color color);
     Image ReadPixels();
 
@@ -49,6 +53,11 @@ public:
 
     /// Copies the depth of another texture of the same size; both hold depth.
     void CopyDepthFrom(RenderTexture& other);
+
+    /// Copies the colours of another texture of the same size, as GL copies memory rather than as a pass draws them,
+    /// which a software renderer does far faster. False, and nothing done, when either holds no colour, the two sizes
+    /// differ, this one has more than one sample, or the other is the window.
+    bool CopyColorFrom(RenderTexture& other);
 
 private:
     struct WindowTag {};
@@ -65,6 +74,8 @@ private:
     GlObject Framebuffer;
     std::unique_ptr<DepthPlane> DepthTexture;
     GlObject SampledFramebuffer, SampledColor, SampledDepth; ///< with more than one sample
+    GlObject PairedFramebuffer;                              ///< for `BindAsTargetWith`
+    unsigned PairedWith = 0;                                 ///< the texture last attached as its second picture
 };
 
 /// A render texture on loan from the world's pool, for as long as this lives. Its contents start undefined.
@@ -87,6 +98,9 @@ void Blit(Texture& source, RenderTexture& destination);
 /// Draws the material over all of `destination`, with `source` as its "_MainTex" and `PASS` defined as `pass`.
 /// A negative pass draws every pass of the shader in turn, each over what the one before it left.
 void Blit(Texture& source, RenderTexture& destination, const Material& material, int pass = 0);
+
+/// As above, with the shader's second output in `second` (see `RenderTexture::BindAsTargetWith`).
+void Blit(Texture& source, RenderTexture& destination, RenderTexture& second, const Material& material, int pass = 0);
 
 /// Whether the material's shader declares the property: a uniform or a texture of that name. False for a missing
 /// shader. Reads the shader's text and compiles nothing, so that asking in play does not stall.
