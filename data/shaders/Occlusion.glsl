@@ -1,12 +1,13 @@
 // Ambient occlusion from the scene's depth. Around each pixel, pairs of points opposite one another are compared
 // with it: on a flat surface the inverse of the distance changes evenly across the picture, so a pair whose mean
 // stands nearer than the pixel marks a crease or a corner. QUALITY is 1 to 3, which sets the pairs. Pass 0 finds
-// the occlusion at half size; passes 1 and 2 blur it across and then up, keeping to each surface. At the best quality
-// the last pass over the scene spreads it over the whole picture, also keeping to each surface
-// (include/OcclusionSpread.glsl).
+// the occlusion at half size, with the distance of each texel's point in green and blue; passes 1 and 2 blur it across
+// and then up, keeping to each surface, and pass that distance on. At the best quality the last pass over the scene
+// spreads it over the whole picture, also keeping to each surface (include/OcclusionSpread.glsl).
 // passes: 3
 #include "include/FullScreen.glsl"
 #include "include/Depth.glsl"
+#include "include/PackedDistance.glsl"
 
 #ifdef FRAGMENT
 uniform float _Radius; // = 0.6
@@ -27,8 +28,11 @@ const float CreaseFloor = 0.02;
 
 void main() {
     float raw = texelFetch(_DepthTex, DepthTexel(Uv), 0).r;
+    // The distance that rides along is that of the point at the texel's centre, as the spread reads it.
+    vec2 halfSize = vec2(textureSize(_DepthTex, 0) / 2);
+    vec2 carried = PackDistance(ViewDistance(RawDepth((floor(gl_FragCoord.xy) + 0.5) / halfSize)));
     if (raw >= 0.9999) {
-        Result = vec4(1.0);
+        Result = vec4(1.0, carried, 1.0);
         return;
     }
     float distance = ViewDistance(raw);
@@ -58,7 +62,7 @@ void main() {
         hidden += near * clamp((crease - CreaseFloor) * 8.0, 0.0, 1.0);
     }
     float open = 1.0 - _Strength * 0.8 * hidden / float(Pairs);
-    Result = vec4(vec3(open), 1.0);
+    Result = vec4(open, carried, 1.0);
 }
 #else
 // Each pixel turns its pairs its own way, which leaves a fine grain: five taps along a line even it out. A tap that
@@ -66,19 +70,19 @@ void main() {
 // a crease does not spread onto what stands before it.
 // The taps fall on texel centres of a picture of the pass's own size, and are read unfiltered.
 void main() {
-    vec2 stride = PASS == 1 ? vec2(TexelSize.x, 0.0) : vec2(0.0, TexelSize.y);
     ivec2 here = ivec2(gl_FragCoord.xy), texel = PASS == 1 ? ivec2(1, 0) : ivec2(0, 1), last = ivec2(TexelSize.zw) - 1;
-    float distance = ViewDistance(RawDepth(Uv));
+    vec4 own = texelFetch(_MainTex, here, 0);
+    float distance = UnpackDistance(own.gb);
     float tolerance = 0.05 * distance + 0.05;
     float total = 0.0, weights = 0.0;
     for (int i = -2; i <= 2; ++i) {
-        vec2 at = Uv + stride * float(i);
-        float gap = abs(ViewDistance(RawDepth(at)) - distance);
+        vec4 tap = texelFetch(_MainTex, clamp(here + texel * i, ivec2(0), last), 0);
+        float gap = abs(UnpackDistance(tap.gb) - distance);
         float weight = (i == 0 ? 1.0 : (abs(i) == 1 ? 0.7 : 0.35)) * max(1.0 - gap / tolerance, 0.02);
-        total += texelFetch(_MainTex, clamp(here + texel * i, ivec2(0), last), 0).r * weight;
+        total += tap.r * weight;
         weights += weight;
     }
-    Result = vec4(vec3(total / weights), 1.0);
+    Result = vec4(total / weights, own.gb, 1.0);
 }
 #endif
 #endif

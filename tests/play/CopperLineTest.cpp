@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-/// The station's road runs along +z: a distance along it is z + 1000.
+/// The line's road runs along +z through both sections: a distance along it is z + 1000.
 constexpr float RoadStart = -1000;
 
 Vector3 At(float z, float x = 0, float y = 0) { return {x, y, z}; }
@@ -66,13 +66,25 @@ public:
         Auto.RunTo(At(1006));
     }
 
-    /// Keeps `x` along the station's road from `z0` to `z1`.
+    /// Keeps `x` along the road from `z0` to `z1`.
     Pilot& Along(float z0, float z1, float x = 0) { return Auto.Follow(Road, z0 - RoadStart, z1 - RoadStart, x); }
 
-    /// Along the yards beside the villain's train, over the gorge, and on through the far yards to the goal.
+    /// Through the engine sheds, along the yards beside the villain's train past the gunners, over the gorge past the
+    /// lancer and the squad, and on through the far yards to the goal.
     void RunTheYards() {
-        Auto.RunTo({0, 0, 30}).RunThrough({{0, 0, 100}, {0, 0, 180}, {0, 0, 222}, {0, 0, 310}, {0, 0, 400}});
+        RunTheSheds();
+        Auto.RunTo({0, 0, 30}).RunTo({0, 0, 92}).Fight(At(110), 10).RunThrough({{0, 0, 180}, {0, 0, 222}});
+        Auto.Fight(At(260), 10).RunTo({0, 0, 328}).Fight(At(345), 14).RunTo({0, 0, 400});
         RunTheFarYards();
+    }
+
+    /// The sheds by their low way: the squad, the fliers over the ash pit, the gunners and the stinger.
+    void RunTheSheds() {
+        Along(-320, -285).Fight(At(-270), 14);
+        Along(-260, -216).HomingChain(3, At(-183, 0, 3)).Land(At(-170));
+        Along(-170, -135).Fight(At(-120), 10);
+        Along(-110, -84).Fight(At(-70), 10);
+        Along(-66, -10);
     }
 
     /// The far yards by their low ways: along the fliers over the river's cut, past the squad and the robots beside the
@@ -103,7 +115,7 @@ public:
         return trains;
     }
 
-    const Track Road = Pilot::TrackAt("Stages/Trains/Tracks/StationRoad");
+    const Track Road = Pilot::TrackAt("Stages/Trains/Tracks/Road");
     Pilot Auto{*this};
 };
 
@@ -190,11 +202,21 @@ TEST_F(CopperLineTest, TheDepotsCraneCarriesARailOverTheLoadingCut) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
-// The far yards' high ways: the spring to the rail over the river's cut, the spring to the footbridge over the trench,
-// and the rail along the parapet of the broken bridge over the last gorge.
-TEST_F(CopperLineTest, TheFarYardsHaveHighWaysOverTheRiverTheTrenchAndTheBrokenBridge) {
+// The yards' high ways: the spring to the footbridge over the sheds' ash pit, the spring to the rail over the river's
+// cut, the spring to the footbridge over the trench, and the rail along the parapet of the broken bridge over the last
+// gorge.
+TEST_F(CopperLineTest, TheYardsHaveHighWaysOverTheAshPitTheRiverTheTrenchAndTheBrokenBridge) {
     ASSERT_TRUE(BeginIn("nzx_b_vk"));
     const int lives = Lives();
+    Teleport(At(-245, 6));
+    Along(-245, -226, 6).RunUntil(At(-218, 6), [&] { return State() == "Spring"; });
+    Auto.Land(At(-200, 6, 5.5f));
+    Along(-200, -182, 6);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, 5) << "on the footbridge over the ash pit";
+    Along(-182, -130, 6);
+    ASSERT_TRUE(Auto.Outcome());
+
     Teleport(At(420, 5));
     Along(420, 444, 5).RunUntil(At(452, 5), [&] { return State() == "Spring"; });
     Auto.Land(At(470, 5, 5.5f));
@@ -249,7 +271,7 @@ TEST_F(CopperLineTest, TheProvingGroundHasAnArchwayToTheStation) {
 }
 
 TEST_F(CopperLineTest, AFallOffAnyEdgeOfTheYardsIsADeath) {
-    for (const Vector3 beyond : {Vector3{45, 2, 100}, Vector3{-45, 2, 330}, Vector3{0, 2, -25}, Vector3{0, 2, 475}}) {
+    for (const Vector3 beyond : {Vector3{45, 2, 100}, Vector3{-45, 2, 330}, Vector3{0, 2, -345}, Vector3{0, 2, 475}}) {
         ASSERT_TRUE(BeginIn("nzx_b_vk"));
         const int lives = Lives();
         const Ref<PlayerBase> faller = Player();

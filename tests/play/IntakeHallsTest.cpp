@@ -33,9 +33,9 @@ class IntakeHallsRoute : public StageRoute {
 public:
     using StageRoute::StageRoute;
 
-    /// Through the halls by the pipe rails, the locks, the last gates, and the outfall past its guards, and over the
-    /// works' deck to the goal, with what the run opens and shuts on the way. (Along the outfall's rail, the stinger
-    /// that rises to it shocks a rider who homes on it at the wrong moment, which costs the rings of an S.)
+    /// Through the halls by the pipe rails, the locks, the last gates, the outfall past its guards and the spillway, and
+    /// over the works' deck to the goal, with what the run opens and shuts on the way. (Along the outfall's rail, the
+    /// stinger that rises to it shocks a rider who homes on it at the wrong moment, which costs the rings of an S.)
     testing::AssertionResult PlayTheStage() {
         const Ref<Common_Laser> firstFence = FindObject("common_laser60")->GetComponent<Common_Laser>();
         EXPECT_TRUE(firstFence->IsTurnedOn);
@@ -65,7 +65,8 @@ public:
         EXPECT_FALSE(FindObject("common_laser68")->GetComponent<Common_Laser>()->IsTurnedOn);
         EXPECT_LT(Distance(pemmo->Position(), Player().Position()), PlaythroughTest::FollowerWatch::Near);
         RunTheOutfall(false);
-        if (!RunUntilStage("uxe_b_vk")) return testing::AssertionFailure() << "never reached uxe_b_vk";
+        RunTheSpillway(true);
+        if (auto reached = OnInto(Auto, "uxe_b_vk"); !reached) return reached;
         RunTheBroadDeck();
         ExpectTheBroadDeckDoneItsWork();
         RunTheFarDecks(true);
@@ -115,6 +116,27 @@ public:
         Auto.HomingChain(3, OnIntake(1266, {0, 2.6f, 0})).Land(OnIntake(1272)).Follow(halls, 1272, 1410);
     }
 
+    /// Over the spillway by its pipe rail (high) or past the pool and its guards (low), along the fliers over the gap,
+    /// up to the catwalk by the spring (high) or past the stinger and the lancer below it (low), over the gap off the
+    /// jump panel, past the guards and the second cannon, and through the guards of the gate hall to the gate of
+    /// the works' deck.
+    void RunTheSpillway(bool high) {
+        const Track halls = Intake();
+        Auto.Follow(halls, 1410, 1450);
+        if (high) Auto.Follow(halls, 1450, 1642, 3.4f);
+        else Auto.Follow(halls, 1450, 1548, 1.5f).Fight(OnIntake(1566, {-1.5f, 0, 0}), 12).Follow(halls, 1572, 1642);
+        Auto.Follow(halls, 1642, 1646).HomingChain(3, OnIntake(1674, {0, 3.2f, 0})).Land(OnIntake(1682));
+        if (high) {
+            Auto.Follow(halls, 1682, 1683, -3).RunUntilState(OnIntake(1688, {-3, 0, 0}), "Spring").Land(OnIntake(1706, {-7, 8.6f, 0}));
+            Auto.Follow(halls, 1706, 1764, -7).Land(OnIntake(1788));
+        } else {
+            Auto.Follow(halls, 1682, 1700, 1.5f).Fight(OnIntake(1712), 10).Follow(halls, 1716, 1754).Fight(OnIntake(1766), 10);
+            Auto.Follow(halls, 1770, 1788);
+        }
+        Auto.Follow(halls, 1788, 1850).Fight(OnIntake(1884), 14).Follow(halls, 1894, 1900, -1.5f).Follow(halls, 1900, 1986);
+        Auto.Follow(halls, 1986, 2010).Fight(OnIntake(2027), 12).Follow(halls, 2032, 2066);
+    }
+
     /// The broad deck of the works: past the guards by the pool, through the gaps of the panels that rise ahead, through
     /// the squad beyond the magnet, over the gap, onto the balance ball and down the stretch between the thorns on it,
     /// past the guards of the second stretch, over the second gap and past the last guards.
@@ -151,7 +173,7 @@ public:
         Auto.RunThrough({OnWorks(1318, {-1.5f, 0, 0}), OnWorks(1340, {1.5f, 0, 0}), OnWorks(1362, {-1.5f, 0, 0}),
                          OnWorks(1384, {1.5f, 0, 0}), OnWorks(1406)});
         Auto.Tap("Button A").Await("Jump").Land(OnWorks(1416)).Follow(works, 1416, 1470);
-        Auto.Follow(works, 1470, 1538).Fight(OnWorks(1552), 12).Follow(works, 1556, 1564);
+        Auto.Follow(works, 1470, 1538, -2).Fight(OnWorks(1552), 12).Follow(works, 1556, 1564);
         if (high) Auto.Follow(works, 1564, 1636, -3.4f);
         else Auto.Follow(works, 1564, 1595, 2).JumpTo(OnWorks(1626, {2, 0, 0}));
         Auto.Follow(works, 1636, 1690).Fight(OnWorks(1700), 10).Follow(works, 1704, 1740).RunUntilState(OnWorks(1770), "Result");
@@ -201,6 +223,7 @@ TEST_F(IntakeHalls, TheLowLinesOfTheDecksAndTheOutfallsRailLeadOnToo) {
     RunTheLocks();
     RunTheLastGates();
     RunTheOutfall(true);
+    RunTheSpillway(false);
     ASSERT_TRUE(RunUntilStage("uxe_b_vk"));
     ASSERT_TRUE(Auto.Outcome());
     EXPECT_TRUE(TakeErrors().empty());

@@ -365,5 +365,18 @@ TEST_F(Keep, TheOtherWaysThroughLeadOnToo) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+// The descent's ledge has no parapet: its bends, which the runner holds with the stick back, throw him off at full speed.
+TEST_F(Keep, TheLedgeThrowsOffARunnerWhoDoesNotEaseOff) {
+    ASSERT_TRUE(BeginIn("mjb_c_vk"));
+    const Track road = KeepTrack("Descent");
+    Teleport(On(road, 4560));
+    ASSERT_TRUE(Auto.Follow(road, 4560, 4800).Outcome());
+    EXPECT_GT(Player().CurSpeed, 70);
+    Auto.Follow(road, 4800, 5080);
+    EXPECT_TRUE(Player().IsDead) << Auto.Outcome().message();
+    EXPECT_EQ(State(), "FallDeath");
+    EXPECT_GT(road.Nearest(Player().Position(), 4700, 5200), 4800) << "off the ledge, not before it";
+}
+
 } // namespace
 } // namespace game

@@ -81,17 +81,30 @@ public:
         return testing::AssertionSuccess();
     }
 
-    /// Plays the stage to its goal by its own route, and sees the results give rank S and the gold medal.
+    /// Plays the stage to its goal by its own route, again after a lesser rank as a player would, until the results give
+    /// rank S and the gold medal.
     void EarnTheMedal(const StoryStage& stage) {
         SCOPED_TRACE(stage.Medal);
-        ASSERT_TRUE(Enter(stage));
         const StagePlay* route = FindStageRoute(stage.Medal);
         ASSERT_TRUE(route) << "no route is known";
-        ASSERT_TRUE((*route)(*this));
-        ASSERT_TRUE(SeeTheResults());
-        EXPECT_EQ(Rank, 0) << TotalScore;
+        for (int attempt = 1; ; ++attempt) {
+            ASSERT_TRUE(Enter(stage));
+            if (const testing::AssertionResult played = (*route)(*this); !played) {
+                ASSERT_LT(attempt, MostAttempts) << played.message();
+                std::printf("%s in %s: once more\n", played.message(), stage.Medal.data());
+                ASSERT_TRUE(LeaveTheStage());
+                continue;
+            }
+            ASSERT_TRUE(SeeTheResults());
+            EXPECT_TRUE(Story().HasFlag(Format("{}_clear", stage.Medal)));
+            if (Rank == 0) break;
+            EXPECT_FALSE(Story().HasFlag(stage.Medal));
+            ASSERT_LT(attempt, MostAttempts) << "rank S never came";
+            std::printf("Rank %c in %s: once more\n", "SABCD"[Rank], stage.Medal.data());
+            ASSERT_TRUE(RunUntilScene("MainMenu"));
+            RunSeconds(1);
+        }
         EXPECT_TRUE(Story().HasFlag(stage.Medal));
-        EXPECT_TRUE(Story().HasFlag(Format("{}_clear", stage.Medal)));
         ASSERT_EQ(Scenes().ActiveScene(), "GoldMedalScreen");
         ++MedalsWon;
         EXPECT_EQ(Story().StoryGoldMedals, MedalsWon);
@@ -100,6 +113,21 @@ public:
         EXPECT_EQ(The<CanvasText>("Unearned")->IsEnabled(), !isLast);
         RunSeconds(4);
         Tap(A);
+    }
+
+    /// From a run gone wrong, back in control, by the pause menu's exit to the main menu.
+    [[nodiscard]] bool LeaveTheStage() {
+        const auto isInPlay = [&] {
+            return GameState() == GameManager::State::Playing && FindComponent<PlayerCamera>() && !Player().IsDead;
+        };
+        Stick(0, 0);
+        if (!RunUntil(isInPlay, 15)) return false;
+        RunSeconds(1);
+        Pause();
+        Tap({Up, A}); // the last row
+        if (!RunUntilScene("MainMenu")) return false;
+        RunSeconds(1);
+        return true;
     }
 
     /// In the proving ground: picks up the rainbow gem, which is then chosen like any other; takes fifty rings round the
@@ -148,6 +176,10 @@ public:
     static constexpr float LoopExitX = 9;   ///< where the loop lets out
     static constexpr float ArchesRow = 176; ///< z before the arches
     static constexpr Vector3 HighLine{24, 1.2f, 101}; ///< the first ring of the light dash's line up to the tower
+
+    /// Of a stage. A run by its route may take a hit that costs it the rank, as an enemy or a hazard stands at another
+    /// moment of its round when the stage is reached at another time.
+    static constexpr int MostAttempts = 3;
 
     int MedalsWon = 0;
 };

@@ -117,7 +117,7 @@ public:
     /// Beyond the old goal: round two buses, sliding through the picket, over the barrier, along the trail over the
     /// canal's girder, up onto the northern flyover and over its break, down over the gully, through the market's buses
     /// and along its trail into the robots, over the cutting, along the low road beside the southern flyover past its
-    /// robots, and through the last stretch to the goal.
+    /// robots, through the last stretch, and up onto the last flyover and along the trail over its break to the goal.
     void RunTheWestEnd(const Track& avenue) {
         Auto.Follow(avenue, 2880, 2930, -4.5).Follow(avenue, 2930, 2990, 4.5).Follow(avenue, 2990, 3025, 2);
         SlideThrough(avenue, 3025, 3070, 2);
@@ -136,8 +136,10 @@ public:
         Auto.Follow(avenue, 6360, 6480, -2);
         SlideThrough(avenue, 6480, 6530, -2);
         Auto.Follow(avenue, 6530, 6580, -5).LightDash(Along(avenue, 6590, -5) + Vector3{0, 0.6f, 0});
-        Auto.Follow(avenue, 6780, 6884, 0).Jump().Land(Along(avenue, 6916)).Follow(avenue, 6916, 7140);
-        Auto.RunUntilState(Along(avenue, 7220), "Result");
+        Auto.Follow(avenue, 6780, 6884, 0).Jump().Land(Along(avenue, 6916)).Follow(avenue, 6916, 7150);
+        Auto.Follow(avenue, 7150, 7460, 8).LightDash(Along(avenue, 7470, 8) + Vector3{0, 8.6f, 0});
+        Auto.Follow(avenue, 7576, 7690, 8).Follow(avenue, 7690, 7860);
+        Auto.RunUntilState(Along(avenue, 7920), "Result");
     }
 
     /// Slides from `from`, striking whatever stands in the lane, and gets up again at `to`.
@@ -341,8 +343,9 @@ TEST_F(ViaductTest, TheAvenueRunsAheadOfTheTornadoInSightOfIt) {
     SaveAndReplay("gvt_e_vk", "gvt_e_vk");
 }
 
-// Beyond the old goal there is more than one way: the girder left over the canal carries whoever steers onto it, and a
-// flyover's deck carries whoever jumps its break; whoever falls short of the far side drops to the low road and runs on.
+// Beyond the old goal there is more than one way: the girder left over the canal carries whoever steers onto it, a
+// flyover's deck carries whoever jumps its break, and the last flyover's whoever dashes along the trail over it; whoever
+// falls short of the far side drops to the low road and runs on.
 TEST_F(ViaductTest, TheWestEndHasAGirderOverTheCanalAndFlyoversAboveTheLowRoad) {
     struct Case {
         float Start, Side, Jump, To; ///< along the avenue; a jump there, or none for 0
@@ -350,7 +353,7 @@ TEST_F(ViaductTest, TheWestEndHasAGirderOverTheCanalAndFlyoversAboveTheLowRoad) 
     };
     const Track avenue = Pilot::TrackAt("Stages/City/Tracks/Avenue");
     for (const Case c : {Case{3150, -6.75f, 0, 3400, -1}, {3380, 8, 3786, 3880, 7}, {3380, 8, 0, 3880, -1},
-                         {5290, -8, 5686, 5780, 7}}) {
+                         {5290, -8, 5686, 5780, 7}, {7180, 8, 0, 7620, -1}}) {
         ASSERT_TRUE(BeginIn("gvt_e_vk"));
         const int lives = Lives();
         Teleport(Along(avenue, c.Start, c.Side));
@@ -362,6 +365,13 @@ TEST_F(ViaductTest, TheWestEndHasAGirderOverTheCanalAndFlyoversAboveTheLowRoad) 
         EXPECT_FALSE(Player().IsDead) << c.Start;
         EXPECT_GE(Lives(), lives) << c.Start;
     }
+
+    // The last flyover's break is too wide for a jump, but a trail of rings spans it.
+    ASSERT_TRUE(BeginIn("gvt_e_vk"));
+    Teleport(Along(avenue, 7180, 8));
+    Auto.Follow(avenue, 7180, 7460, 8).LightDash(Along(avenue, 7470, 8) + Vector3{0, 8.6f, 0}).Follow(avenue, 7576, 7620, 8);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, 7) << "on the far deck";
     EXPECT_TRUE(TakeErrors().empty());
 }
 
@@ -423,7 +433,7 @@ void ExpectsAFallToDeath(ViaductTest& game, Vector3 beyond) {
 // Behind the start, beside the avenue on either side, into the first gully, and past the goal.
 TEST_F(ViaductTest, AFallOffTheAvenueIsADeath) {
     for (const Vector3 beyond : {Vector3{120, 2, 60}, Vector3{-300, 2, 60}, Vector3{-300, 2, -60}, Vector3{-358, -5, 0},
-                                 Vector3{-7400, 2, 0}}) {
+                                 Vector3{-8100, 2, 0}}) {
         ExpectsAFallToDeath(*this, beyond);
     }
     EXPECT_TRUE(TakeErrors().empty());

@@ -1,15 +1,17 @@
 // Spreads the occlusion, found at half size, over the whole picture in the last pass over the scene, which reads the
 // scene's depth (include/Depth.glsl). Of the four nearest texels of the half-size occlusion, each weighs as in a
-// filtered read and by how near its own point stands to the pixel's, so that a crease's shade keeps to its surface and
-// no seam of the coarse texels shows.
+// filtered read and by how near its own point, whose distance it carries, stands to the pixel's, so that a crease's
+// shade keeps to its surface and no seam of the coarse texels shows.
+
+#include "include/PackedDistance.glsl"
 
 float OcclusionTap(vec2 texel, float weight, float distance, float tolerance, inout float weights) {
     vec2 size = vec2(textureSize(_OcclusionTex, 0));
-    texel = clamp(texel, vec2(0.0), size - 1.0);
-    float gap = abs(ViewDistance(RawDepth((texel + 0.5) / size)) - distance);
+    vec3 tap = texelFetch(_OcclusionTex, ivec2(clamp(texel, vec2(0.0), size - 1.0)), 0).rgb;
+    float gap = abs(UnpackDistance(tap.gb) - distance);
     weight *= max(1.0 - gap / tolerance, 0.001);
     weights += weight;
-    return texelFetch(_OcclusionTex, ivec2(texel), 0).r * weight;
+    return tap.r * weight;
 }
 
 float SpreadOcclusion() {

@@ -140,15 +140,16 @@ void RenderTexture::Resolve() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void RenderTexture::CopyDepthFrom(RenderTexture& other) {
+void RenderTexture::CopyDepthFrom(RenderTexture& other, std::optional<PixelArea> area) {
     if (!GlContext::Exists() || Contents == TargetFormat::Color || other.Contents == TargetFormat::Color) return;
     if (other.Size() != Size()) return;
     other.Resolve();
     if (!other.Framebuffer) other.CreateFramebuffer();
     BindAsTarget();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, other.Framebuffer.Id());
-    glBlitFramebuffer(0, 0, Dimensions.Width, Dimensions.Height, 0, 0, Dimensions.Width, Dimensions.Height,
-                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    const PixelArea copied = area.value_or(PixelArea{0, 0, Dimensions.Width, Dimensions.Height});
+    const int right = copied.X + copied.Width, top = copied.Y + copied.Height;
+    glBlitFramebuffer(copied.X, copied.Y, right, top, copied.X, copied.Y, right, top, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -6,6 +6,11 @@ namespace engine {
 
 class Material;
 
+/// A rectangle of pixels, from the bottom left.
+struct PixelArea {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+};
+
 /// What a render texture holds. Shaders sample its colour, or its depth when it has nothing else.
 enum class TargetFormat { Color, ColorAndDepth, Depth };
 
@@ -51,8 +56,8 @@ public:
     /// Copies what a multisampled texture has drawn into what shaders read. Drawing into another texture does it.
     void Resolve();
 
-    /// Copies the depth of another texture of the same size; both hold depth.
-    void CopyDepthFrom(RenderTexture& other);
+    /// Copies the depth of another texture of the same size, or of an area of it; both hold depth.
+    void CopyDepthFrom(RenderTexture& other, std::optional<PixelArea> area = std::nullopt);
 
     /// Copies the colours of another texture of the same size, as GL copies memory rather than as a pass draws them,
     /// which a software renderer does far faster. False, and nothing done, when either holds no colour, the two sizes
