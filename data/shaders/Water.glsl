@@ -65,6 +65,6 @@ void main() {
     color = mix(color, mirrored.rgb * Tint.rgb, mirrored.a * _ReflectionInt * (0.35 + 0.65 * edge));
 #endif
     float glitter = (Saturate((alignment - 0.9975) * 900.0) * 0.6 + Saturate((alignment - 0.96) * 25.0) * 0.12) * sun;
-    Emit(color + SunColor * glitter, mix(_Color.a * Tint.a, 1.0, max(foam, grazing)), glitter * 0.5, sight);
+    Emit(color + Sun.rgb * glitter, mix(_Color.a * Tint.a, 1.0, max(foam, grazing)), glitter * 0.5, sight);
 }
 #endif
