@@ -4,7 +4,7 @@
 
 VARYING vec4 Emission; // light added to the surface; alpha is how much its own colour shines
 VARYING vec2 AlongSun; // how far Normal and EyeOffset reach toward the sun
-flat VARYING vec4 Glint; // rgb: the highlight's colour; a: _Rim. Flat, as Air is
+flat VARYING vec4 Glint; // rgb: the highlight's colour; a: _Rim. Flat, as the fog is
 flat VARYING vec3 RimShine; // RimColor
 
 uniform float _Gloss; // = 0.15

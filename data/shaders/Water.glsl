@@ -8,7 +8,7 @@ uniform vec3 _DeepColor; // = 0.03 0.52 0.76
 uniform vec3 _FoamColor; // = 0.92 1 1
 uniform float _PatternSize; // = 1
 
-// The material's values, flat, as Air is.
+// The material's values, flat, as the fog is.
 flat VARYING vec4 Shallows; // rgb: the colour of the shallows; a: the material's opacity
 flat VARYING vec4 Depths;   // rgb: _DeepColor; a: 1 / _PatternSize
 flat VARYING vec4 Drift;    // how far the current (xy) and the swell (zw) have moved the water
@@ -59,7 +59,7 @@ void main() {
     float sun = Sunshine();
     color *= Illumination(Up, 0.35 + 0.55 * sun);
     float grazing = edge * edge * edge * edge;
-    color = mix(color, FogHorizon, grazing * grazing * grazing * 0.4);
+    color = mix(color, FogHorizon.rgb, grazing * grazing * grazing * 0.4);
 
     vec2 slope = chop.gb * (0.5 * near) + swell.ga * (0.3 * middle);
     float alignment = dot(normalize(ToSun + sight.ToEye), normalize(vec3(slope.x, 1.0, slope.y)));

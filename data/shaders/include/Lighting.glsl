@@ -2,7 +2,7 @@
 // varying at every triangle, on one thread: the vertices work out what is linear, as long as it takes few numbers.
 
 VARYING vec3 Shade; // the light that reaches where the sun does not
-flat VARYING vec4 Sun; // rgb: the sun's colour; a: ShadowStrength. Flat, as Air is
+flat VARYING vec4 Sun; // rgb: the sun's colour; a: ShadowStrength. Flat, as the fog is
 #ifdef SHADOWS
 // Where the point lies in each cascade's tile of the shadows' atlas: the vertices place it in all four, which is
 // linear, so that a fragment only picks one and reads no uniform for it.
