@@ -1,4 +1,6 @@
 // The last pass over the scene, with the keywords FXAA, SMAA, BLOOM, GRADING, OCCLUSION, SHAFTS, CHROMATIC and FLARE.
+// With SPREAD, the occlusion is spread from half size keeping to each surface, as its best quality has it.
+// With EDGES it also finds the edges that SMAA blends along, and a pass with SMAA then finishes the pixels at them.
 #include "include/FullScreen.glsl"
 #include "include/Depth.glsl"
 
@@ -13,6 +15,10 @@ uniform sampler2D _OcclusionTex, _ShaftTex;
 uniform float _Aberration; // how far red and blue part at the corners, in hundredths of the picture
 uniform vec4 _FlareAt;     // the sun in the picture, and its brightness
 uniform vec4 _FlareColor;
+
+#ifdef SPREAD
+#include "include/OcclusionSpread.glsl"
+#endif
 
 float Luma(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 
@@ -34,6 +40,9 @@ vec3 SceneColor() {
 #elif defined(SMAA)
 #include "include/SmaaBlend.glsl"
 vec3 SceneColor() { return SmaaColor(); }
+#elif defined(EDGES)
+#include "include/SmaaEdges.glsl"
+vec3 SceneColor() { return FindEdges(); }
 #else
 vec3 SceneColor() { return Texel(ivec2(gl_FragCoord.xy)); }
 #endif
@@ -68,7 +77,9 @@ void main() {
     color.r = texture(_MainTex, Uv - part).r;
     color.b = texture(_MainTex, Uv + part).b;
 #endif
-#ifdef OCCLUSION
+#if defined(OCCLUSION) && defined(SPREAD)
+    color *= SpreadOcclusion();
+#elif defined(OCCLUSION)
     color *= texture(_OcclusionTex, Uv).r;
 #endif
 #ifdef SHAFTS

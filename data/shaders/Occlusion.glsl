@@ -1,11 +1,13 @@
 // Ambient occlusion from the scene's depth. Around each pixel, pairs of points opposite one another are compared
 // with it: on a flat surface the inverse of the distance changes evenly across the picture, so a pair whose mean
 // stands nearer than the pixel marks a crease or a corner. QUALITY is 1 to 3, which sets the pairs. Pass 0 finds
-// the occlusion; passes 1 and 2 blur it across and then up, keeping to each surface; pass 3 spreads it from half size
-// over the whole picture, also keeping to each surface.
-// passes: 4
+// the occlusion at half size, with the distance of each texel's point in green and blue; passes 1 and 2 blur it across
+// and then up, keeping to each surface, and pass that distance on. At the best quality the last pass over the scene
+// spreads it over the whole picture, also keeping to each surface (include/OcclusionSpread.glsl).
+// passes: 3
 #include "include/FullScreen.glsl"
 #include "include/Depth.glsl"
+#include "include/PackedDistance.glsl"
 
 #ifdef FRAGMENT
 uniform float _Radius; // = 0.6
@@ -26,8 +28,11 @@ const float CreaseFloor = 0.02;
 
 void main() {
     float raw = texelFetch(_DepthTex, DepthTexel(Uv), 0).r;
+    // The distance that rides along is that of the point at the texel's centre, as the spread reads it.
+    vec2 halfSize = vec2(textureSize(_DepthTex, 0) / 2);
+    vec2 carried = PackDistance(ViewDistance(RawDepth((floor(gl_FragCoord.xy) + 0.5) / halfSize)));
     if (raw >= 0.9999) {
-        Result = vec4(1.0);
+        Result = vec4(1.0, carried, 1.0);
         return;
     }
     float distance = ViewDistance(raw);
@@ -40,10 +45,15 @@ void main() {
     // The pairs are read whole texels either side of the pixel's own texel: points that each snapped to their own
     // texel would stand unevenly about it, and a floor seen aslant would shade in bands.
     ivec2 size = textureSize(_DepthTex, 0), centre = DepthTexel(Uv);
+    // Each pair turns on from the last by the same angle: one sine and cosine for the pixel, which a software renderer
+    // pays dearly for, and a turn of the vector for each pair.
     float hidden = 0.0;
+    vec2 along = vec2(cos(turn), sin(turn));
+    float between = 3.1416 / float(Pairs);
+    mat2 next = mat2(cos(between), sin(between), -sin(between), cos(between));
     for (int i = 0; i < Pairs; ++i) {
-        float angle = turn + float(i) * 3.1416 / float(Pairs);
-        vec2 offset = vec2(cos(angle), sin(angle)) * aspect * reach * (0.35 + 0.65 * float(i + 1) / float(Pairs));
+        vec2 offset = along * aspect * reach * (0.35 + 0.65 * float(i + 1) / float(Pairs));
+        along = next * along;
         ivec2 apart = ivec2(round(offset * vec2(size)));
         float a = ViewDistance(texelFetch(_DepthTex, clamp(centre + apart, ivec2(0), size - 1), 0).r);
         float b = ViewDistance(texelFetch(_DepthTex, clamp(centre - apart, ivec2(0), size - 1), 0).r);
@@ -52,49 +62,27 @@ void main() {
         hidden += near * clamp((crease - CreaseFloor) * 8.0, 0.0, 1.0);
     }
     float open = 1.0 - _Strength * 0.8 * hidden / float(Pairs);
-    Result = vec4(vec3(open), 1.0);
-}
-#elif PASS == 3
-// Of the four nearest texels of the half-size occlusion, each weighs as in a filtered read and by how near its own
-// point stands to the pixel's, so that a crease's shade keeps to its surface and no seam of the coarse texels shows.
-float Tap(vec2 texel, float weight, float distance, float tolerance, inout float weights) {
-    vec2 size = vec2(textureSize(_MainTex, 0));
-    texel = clamp(texel, vec2(0.0), size - 1.0);
-    float gap = abs(ViewDistance(RawDepth((texel + 0.5) / size)) - distance);
-    weight *= max(1.0 - gap / tolerance, 0.001);
-    weights += weight;
-    return texelFetch(_MainTex, ivec2(texel), 0).r * weight;
-}
-
-void main() {
-    vec2 at = Uv * vec2(textureSize(_MainTex, 0)) - 0.5;
-    vec2 base = floor(at), f = at - base;
-    float distance = ViewDistance(RawDepth(Uv));
-    float tolerance = 0.05 * distance + 0.05;
-    float weights = 0.0;
-    float total = Tap(base, (1.0 - f.x) * (1.0 - f.y), distance, tolerance, weights) +
-                  Tap(base + vec2(1.0, 0.0), f.x * (1.0 - f.y), distance, tolerance, weights) +
-                  Tap(base + vec2(0.0, 1.0), (1.0 - f.x) * f.y, distance, tolerance, weights) +
-                  Tap(base + vec2(1.0, 1.0), f.x * f.y, distance, tolerance, weights);
-    Result = vec4(vec3(total / max(weights, 1e-6)), 1.0);
+    Result = vec4(open, carried, 1.0);
 }
 #else
 // Each pixel turns its pairs its own way, which leaves a fine grain: five taps along a line even it out. A tap that
 // stands much nearer or farther than the pixel lies on another surface and counts for little, so that the shade of
 // a crease does not spread onto what stands before it.
+// The taps fall on texel centres of a picture of the pass's own size, and are read unfiltered.
 void main() {
-    vec2 stride = PASS == 1 ? vec2(TexelSize.x, 0.0) : vec2(0.0, TexelSize.y);
-    float distance = ViewDistance(RawDepth(Uv));
+    ivec2 here = ivec2(gl_FragCoord.xy), texel = PASS == 1 ? ivec2(1, 0) : ivec2(0, 1), last = ivec2(TexelSize.zw) - 1;
+    vec4 own = texelFetch(_MainTex, here, 0);
+    float distance = UnpackDistance(own.gb);
     float tolerance = 0.05 * distance + 0.05;
     float total = 0.0, weights = 0.0;
     for (int i = -2; i <= 2; ++i) {
-        vec2 at = Uv + stride * float(i);
-        float gap = abs(ViewDistance(RawDepth(at)) - distance);
+        vec4 tap = texelFetch(_MainTex, clamp(here + texel * i, ivec2(0), last), 0);
+        float gap = abs(UnpackDistance(tap.gb) - distance);
         float weight = (i == 0 ? 1.0 : (abs(i) == 1 ? 0.7 : 0.35)) * max(1.0 - gap / tolerance, 0.02);
-        total += texture(_MainTex, at).r * weight;
+        total += tap.r * weight;
         weights += weight;
     }
-    Result = vec4(vec3(total / weights), 1.0);
+    Result = vec4(total / weights, own.gb, 1.0);
 }
 #endif
 #endif

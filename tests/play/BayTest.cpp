@@ -2,14 +2,16 @@
 #include "game/objects/events/GroupHelper.h"
 #include "game/setpieces/ocean/BattleShip.h"
 #include "game/setpieces/ocean/Orca.h"
-#include "tests/play/PlaythroughTest.h"
+#include "tests/play/StageRoutes.h"
 
 namespace game {
 namespace {
 
 /// Pemmo's crossing of the bay: five times a gap to fly, a carrier's deck, a shorter gap and an islet's walk.
-class Bay : public PlaythroughTest {
+class BayRoute : public StageRoute {
 public:
+    using StageRoute::StageRoute;
+
     static constexpr float Jetty = 170;    ///< where the first gap opens
     static constexpr float Crossing = 320; ///< from one gap to the same gap of the next crossing
 
@@ -20,16 +22,24 @@ public:
         Auto.Fly(Road, gap + 181, gap + 238).Follow(Road, gap + 238, gap + 316);
     }
 
+    /// From the jetty over the five crossings to the goal.
+    testing::AssertionResult PlayTheStage() {
+        Auto.Follow(Road, 0, Jetty - 4);
+        for (int crossing = 0; crossing < 5; ++crossing) Cross(crossing);
+        Auto.Follow(Road, 1770, 1870).RunUntilState(Road.At(1900).Position, "Result");
+        return Auto.Outcome();
+    }
+
     const Track Road = Pilot::TrackAt("Stages/Ocean/Tracks/Bay");
     Pilot Auto{*this};
 };
 
+using Bay = RouteTest<BayRoute>;
+const bool Registered = RegisterStageRoute<BayRoute>("hqz_pm");
+
 TEST_F(Bay, PemmoFliesPastTheFleetToTheGoalForRankSAndTheMedal) {
     ASSERT_TRUE(BeginIn("hqz_a_pm"));
-    Auto.Follow(Road, 0, Jetty - 4);
-    for (int crossing = 0; crossing < 5; ++crossing) Cross(crossing);
-    Auto.Follow(Road, 1770, 1870).RunUntilState(Road.At(1900).Position, "Result");
-    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(PlayTheStage());
     // Every warship steamed, every orca swam, and each carrier's lids blew off and its crew came up.
     for (const Ref<BattleShip>& ship : FindComponents<BattleShip>())
         EXPECT_GT(ship->Progress, 0.5f) << ship->Object().GetName().Text();

@@ -4,7 +4,7 @@
 #include "game/setpieces/small/InclinedBridge.h"
 #include "game/setpieces/volcano/Flame.h"
 #include "game/setpieces/volcano/Volcano.h"
-#include "tests/play/PlaythroughTest.h"
+#include "tests/play/StageRoutes.h"
 
 namespace game {
 namespace {
@@ -13,6 +13,13 @@ namespace {
 Vector3 OnRidge(float at, Vector3 offset = {}) {
     static const Track ridge = Pilot::TrackAt("Stages/Volcano/Tracks/Ascent");
     const Pose pose = ridge.At(at);
+    return pose.Position + pose.Rotation * offset;
+}
+
+/// A place in the frame of the caldera's track: `offset.x` to the right, `offset.y` up.
+Vector3 OnRim(float at, Vector3 offset = {}) {
+    static const Track rim = Pilot::TrackAt("Stages/Volcano/Tracks/Caldera");
+    const Pose pose = rim.At(at);
     return pose.Position + pose.Rotation * offset;
 }
 
@@ -32,8 +39,31 @@ int MeteorsInView() {
     return seen;
 }
 
-class CinderHollow : public PlaythroughTest {
+class CinderHollowRoute : public StageRoute {
 public:
+    using StageRoute::StageRoute;
+
+    /// Up the ridge by its high lines and over the plateau, and across the caldera's causeway to the goal, with what the
+    /// run sets off on the way.
+    testing::AssertionResult PlayTheStage() {
+        const std::vector<Ref<InclinedBridge>> bridges = FindComponents<InclinedBridge>();
+        EXPECT_EQ(bridges.size(), 2u);
+        ClimbTheRidgeHigh();
+        if (testing::AssertionResult went = Auto.Outcome(); !went) return went;
+        ExpectTheRidgeDoneItsWork(bridges);
+        EXPECT_GE(MeteorsSeen, 3); // they come at the runner in sight, not from behind the camera
+        CrossThePlateau(true);
+        if (auto reached = OnInto(Auto, "ypd_b_vk"); !reached) return reached;
+        MeteorsSeen = 0;
+        CrossTheCauseway();
+        if (testing::AssertionResult went = Auto.Outcome(); !went) return went;
+        EXPECT_GE(MeteorsSeen, 3);
+        MeteorsSeen = 0;
+        RoundTheRim(true);
+        EXPECT_GE(MeteorsSeen, 3); // those of the far volcano too
+        return Auto.Outcome();
+    }
+
     /// Up the ridge by the rail over the first guards and the shelf above the craters, over both bridges and the
     /// meteor slope to the caldera gate.
     void ClimbTheRidgeHigh() {
@@ -88,7 +118,7 @@ public:
         Auto.Land(OnRidge(1282)).Follow(ridge, 1282, 1424);
     }
 
-    /// The causeway of the caldera, past its braziers and down the meteor slope to the goal.
+    /// The causeway of the caldera, past its braziers and down the meteor slope to the last gate.
     void CrossTheCauseway() {
         Auto.RunTo({0, 0, 16}).HomingChain(1, {0, 0, 30}).Land({0, 0, 34});
         Auto.RunThrough({{0, 0, 60}, {0, 0, 96}}).RunTo({0, 0, 102});
@@ -99,30 +129,66 @@ public:
             Auto.RunTo({0, 0, z});
             MeteorsSeen += MeteorsInView();
         }
-        Auto.RunUntilState({0, 0, 275}, "Result");
+        Auto.RunTo({0, 0, 250});
+    }
+
+    /// Round the rim to the goal: past its first guards; over the vent field by the rail (high) or between the vents
+    /// (low); along the fliers over the gap; up to the shelf by the spring (high) or past the lancer below (low); down
+    /// the second meteor slope; over the gap by the rail (high) or a jump off the dash panel (low); through the squad,
+    /// along the fliers over the next gap, past the guards of the lava walk and along it by its rail (high) or between
+    /// its vents (low), through the guards' gate and its fliers, over the gap off the spring, and past the last guards and
+    /// between the last vents.
+    void RoundTheRim(bool high) {
+        const Track rim = Pilot::TrackAt("Stages/Volcano/Tracks/Caldera");
+        Auto.Follow(rim, 250, 332).Fight(OnRim(348), 12).Follow(rim, 352, 380).Fight(OnRim(390), 10).Follow(rim, 394, 404);
+        if (high) Auto.Follow(rim, 404, 554, 3.8f);
+        else {
+            // Weaving between the vents, which stand on the left and the right in turn.
+            Auto.Follow(rim, 404, 436, 1.5f).Follow(rim, 436, 456, -3).Follow(rim, 456, 476, 1.5f);
+            Auto.Follow(rim, 476, 496, -3).Follow(rim, 496, 516, 1.5f).Fight(OnRim(530, {-1.5f, 0, 0}), 10).Follow(rim, 534, 554);
+        }
+        Auto.Follow(rim, 554, 556).HomingChain(3, OnRim(584, {0, 3.2f, 0})).Land(OnRim(592));
+        if (high) {
+            Auto.Follow(rim, 592, 595, -3).RunUntilState(OnRim(600, {-3, 0, 0}), "Spring").Land(OnRim(618, {-7, 8.6f, 0}));
+            Auto.Follow(rim, 618, 700, -7).Land(OnRim(718));
+        } else {
+            Auto.Follow(rim, 592, 628).Fight(OnRim(640), 10).Follow(rim, 644, 672).Fight(OnRim(684), 10).Follow(rim, 688, 718);
+        }
+        Auto.Follow(rim, 718, 760);
+        for (float at = 760; at < 880; at += 4) {
+            if (at == 840) Auto.Fight(OnRim(850), 10);
+            Auto.Follow(rim, at, at + 4);
+            MeteorsSeen += MeteorsInView();
+        }
+        if (high) Auto.Follow(rim, 880, 952, -3.4f);
+        else Auto.Follow(rim, 880, 915, 2).JumpTo(OnRim(944, {2, 0, 0}));
+        Auto.Follow(rim, 952, 986).Fight(OnRim(1000), 12).Follow(rim, 1004, 1052);
+        Auto.HomingChain(3, OnRim(1084, {0, 3.2f, 0})).Land(OnRim(1092));
+        Auto.Fight(OnRim(1101), 10);
+        if (high) Auto.Follow(rim, 1104, 1252, -3.8f);
+        else {
+            Auto.Follow(rim, 1104, 1145, -1.5f).Follow(rim, 1145, 1190, 2.5f);
+            Auto.Follow(rim, 1190, 1232, -1.5f).Fight(OnRim(1242, {1.5f, 0, 0}), 10).Follow(rim, 1246, 1252);
+        }
+        Auto.Follow(rim, 1252, 1296).Fight(OnRim(1310), 10).Follow(rim, 1314, 1360).Fight(OnRim(1380, {0, 2.6f, 0}), 14);
+        Auto.Follow(rim, 1390, 1408).RunUntilState(OnRim(1416), "Spring").Land(OnRim(1456));
+        Auto.Follow(rim, 1456, 1488).Fight(OnRim(1506), 14).Follow(rim, 1520, 1540, 2).Follow(rim, 1540, 1560, -2.5f);
+        Auto.Follow(rim, 1560, 1640).RunUntilState(OnRim(1690), "Result");
     }
 
     Pilot Auto{*this};
     int MeteorsSeen = 0; ///< summed over the looks
 };
 
+using CinderHollow = RouteTest<CinderHollowRoute>;
+const bool Registered = RegisterStageRoute<CinderHollowRoute>("ypd_vk");
+
 TEST_F(CinderHollow, TheRunFromTheRidgeToTheCalderaEarnsRankSAndTheMedal) {
     ASSERT_TRUE(BeginIn("ypd_a_vk"));
-    const std::vector<Ref<InclinedBridge>> bridges = FindComponents<InclinedBridge>();
-    ASSERT_EQ(bridges.size(), 2u);
-    ClimbTheRidgeHigh();
-    ASSERT_TRUE(Auto.Outcome());
-    ExpectTheRidgeDoneItsWork(bridges);
-    EXPECT_GE(MeteorsSeen, 3); // they come at the runner in sight, not from behind the camera
-    CrossThePlateau(true);
-    ASSERT_TRUE(RunUntilStage("ypd_b_vk"));
-    MeteorsSeen = 0;
-    CrossTheCauseway();
-    ASSERT_TRUE(Auto.Outcome());
-    EXPECT_GE(MeteorsSeen, 3);
+    ASSERT_TRUE(PlayTheStage());
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
-    EXPECT_EQ(Rank, 0);
+    EXPECT_EQ(Rank, 0) << TotalScore;
     EXPECT_TRUE(SawGoldMedal);
     SaveAndReplay("ypd_a_vk", "ypd_a_vk");
 }
@@ -136,6 +202,25 @@ TEST_F(CinderHollow, TheLowLinesUnderTheRailsAndTheShelfLeadOnToo) {
     CrossThePlateau(false);
     ASSERT_TRUE(RunUntilStage("ypd_b_vk"));
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+
+TEST_F(CinderHollow, TheCalderaAloneByTheLowLinesOfItsRimReachesTheGoal) {
+    ASSERT_TRUE(BeginIn("ypd_b_vk"));
+    const Ref<FlameSingle> lone = FindComponent<FlameSingle>();
+    CrossTheCauseway();
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_TRUE(lone && (lone->Activated || lone->Destroyed)); // lit on the way
+    EXPECT_TRUE(FindObject("SlopeBoxes"));
+    RoundTheRim(false);
+    ASSERT_TRUE(Auto.Outcome());
+    // The court's gate opened for the braziers and shut behind the runner, as did the last gate; the cage let its ring out.
+    for (const std::string_view gate : {"ypd_door04", "ypd_door03"}) EXPECT_TRUE(FindObject(gate)->GetComponent<Door>()->Closed) << gate;
+    EXPECT_FALSE(FindObject("common_cage03/Block"));
+    EXPECT_GE(MeteorsSeen, 6); // from both volcanoes
+    EXPECT_TRUE(TakeErrors().empty());
+    ASSERT_TRUE(ReturnToMenu());
+    SaveAndReplay("ypd_b_vk", "ypd_b_vk");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "game/objects/swings/Tarzan.h"
-#include "tests/play/PlaythroughTest.h"
+#include "tests/play/StageRoutes.h"
 
 namespace game {
 namespace {
@@ -8,8 +8,19 @@ constexpr std::string_view ShieldButton = "Right Trigger";
 
 Track DesertTrack(std::string_view name) { return Pilot::TrackAt(Format("Stages/Desert/Tracks/{}", name)); }
 
-class Desert : public PlaythroughTest {
+class DesertRoute : public StageRoute {
 public:
+    using StageRoute::StageRoute;
+
+    /// From the road to the rampart by the aqueduct and the temple, and down the skyway to the goal.
+    testing::AssertionResult PlayTheStage() {
+        RunToTheRampart();
+        TakeTheAqueduct();
+        ClimbTheTemple();
+        RunDownToTheGoal();
+        return Auto.Outcome();
+    }
+
     /// Follows a stretch of track with the shield up.
     void Cross(const Track& track, float from, float to) {
         Hold(ShieldButton);
@@ -68,13 +79,12 @@ public:
     const Track Road = DesertTrack("Road");
 };
 
+using Desert = RouteTest<DesertRoute>;
+const bool Registered = RegisterStageRoute<DesertRoute>("kzm_vk");
+
 TEST_F(Desert, TheHighRoadEarnsRankS) {
     ASSERT_TRUE(Begin(1));
-    RunToTheRampart();
-    TakeTheAqueduct();
-    ClimbTheTemple();
-    RunDownToTheGoal();
-    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(PlayTheStage());
     ASSERT_TRUE(ReturnToMenu());
     ExpectFollowersKeptUp(20);
     EXPECT_EQ(Rank, 0);

@@ -3,7 +3,7 @@
 #include "game/objects/psychic/PhysicsPath.h"
 #include "game/objects/switches/Door.h"
 #include "game/setpieces/small/InclinedBridge.h"
-#include "tests/play/PlaythroughTest.h"
+#include "tests/play/StageRoutes.h"
 
 namespace game {
 namespace {
@@ -16,8 +16,64 @@ Vector3 On(const Track& track, float at, Vector3 offset = {}) {
     return pose.Position + pose.Rotation * offset;
 }
 
-class Keep : public PlaythroughTest {
+class KeepRoute : public StageRoute {
 public:
+    using StageRoute::StageRoute;
+
+    /// Along the walls past the gate ward, across the chapel yard, the garth and the bell yard, along the battlements and
+    /// the keep's walls, and down to the valley, with what the run sets off on the way.
+    testing::AssertionResult PlayTheStage() {
+        const std::vector<Ref<InclinedBridge>> bridges = FindComponents<InclinedBridge>();
+        EXPECT_EQ(bridges.size(), 3u);
+        RunTheRamparts();
+        if (testing::AssertionResult went = Auto.Outcome(); !went) return went;
+        // Each bridge gave way under the runner: it is collapsing, or has fallen and been cleared away.
+        for (const Ref<InclinedBridge>& bridge : bridges) EXPECT_TRUE(!bridge || bridge->FirstCollapse);
+        EXPECT_TRUE(!bridges.empty() && bridges.back());
+        CrossTheBreach();
+        JumpTheBrokenWalk();
+        RideOverTheBarbican();
+        RunBeyondTheGateWard();
+
+        if (auto reached = OnInto(Auto, "mjb_d_vk"); !reached) return reached;
+        CrossTheChapelYard();
+        if (testing::AssertionResult went = Auto.Outcome(); !went) return went;
+        EXPECT_TRUE(FindComponent<ESPStairs>()->Triggered);
+        for (const Ref<PhysicsPath>& slab : FindComponents<PhysicsPath>()) EXPECT_EQ(slab->Progress, 1);
+        ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door04"});
+        DescendToTheLowerWard();
+        CrossTheGarth();
+        CrossTheBellYard();
+
+        if (auto reached = OnInto(Auto, "mjb_b_vk"); !reached) return reached;
+        std::vector<std::pair<Ref<PhysicsObj>, Vector3>> crates;
+        for (const Ref<PhysicsObj>& prop : FindComponents<PhysicsObj>()) {
+            if (!prop->Object().GetName().Text().starts_with("objectphysics")) crates.emplace_back(prop, prop->Position());
+        }
+        RunTheBattlements();
+        if (testing::AssertionResult went = Auto.Outcome(); !went) return went;
+        // The blasts beside the bursting masonry threw the crates stacked there aside.
+        const auto thrown = std::ranges::count_if(crates, [](const auto& crate) {
+            return !crate.first || Distance(crate.first->Position(), crate.second) > 0.5f;
+        });
+        EXPECT_GE(thrown, 4) << "of " << crates.size();
+        // Every block of masonry burst before the runner reached it.
+        for (const std::string_view block : {"objectphysics43", "objectphysics52", "objectphysics03", "objectphysics02",
+                                             "objectphysics87", "objectphysics88", "objectphysics89", "objectphysics90",
+                                             "objectphysics51"}) {
+            EXPECT_FALSE(FindObject(block)) << block;
+        }
+        ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door03", "mjb_door04", "mjb_door05"});
+        EXPECT_TRUE(FindComponent<InclinedBridge>()->FirstCollapse);
+        ClimbToTheKeep();
+        RunTheKeepWalls();
+        RunTheUpperWalls();
+
+        if (auto reached = OnInto(Auto, "mjb_c_vk"); !reached) return reached;
+        RaceDownToTheValley();
+        return Auto.Outcome();
+    }
+
     /// Over the three bridges, by the rail above the guards and the battlement above the ramp.
     void RunTheRamparts() {
         const Track walls = KeepTrack("Ramparts");
@@ -49,6 +105,29 @@ public:
         Auto.Follow(walls, 1030, 1037, 3).RunUntilState(On(walls, 1040, {3, 0, 0}), "Spring");
         Auto.Land(On(walls, 1061, {6.8f, 8.6f, 0})).Follow(walls, 1061, 1128, 6.8f).Follow(walls, 1136, 1146);
         Auto.HomingChain(3, On(walls, 1186)).Land(On(walls, 1188)).Follow(walls, 1188, 1280);
+    }
+
+    /// Beyond the gate ward: through the squad on the walk, across the third breach by homing on its guards, up the ramp
+    /// past its guards, by the spring onto the tower walk's battlement, over the second broken walk jump by jump, and
+    /// through the last guards to the inner gate.
+    void RunBeyondTheGateWard() {
+        const Track walls = KeepTrack("Ramparts");
+        Auto.Follow(walls, 1280, 1350).HomingChain(4, On(walls, 1384)).Fight(On(walls, 1376), 16).Follow(walls, 1384, 1410);
+        Auto.HomingChain(3, On(walls, 1456)).Land(On(walls, 1458)).Follow(walls, 1458, 1490).Fight(On(walls, 1512), 16);
+        Auto.Follow(walls, 1530, 1566, -3).RunUntilState(On(walls, 1570, {-3, 0, 0}), "Spring");
+        Auto.Land(On(walls, 1591, {-6.8f, 8.6f, 0})).Follow(walls, 1591, 1660, -6.8f).Follow(walls, 1666, 1677);
+        Auto.JumpTo(On(walls, 1693)).Follow(walls, 1693, 1697).JumpTo(On(walls, 1713)).Follow(walls, 1713, 1738);
+        Auto.Fight(On(walls, 1758), 14).Follow(walls, 1776, 1860);
+    }
+
+    /// The same by its low ways: the rail over the third breach, the walk among the guards below the battlement, and the
+    /// rail over the second broken walk.
+    void RunBeyondTheGateWardLow() {
+        const Track walls = KeepTrack("Ramparts");
+        Auto.Follow(walls, 1280, 1350).HomingChain(4, On(walls, 1384)).Fight(On(walls, 1376), 16).Follow(walls, 1384, 1404);
+        Auto.Follow(walls, 1404, 1466, 2.8f).Follow(walls, 1466, 1490).Fight(On(walls, 1512), 16).Follow(walls, 1530, 1580);
+        Auto.Fight(On(walls, 1614), 20).Follow(walls, 1640, 1664).Follow(walls, 1664, 1724, -3.2f).Follow(walls, 1724, 1738);
+        Auto.Fight(On(walls, 1758), 14).Follow(walls, 1776, 1860);
     }
 
     /// Through the cloister, up the rising stairs and over the slabs lifted out of the chasm, to the postern.
@@ -100,6 +179,29 @@ public:
         Auto.Follow(walls, 1237, 1288, 6.8f).Follow(walls, 1296, 1380);
     }
 
+    /// Along the keep's upper walls: across the third breach by homing on its guards, through the squad on the ramp, by
+    /// the spring onto the tower walk's battlement, over the last broken walk jump by jump, and through the last guards to
+    /// the keep's door.
+    void RunTheUpperWalls() {
+        const Track walls = KeepTrack("Battlements");
+        Auto.Follow(walls, 1380, 1432).HomingChain(3, On(walls, 1478)).Land(On(walls, 1480)).Follow(walls, 1480, 1504);
+        Auto.HomingChain(4, On(walls, 1538)).Fight(On(walls, 1530), 16).Follow(walls, 1540, 1586);
+        Auto.Follow(walls, 1586, 1593, -3).RunUntilState(On(walls, 1596, {-3, 0, 0}), "Spring");
+        Auto.Land(On(walls, 1617, {-6.8f, 8.6f, 0})).Follow(walls, 1617, 1664, -6.8f).Follow(walls, 1670, 1697);
+        Auto.JumpTo(On(walls, 1713)).Follow(walls, 1713, 1717).JumpTo(On(walls, 1733)).Follow(walls, 1733, 1764);
+        Auto.Fight(On(walls, 1790), 16).Follow(walls, 1806, 1890);
+    }
+
+    /// The upper walls by their other ways: the rail over the breach, the rail above the squad on the ramp, the guards
+    /// below the battlement, and the rail over the broken walk.
+    void RunTheUpperWallsLow() {
+        const Track walls = KeepTrack("Battlements");
+        Auto.Follow(walls, 1380, 1432).Follow(walls, 1432, 1478, -2.8f).Follow(walls, 1478, 1586, 2.8f);
+        Auto.Follow(walls, 1586, 1608).Fight(On(walls, 1640), 20);
+        Auto.Follow(walls, 1664, 1690).Follow(walls, 1690, 1742, 3.2f).Follow(walls, 1742, 1764).Fight(On(walls, 1790), 16);
+        Auto.Follow(walls, 1806, 1890);
+    }
+
     /// Down the cliff road and over the viaducts at full speed, round the fallen masonry, along the dash trails, and over
     /// the fallen span with a jump.
     void RaceDownToTheValley() {
@@ -110,8 +212,31 @@ public:
         Auto.Follow(road, 1860, 1950, -3).Follow(road, 1950, 2300).Follow(road, 2300, 2380, -3).Follow(road, 2400, 2480, 3);
         Auto.Follow(road, 2480, 3392, 2).Jump(0.5f).Follow(road, 3392, 3460, 2);
         Auto.Follow(road, 3460, 3700);
-        Auto.Follow(road, 3700, 3750, 5).LightDash(On(road, 3760, {5, 0.6f, 0})).Follow(road, 3950, 4050);
-        Auto.RunUntilState(On(road, 4070), "Result");
+        Auto.Follow(road, 3700, 3750, 5).LightDash(On(road, 3760, {5, 0.6f, 0})).Follow(road, 3950, 4100);
+        LeapTheBrokenEndAndEaseAlongTheLedge();
+        Auto.RunUntilState(On(road, 5330), "Result");
+    }
+
+    /// Through the guards to the jump panels, over the viaduct's broken end, along the ledge with the stick held back
+    /// so as to hold its bends, and by the trail of rings back up to speed.
+    void LeapTheBrokenEndAndEaseAlongTheLedge() {
+        const Track road = KeepTrack("Descent");
+        Auto.Follow(road, 4100, 4560);
+        EaseAlong(road, 4560, 5085);
+        Auto.LightDash(On(road, 5100, {0, 0.6f, 0})).Follow(road, 5250, 5310);
+    }
+
+    /// Follows the road with the stick held back: the high-speed runner at his slowest.
+    void EaseAlong(const Track& road, float from, float to) {
+        constexpr float lookAhead = 8; ///< units
+        constexpr float wheelGain = 6;
+        float progress = from;
+        Auto.Leg(Format("easing along the road from {} to {}", from, to), [&] {
+            progress = road.Nearest(Player().Position(), progress, progress + 15);
+            const Vector3 way = Normalized((road.At(progress + lookAhead).Position - Player().Position()).WithY(0));
+            Auto.Tilt({Clamp(Dot(way, Player().Right()) * wheelGain, -1.0f, 1.0f), -1});
+            return progress >= to;
+        }, 40);
     }
 
     /// The walls again, along the walk among the guards and up the ramp beneath the battlement, over the broken walk by
@@ -156,11 +281,36 @@ public:
         Auto.HomingChain(3, {0, -5, 770}).Land({0, -5, 772}).Follow(yard, 772, 840);
     }
 
+    /// Through the bell yard's squad, over its pit from pillar to pillar, by the spring onto the ledge over the guards of
+    /// its cloister walk, across its chasm by homing on the guards that hover over it, by the spring over the gatehouse
+    /// chasm, and through the gatehouse squad to the stair.
+    void CrossTheBellYard() {
+        const Track yard = KeepTrack("Chapel");
+        Auto.Follow(yard, 840, 852).Fight({0, -5, 872}, 16).Follow(yard, 872, 880);
+        for (const Vector3 pillar : {Vector3{0, -5, 894}, {-3, -5, 904}, {3, -5, 914}, {-3, -5, 924}, {3, -5, 934}, {0, -5, 944}}) {
+            Auto.JumpTo(pillar);
+        }
+        Auto.JumpTo({6, -5, 956}).RunUntilState({6, -5, 966}, "Spring").Land({8, 0, 982}).Follow(yard, 982, 1034, 8);
+        Auto.Follow(yard, 1034, 1052, 2).HomingChain(3, {0, -5, 1090}).Land({0, -5, 1092}).Follow(yard, 1092, 1120);
+        Auto.Fight({0, -5, 1138}, 12).Follow(yard, 1146, 1172).RunUntilState({0, -5, 1180}, "Spring");
+        Auto.Land({0, -5, 1222}).Fight({0, -5, 1256}, 16).Follow(yard, 1262, 1300);
+    }
+
+    /// The bell yard by its other ways: along the rail by its pit, among the guards of the cloister walk, and across its
+    /// chasm and the gatehouse chasm by their rails.
+    void CrossTheBellYardLow() {
+        const Track yard = KeepTrack("Chapel");
+        Auto.Follow(yard, 840, 852).Fight({0, -5, 872}, 16).Follow(yard, 872, 962, 8).Fight({0, -5, 1016}, 20);
+        Auto.Follow(yard, 1040, 1046).Follow(yard, 1046, 1104, 8).Follow(yard, 1104, 1120).Fight({0, -5, 1138}, 12);
+        Auto.Follow(yard, 1150, 1232, -8).Fight({0, -5, 1256}, 16).Follow(yard, 1262, 1300);
+    }
+
     /// The garth again, along the rail by the pit, over its guards on the ledge, and across its chasm by the rail.
     void CrossTheGarthHigh() {
         const Track yard = KeepTrack("Chapel");
         Auto.Follow(yard, 532, 628, 8).Follow(yard, 628, 632, -6).RunUntilState({-6, -5, 636}, "Spring");
         Auto.Land({-8, 0, 650}).Follow(yard, 650, 776, -8).Follow(yard, 776, 840);
+        CrossTheBellYardLow();
     }
 
     /// The battlements again, up the ramp past the guard and along the walk under the tower walk, and the keep's walls
@@ -172,6 +322,7 @@ public:
         Auto.Follow(walls, 590, 680);
         ClimbToTheKeep();
         RunTheKeepWallsLow();
+        RunTheUpperWallsLow();
     }
 
     static void ExpectOpened(std::initializer_list<std::string_view> doors) {
@@ -184,54 +335,12 @@ public:
     Pilot Auto{*this};
 };
 
+using Keep = RouteTest<KeepRoute>;
+const bool Registered = RegisterStageRoute<KeepRoute>("mjb_vk");
+
 TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
     ASSERT_TRUE(BeginIn("mjb_a_vk"));
-    const std::vector<Ref<InclinedBridge>> bridges = FindComponents<InclinedBridge>();
-    ASSERT_EQ(bridges.size(), 3u);
-    RunTheRamparts();
-    ASSERT_TRUE(Auto.Outcome());
-    // Each bridge gave way under the runner: it is collapsing, or has fallen and been cleared away.
-    for (const Ref<InclinedBridge>& bridge : bridges) EXPECT_TRUE(!bridge || bridge->FirstCollapse);
-    EXPECT_TRUE(bridges.back());
-    CrossTheBreach();
-    JumpTheBrokenWalk();
-    RideOverTheBarbican();
-
-    ASSERT_TRUE(RunUntilStage("mjb_d_vk"));
-    CrossTheChapelYard();
-    ASSERT_TRUE(Auto.Outcome());
-    EXPECT_TRUE(FindComponent<ESPStairs>()->Triggered);
-    for (const Ref<PhysicsPath>& slab : FindComponents<PhysicsPath>()) EXPECT_EQ(slab->Progress, 1);
-    ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door04"});
-    DescendToTheLowerWard();
-    CrossTheGarth();
-
-    ASSERT_TRUE(RunUntilStage("mjb_b_vk"));
-    std::vector<std::pair<Ref<PhysicsObj>, Vector3>> crates;
-    for (const Ref<PhysicsObj>& prop : FindComponents<PhysicsObj>()) {
-        if (!prop->Object().GetName().Text().starts_with("objectphysics")) crates.emplace_back(prop, prop->Position());
-    }
-    RunTheBattlements();
-    ASSERT_TRUE(Auto.Outcome());
-    // The blasts beside the bursting masonry threw the crates stacked there aside.
-    const auto thrown = std::ranges::count_if(crates, [](const auto& crate) {
-        return !crate.first || Distance(crate.first->Position(), crate.second) > 0.5f;
-    });
-    EXPECT_GE(thrown, 4) << "of " << crates.size();
-    // Every block of masonry burst before the runner reached it.
-    for (const std::string_view block : {"objectphysics43", "objectphysics52", "objectphysics03", "objectphysics02",
-                                         "objectphysics87", "objectphysics88", "objectphysics89", "objectphysics90",
-                                         "objectphysics51"}) {
-        EXPECT_FALSE(FindObject(block)) << block;
-    }
-    ExpectOpened({"mjb_door01", "mjb_door02", "mjb_door03", "mjb_door04", "mjb_door05"});
-    EXPECT_TRUE(FindComponent<InclinedBridge>()->FirstCollapse);
-    ClimbToTheKeep();
-    RunTheKeepWalls();
-
-    ASSERT_TRUE(RunUntilStage("mjb_c_vk"));
-    RaceDownToTheValley();
-    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(PlayTheStage());
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
     EXPECT_EQ(Rank, 0);
@@ -244,6 +353,7 @@ TEST_F(Keep, TheRunFromTheWallsToTheValleyEarnsRankSAndTheMedal) {
 TEST_F(Keep, TheOtherWaysThroughLeadOnToo) {
     ASSERT_TRUE(BeginIn("mjb_a_vk"));
     RunTheRampartsLow();
+    RunBeyondTheGateWardLow();
     ASSERT_TRUE(Auto.Outcome());
     ASSERT_TRUE(RunUntilStage("mjb_d_vk"));
     CrossTheChapelYardHigh();
@@ -253,6 +363,19 @@ TEST_F(Keep, TheOtherWaysThroughLeadOnToo) {
     ASSERT_TRUE(Auto.Outcome());
     ASSERT_TRUE(RunUntilStage("mjb_c_vk"));
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+// The descent's ledge has no parapet: its bends, which the runner holds with the stick back, throw him off at full speed.
+TEST_F(Keep, TheLedgeThrowsOffARunnerWhoDoesNotEaseOff) {
+    ASSERT_TRUE(BeginIn("mjb_c_vk"));
+    const Track road = KeepTrack("Descent");
+    Teleport(On(road, 4560));
+    ASSERT_TRUE(Auto.Follow(road, 4560, 4800).Outcome());
+    EXPECT_GT(Player().CurSpeed, 70);
+    Auto.Follow(road, 4800, 5080);
+    EXPECT_TRUE(Player().IsDead) << Auto.Outcome().message();
+    EXPECT_EQ(State(), "FallDeath");
+    EXPECT_GT(road.Nearest(Player().Position(), 4700, 5200), 4800) << "off the ledge, not before it";
 }
 
 } // namespace

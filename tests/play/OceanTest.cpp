@@ -1,15 +1,27 @@
 #include "game/characters/followers/AmigoAI.h"
 #include "game/objects/progress/Checkpoint.h"
 #include "game/setpieces/ocean/Orca.h"
-#include "tests/play/PlaythroughTest.h"
+#include "tests/play/StageRoutes.h"
 
 namespace game {
 namespace {
 
 Track OceanTrack(std::string_view name) { return Pilot::TrackAt(Format("Stages/Ocean/Tracks/{}", name)); }
 
-class Ocean : public PlaythroughTest {
+class OceanRoute : public StageRoute {
 public:
+    using StageRoute::StageRoute;
+
+    /// From the pier by the high road to the glass gate, and along the causeway and the reef to the goal.
+    testing::AssertionResult PlayTheStage() {
+        RunToTheCliffTop();
+        TakeTheHighRoad();
+        RunOnToTheGlassGate();
+        if (auto reached = OnInto(Auto, "hqz_b_vk"); !reached) return reached;
+        RaceToTheGoal();
+        return Auto.Outcome();
+    }
+
     void RunToTheCliffTop() {
         Auto.Follow(OceanTrack("Pier"), 0, 244).RunTo({0, 0, 263}).JumpTo({0, 0, 284});
         Auto.HomingChain(3, {0, 0, 320}).Land({0, 0, 320}).RunUntilState({0, 0, 333}, "WideSpring").Land({0, 0, 348});
@@ -55,19 +67,16 @@ public:
     Pilot Auto{*this};
 };
 
+using Ocean = RouteTest<OceanRoute>;
+const bool Registered = RegisterStageRoute<OceanRoute>("hqz_vk");
+
 TEST_F(Ocean, TheHighRoadEarnsRankSAndTheGoldMedal) {
     ASSERT_TRUE(Begin(0));
-    RunToTheCliffTop();
-    TakeTheHighRoad();
-    RunOnToTheGlassGate();
-    ASSERT_TRUE(Auto.Outcome());
-    ASSERT_TRUE(RunUntilStage("hqz_b_vk"));
+    ASSERT_TRUE(PlayTheStage());
     // The companion ran the whole first section with the lead, over the springs, the chain and the orca, and was
     // brought back wherever it fell behind or off.
     ExpectFollowersKeptUp(30);
     EXPECT_GE(Followers.Warps, 1);
-    RaceToTheGoal();
-    ASSERT_TRUE(Auto.Outcome());
     ASSERT_TRUE(ReturnToMenu());
     EXPECT_EQ(Rank, 0);
     EXPECT_TRUE(SawGoldMedal);

@@ -68,6 +68,18 @@ bool PlaythroughTest::BeginIn(Name scene) {
 }
 
 bool PlaythroughTest::ReturnToMenu() {
+    if (!SeeTheResults()) return false;
+    SawGoldMedal = Scenes().ActiveScene() == "GoldMedalScreen";
+    if (SawGoldMedal) {
+        RunSeconds(4);
+        Tap(Control::A);
+    }
+    if (!RunUntilScene("MainMenu")) return false;
+    RunSeconds(1);
+    return true;
+}
+
+bool PlaythroughTest::SeeTheResults() {
     EXPECT_LE(FarthestView.first, FarthestFollow) << "the camera stood farthest " << FarthestView.second;
     EXPECT_GE(SteepestView.first, SteepestFollow) << "the camera looked down steepest " << SteepestView.second;
     EXPECT_GE(NearestPanel.first, PanelClearance) << "the camera skimmed a dash panel " << NearestPanel.second;
@@ -86,14 +98,6 @@ bool PlaythroughTest::ReturnToMenu() {
     };
     if (!RunUntil(watchResults, 60)) return false;
     std::printf("Total %d, rank %c\n", TotalScore, "SABCD"[Rank]);
-
-    SawGoldMedal = Scenes().ActiveScene() == "GoldMedalScreen";
-    if (SawGoldMedal) {
-        RunSeconds(4);
-        Tap(Control::A);
-    }
-    if (!RunUntilScene("MainMenu")) return false;
-    RunSeconds(1);
     return true;
 }
 

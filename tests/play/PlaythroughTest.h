@@ -28,6 +28,9 @@ public:
     /// kept the player in view all the way.
     [[nodiscard]] bool ReturnToMenu();
 
+    /// From the goal until the results have counted up and gone: the first part of `ReturnToMenu`.
+    [[nodiscard]] bool SeeTheResults();
+
     /// Writes "playthroughs/<stageCode>.input" into the build folder, and expects the game to end the same way on it.
     /// A run that began in a section names it, and the replay starts there.
     void SaveAndReplay(std::string_view stageCode, std::string_view scene = {});

@@ -37,8 +37,9 @@ struct Plan {
 
 Plan ChoosePlan(const std::string& scene) {
     static const std::map<std::string, List<int>> faultyBouts{
-        {"hqz_b_vk", {519}},  {"kzm_a_vk", {14096}}, {"nzx_b_vk", {4039}},  {"rqf_a_vk", {1203}},
-        {"rqf_b_vk", {6132}}, {"test_tv", {8004}},   {"uxe_b_vk", {10010}}, {"zlw_a_vk", {2044}}};
+        {"gvt_a_vk", {20001}}, {"gvt_b_vk", {20000}},       {"hqz_b_vk", {519}},  {"kzm_a_vk", {14096}},
+        {"nzx_b_vk", {4039}},  {"rqf_a_vk", {1203}},        {"rqf_b_vk", {6132}}, {"test_tv", {8004}},
+        {"uxe_b_vk", {10010}}, {"zlw_a_vk", {2044, 20127}}, {"zlw_b_vk", {20033}}};
     const char* variable = std::getenv("VARKO_BOUTS");
     if (!variable) return {.LongBouts = faultyBouts.contains(scene) ? faultyBouts.at(scene) : List<int>{}};
     const std::string_view range = variable;

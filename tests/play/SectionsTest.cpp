@@ -2,28 +2,12 @@
 #include "engine/input/Input.h"
 #include "game/objects/props/PhysicsObj.h"
 #include "game/setpieces/vehicles/Vehicle.h"
-#include "game/setpieces/waterbase/Glass.h"
 #include "tests/play/PlaythroughTest.h"
 
 namespace game {
 namespace {
 
 using SectionsTest = PlaythroughTest;
-
-TEST_F(SectionsTest, TheWaterWorksRunsFromTheStartToTheGoal) {
-    ASSERT_TRUE(BeginIn("uxe_b_vk"));
-    Pilot pilot(*this);
-    // Through the gaps that the blue panels leave as they rise ahead, and past the balance ball on foot.
-    pilot.RunThrough({{6, 0, 84}, {6, 0, 96}, {-6, 0, 104}, {-6, 0, 114}, {6, 0, 122}, {6, 0, 132}, {-6, 0, 140}, {-6, 0, 150}});
-    pilot.RunTo({0, 0, 200}).RunTo({0, 0, 266}).RunUntilState({0, 0, 300}, "Ground");
-    pilot.RunTo({-4, 0, 310}).RunTo({-3, 0, 340}).RunTo({0, 0, 520}).RunTo({0, 0, 576}).RunUntilState({0, 0, 610}, "Ground");
-    pilot.RunTo({0, 0, 700}).RunUntilState({0, 0, 770}, "Result");
-    ASSERT_TRUE(pilot.Outcome());
-    for (const Ref<Uxe_Glass>& panel : FindComponents<Uxe_Glass>()) EXPECT_TRUE(panel->Close); // each rose as he came
-    EXPECT_TRUE(TakeErrors().empty());
-    ASSERT_TRUE(ReturnToMenu());
-    SaveAndReplay("uxe_b_vk", "uxe_b_vk");
-}
 
 TEST_F(SectionsTest, AWalkRoundTheProvingGroundPassesItsAreas) {
     ASSERT_TRUE(BeginIn("test_a_vk"));

@@ -7,7 +7,7 @@
 #include "game/objects/events/GroupHelper.h"
 #include "game/objects/hazards/Common_Laser.h"
 #include "game/setpieces/snow/PathSnowBall.h"
-#include "tests/play/PlaythroughTest.h"
+#include "tests/play/StageRoutes.h"
 #include "tests/support/DrawTest.h"
 
 namespace game {
@@ -20,8 +20,17 @@ constexpr float FirstLip = 332, CrevasseLip = 795, RavineLip = 1594;
 
 Track OutpostTrack(std::string_view name) { return Pilot::TrackAt(Format("Stages/Snow/Outpost/{}", name)); }
 
-class SnowStageTest : public PlaythroughTest {
+class SnowStageRoute : public StageRoute {
 public:
+    using StageRoute::StageRoute;
+
+    /// Down the slopes on the board, and through the outpost to the goal.
+    testing::AssertionResult PlayTheStage() {
+        if (testing::AssertionResult rode = RideTheSlopes(); !rode) return rode;
+        if (!RunUntilStage("rqf_b_vk")) return testing::AssertionFailure() << "never reached rqf_b_vk";
+        return CrossTheOutpost();
+    }
+
     /// Crouches on the way to a lip, and lets go on its ramp.
     void TakeRamp(Pilot& pilot, const Track& run, float lip) {
         Hold("Button A");
@@ -58,6 +67,9 @@ public:
         return pilot.Outcome();
     }
 };
+
+using SnowStageTest = RouteTest<SnowStageRoute>;
+const bool Registered = RegisterStageRoute<SnowStageRoute>("rqf_vk");
 
 TEST_F(SnowStageTest, TheSlopesCanBeRiddenWithoutAJump) {
     ASSERT_TRUE(BeginIn("rqf_a_vk"));
@@ -193,9 +205,7 @@ TEST_F(SnowStageTest, EachAlarmOfTheOutpostWakesWhatStandsAtItsPost) {
 
 TEST_F(SnowStageTest, AGoodRunFromTheSplashEarnsRankS) {
     ASSERT_TRUE(Begin(SnowEntry));
-    ASSERT_TRUE(RideTheSlopes());
-    ASSERT_TRUE(RunUntilStage("rqf_b_vk"));
-    ASSERT_TRUE(CrossTheOutpost());
+    ASSERT_TRUE(PlayTheStage());
     ASSERT_TRUE(ReturnToMenu());
     ExpectFollowersKeptUp(20);
     EXPECT_EQ(Rank, 0) << TotalScore;

@@ -1,7 +1,7 @@
 #include "game/objects/props/PhysicsObj.h"
 #include "game/setpieces/city/Scenery.h"
 #include "game/setpieces/city/TornadoChase.h"
-#include "tests/play/PlaythroughTest.h"
+#include "tests/play/StageRoutes.h"
 
 namespace game {
 namespace {
@@ -11,9 +11,32 @@ Vector3 Along(const Track& track, float at, float side = 0) {
     return pose.Position + pose.Rotation * Vector3{side, 0, 0};
 }
 
+/// Whether one of the group's robots still stands at that place.
+bool StandsAt(const SceneObject& group, Vector3 place) {
+    for (const Ref<SceneObject>& robot : group.Children()) {
+        if (robot && Distance(robot->Position(), place) < 0.5f) return true;
+    }
+    return false;
+}
+
 /// The burning city, section by section, as a good player runs it.
-class ViaductTest : public PlaythroughTest {
+class ViaductRoute : public StageRoute {
 public:
+    using StageRoute::StageRoute;
+
+    /// Down the boulevard, through the arcades, along the viaduct, and down the avenue at full speed to the goal.
+    testing::AssertionResult PlayTheStage() {
+        RunTheBoulevard();
+        if (auto reached = OnInto(Auto, "gvt_b_vk"); !reached) return reached;
+        RunTheArcades();
+        if (auto reached = OnInto(Auto, "gvt_c_vk"); !reached) return reached;
+        RunTheViaduct();
+        if (auto reached = OnInto(Auto, "gvt_e_vk"); !reached) return reached;
+        EXPECT_TRUE(Player().Is(PlayerBase::Prefab::varko_fast));
+        RunTheAvenue();
+        return Auto.Outcome();
+    }
+
     /// Down the boulevard, beating the robots in the way, over the break in the bridge along its fliers, over the
     /// barricade beyond the market square, and along the street beyond: over the second barricade, two squads, and the
     /// fliers over the hole in the road.
@@ -87,26 +110,52 @@ public:
         Auto.Follow(avenue, 1750, 1842).Jump().Land(Along(avenue, 1890)).Follow(avenue, 1890, 2235, 4.5);
         Auto.Follow(avenue, 2235, 2295, -4.5).Follow(avenue, 2295, 2455).Jump().Land(Along(avenue, 2525));
         Auto.Follow(avenue, 2525, 2600, -4.5);
-        Auto.Follow(avenue, 2600, 2660, 4.5).Follow(avenue, 2660, 2760).RunUntilState(Along(avenue, 2820), "Result");
+        Auto.Follow(avenue, 2600, 2660, 4.5).Follow(avenue, 2660, 2880);
+        RunTheWestEnd(avenue);
+    }
+
+    /// Beyond the old goal: round two buses, sliding through the picket, over the barrier, along the trail over the
+    /// canal's girder, up onto the northern flyover and over its break, down over the gully, through the market's buses
+    /// and along its trail into the robots, over the cutting, along the low road beside the southern flyover past its
+    /// robots, through the last stretch, and up onto the last flyover and along the trail over its break to the goal.
+    void RunTheWestEnd(const Track& avenue) {
+        Auto.Follow(avenue, 2880, 2930, -4.5).Follow(avenue, 2930, 2990, 4.5).Follow(avenue, 2990, 3025, 2);
+        SlideThrough(avenue, 3025, 3070, 2);
+        Auto.Follow(avenue, 3070, 3106).Jump(0.1f).Land(Along(avenue, 3160)).Follow(avenue, 3160, 3206, -6.75);
+        Auto.LightDash(Along(avenue, 3215, -6.75) + Vector3{0, 0.6f, 0});
+        Auto.Follow(avenue, 3395, 3440, 8);
+        Auto.Follow(avenue, 3440, 3786, 8).Jump().Land(Along(avenue, 3852, 8)).Follow(avenue, 3852, 4286, 8.25);
+        Auto.Jump().Land(Along(avenue, 4330)).Follow(avenue, 4330, 4420, -4.5).Follow(avenue, 4420, 4480, 4.5);
+        Auto.Follow(avenue, 4480, 4540, -4.5).Follow(avenue, 4540, 4590);
+        Auto.LightDash(Along(avenue, 4600) + Vector3{0, 0.6f, 0}).Follow(avenue, 4780, 4884);
+        Auto.Jump().Land(Along(avenue, 4916)).Follow(avenue, 4916, 5182);
+        Auto.Jump(1).Land(Along(avenue, 5290)).Follow(avenue, 5290, 5440, 3).Follow(avenue, 5440, 5515, 3);
+        Auto.Follow(avenue, 5515, 5646, -0.5).Jump().Land(Along(avenue, 5680, 3)).Follow(avenue, 5680, 5800, 3);
+        Auto.Follow(avenue, 5800, 5880, 3).Follow(avenue, 5880, 6140, 6.5).Jump().Land(Along(avenue, 6185));
+        Auto.Follow(avenue, 6185, 6240, 4.5).Follow(avenue, 6240, 6300, -4.5).Follow(avenue, 6300, 6360, 4.5);
+        Auto.Follow(avenue, 6360, 6480, -2);
+        SlideThrough(avenue, 6480, 6530, -2);
+        Auto.Follow(avenue, 6530, 6580, -5).LightDash(Along(avenue, 6590, -5) + Vector3{0, 0.6f, 0});
+        Auto.Follow(avenue, 6780, 6884, 0).Jump().Land(Along(avenue, 6916)).Follow(avenue, 6916, 7150);
+        Auto.Follow(avenue, 7150, 7460, 8).LightDash(Along(avenue, 7470, 8) + Vector3{0, 8.6f, 0});
+        Auto.Follow(avenue, 7576, 7690, 8).Follow(avenue, 7690, 7860);
+        Auto.RunUntilState(Along(avenue, 7920), "Result");
+    }
+
+    /// Slides from `from`, striking whatever stands in the lane, and gets up again at `to`.
+    void SlideThrough(const Track& avenue, float from, float to, float side) {
+        Auto.Tap("Button B").Follow(avenue, from, to, side).Tap("Button B");
     }
 
     Pilot Auto{*this};
 };
 
+using ViaductTest = RouteTest<ViaductRoute>;
+const bool Registered = RegisterStageRoute<ViaductRoute>("gvt_vk");
+
 TEST_F(ViaductTest, TheWholeCityFromTheBoulevardToTheAvenueEarnsRankSAndTheGoldMedal) {
     ASSERT_TRUE(BeginIn("gvt_a_vk"));
-    RunTheBoulevard();
-    ASSERT_TRUE(Auto.Outcome());
-    ASSERT_TRUE(RunUntilStage("gvt_b_vk"));
-    RunTheArcades();
-    ASSERT_TRUE(Auto.Outcome());
-    ASSERT_TRUE(RunUntilStage("gvt_c_vk"));
-    RunTheViaduct();
-    ASSERT_TRUE(Auto.Outcome());
-    ASSERT_TRUE(RunUntilStage("gvt_e_vk"));
-    ASSERT_TRUE(Player().Is(PlayerBase::Prefab::varko_fast));
-    RunTheAvenue();
-    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(PlayTheStage());
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
     EXPECT_EQ(Rank, 0) << TotalScore;
@@ -268,12 +317,19 @@ TEST_F(ViaductTest, TheAvenueRunsAheadOfTheTornadoInSightOfIt) {
     ASSERT_TRUE(BeginIn("gvt_e_vk"));
     const Ref<TornadoChase> tornado = FindObject("tornado01")->GetComponent<TornadoChase>();
     const Track avenue = Pilot::TrackAt("Stages/City/Tracks/Avenue");
+    const Ref<SceneObject> robots = FindObject("WestRobots");
     Auto.Follow(avenue, 0, 150, 4.5);
     EXPECT_LT(tornado->Position().x, 0) << "under way";
     EXPECT_LT(Length(tornado->Position() - Player().Position()), 90) << "close enough to be seen";
     RunTheAvenue();
     ASSERT_TRUE(Auto.Outcome());
     EXPECT_FALSE(tornado->Caught);
+    // The robots in his lane at the pickets he slid through and at the ends of the trails he dashed along.
+    for (const Vector3 robot : {Vector3{-3040, 0, 2}, Vector3{-4776, 0, -1.5f}, Vector3{-4776, 0, 0}, Vector3{-4776, 0, 1.5f},
+                                Vector3{-6500, 0, -2}, Vector3{-6776, 0, -6.5f}}) {
+        EXPECT_FALSE(StandsAt(*robots, robot)) << Describe(robot);
+    }
+    EXPECT_TRUE(StandsAt(*robots, {-3040, 0, 6})) << "out of his lane";
     EXPECT_GT(tornado->Speed, 0); // it threw
     EXPECT_TRUE(FindComponent<Trailer>());
     for (const char* tower : {"bldgexplode01", "bldgexplode02", "bldgexplode03"}) {
@@ -285,6 +341,38 @@ TEST_F(ViaductTest, TheAvenueRunsAheadOfTheTornadoInSightOfIt) {
     EXPECT_TRUE(TakeErrors().empty());
     ASSERT_TRUE(ReturnToMenu());
     SaveAndReplay("gvt_e_vk", "gvt_e_vk");
+}
+
+// Beyond the old goal there is more than one way: the girder left over the canal carries whoever steers onto it, a
+// flyover's deck carries whoever jumps its break, and the last flyover's whoever dashes along the trail over it; whoever
+// falls short of the far side drops to the low road and runs on.
+TEST_F(ViaductTest, TheWestEndHasAGirderOverTheCanalAndFlyoversAboveTheLowRoad) {
+    struct Case {
+        float Start, Side, Jump, To; ///< along the avenue; a jump there, or none for 0
+        float LeastHeight;           ///< at `To`
+    };
+    const Track avenue = Pilot::TrackAt("Stages/City/Tracks/Avenue");
+    for (const Case c : {Case{3150, -6.75f, 0, 3400, -1}, {3380, 8, 3786, 3880, 7}, {3380, 8, 0, 3880, -1},
+                         {5290, -8, 5686, 5780, 7}, {7180, 8, 0, 7620, -1}}) {
+        ASSERT_TRUE(BeginIn("gvt_e_vk"));
+        const int lives = Lives();
+        Teleport(Along(avenue, c.Start, c.Side));
+        if (c.Jump > 0) Auto.Follow(avenue, c.Start, c.Jump, c.Side).Jump().Land(Along(avenue, c.Jump + 64, c.Side));
+        Auto.Follow(avenue, c.Jump > 0 ? c.Jump + 64 : c.Start, c.To, c.Side);
+        ASSERT_TRUE(Auto.Outcome()) << c.Start;
+        EXPECT_GT(Player().Position().y, c.LeastHeight) << c.Start;
+        EXPECT_LT(Player().Position().y, c.LeastHeight + 3) << c.Start;
+        EXPECT_FALSE(Player().IsDead) << c.Start;
+        EXPECT_GE(Lives(), lives) << c.Start;
+    }
+
+    // The last flyover's break is too wide for a jump, but a trail of rings spans it.
+    ASSERT_TRUE(BeginIn("gvt_e_vk"));
+    Teleport(Along(avenue, 7180, 8));
+    Auto.Follow(avenue, 7180, 7460, 8).LightDash(Along(avenue, 7470, 8) + Vector3{0, 8.6f, 0}).Follow(avenue, 7576, 7620, 8);
+    ASSERT_TRUE(Auto.Outcome());
+    EXPECT_GT(Player().Position().y, 7) << "on the far deck";
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 // Held back to the slowest pace, the runner is overtaken: the tornado closes in and catches him.
@@ -330,19 +418,30 @@ TEST_F(ViaductTest, TheProvingGroundHasAnArchwayToTheBoulevard) {
     EXPECT_TRUE(RunUntilStage("gvt_a_vk"));
 }
 
+/// Teleports there, and expects a fall to the death and the section to be run again.
+void ExpectsAFallToDeath(ViaductTest& game, Vector3 beyond) {
+    ASSERT_TRUE(game.BeginIn("gvt_e_vk"));
+    const int lives = game.Lives();
+    const Ref<PlayerBase> faller = game.Player();
+    game.Teleport(beyond);
+    EXPECT_TRUE(game.RunUntil([&] { return game.Player().IsDead; }, 4)) << Describe(beyond);
+    EXPECT_GT(game.Player().Position().y, -40) << Describe(beyond);
+    EXPECT_TRUE(game.RunUntil([&] { return !faller; }, 6) && game.RunUntilStage("gvt_e_vk"));
+    EXPECT_EQ(game.Lives(), lives - 1) << Describe(beyond);
+}
+
 // Behind the start, beside the avenue on either side, into the first gully, and past the goal.
 TEST_F(ViaductTest, AFallOffTheAvenueIsADeath) {
     for (const Vector3 beyond : {Vector3{120, 2, 60}, Vector3{-300, 2, 60}, Vector3{-300, 2, -60}, Vector3{-358, -5, 0},
-                                 Vector3{-3000, 2, 0}}) {
-        ASSERT_TRUE(BeginIn("gvt_e_vk"));
-        const int lives = Lives();
-        const Ref<PlayerBase> faller = Player();
-        Teleport(beyond);
-        EXPECT_TRUE(RunUntil([&] { return Player().IsDead; }, 4)) << Describe(beyond);
-        EXPECT_GT(Player().Position().y, -40) << Describe(beyond);
-        EXPECT_TRUE(RunUntil([&] { return !faller; }, 6) && RunUntilStage("gvt_e_vk"));
-        EXPECT_EQ(Lives(), lives - 1) << Describe(beyond);
+                                 Vector3{-8100, 2, 0}}) {
+        ExpectsAFallToDeath(*this, beyond);
     }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// Into the canal beside its girder, and into the cutting.
+TEST_F(ViaductTest, TheCanalAndTheCuttingAreFallsToo) {
+    for (const Vector3 beyond : {Vector3{-3330, -5, 2}, Vector3{-5235, -5, -2}}) ExpectsAFallToDeath(*this, beyond);
     EXPECT_TRUE(TakeErrors().empty());
 }
 

@@ -2,13 +2,30 @@
 #include "game/core/story/GameData.h"
 #include "game/objects/rings/Ring.h"
 #include "game/setpieces/jungle/Eagle.h"
-#include "tests/play/PlaythroughTest.h"
+#include "tests/play/StageRoutes.h"
 
 namespace game {
 namespace {
 
-class Wilds : public PlaythroughTest {
+class WildsRoute : public StageRoute {
 public:
+    using StageRoute::StageRoute;
+
+    /// Up the cliffs, through the wood, over the gorge by eagle and along the second ridge, and along the ravine's trail
+    /// to the goal.
+    testing::AssertionResult PlayTheStage() {
+        ClimbTheCliffs();
+        RunTheWood();
+        CrossTheGorge();
+        if (testing::AssertionResult went = Auto.Outcome(); !went) return went;
+        const Ref<SceneObject> gorgeEagle = FindObject("eagle03"); // it carried him over, and flew off
+        EXPECT_TRUE(!gorgeEagle || gorgeEagle->GetComponent<Eagle>()->EagleState == Eagle::State::FlyAway);
+        RunTheSecondRidge();
+        if (auto reached = OnInto(Auto, "zlw_b_vk"); !reached) return reached;
+        RunTheTrail();
+        return Auto.Outcome();
+    }
+
     static int Rings() { return GameManager::Instance()->_PlayerData.rings; }
 
     /// Rings still standing well above the trail.
@@ -34,12 +51,28 @@ public:
         Auto.Await([&] { return Velocity().y > 5; }).Land({0, 10, 322});
     }
 
-    /// On the trail beyond the first section's plateau.
+    /// On the trail beyond the first section's plateau, up to the ruined grove.
     void RunTheWood() {
         Auto.RunTo({0, 10, 372}).Follow(Wood, 0, 355);
         CrossTheBalance(382, Wood);
         Auto.Follow(Wood, 398, 910).RunUntil(At(924, 1.5f, 0, Wood), [&] { return IsInLotus(); });
-        Auto.Await([&] { return Velocity().y > 5; }).Land(At(940, 0, 0, Wood)).Follow(Wood, 940, 1136);
+        Auto.Await([&] { return Velocity().y > 5; }).Land(At(940, 0, 0, Wood)).Follow(Wood, 940, 1222);
+    }
+
+    /// Through the grove's guards, over the second balance, and past the fliers to the gorge, over it by eagle.
+    void CrossTheGorge() {
+        Auto.Fight(At(1250, 0, 0, Wood), 24).Follow(Wood, 1266, 1300);
+        CrossTheBalance(1342, Wood);
+        Auto.Follow(Wood, 1358, 1444).Fight(At(1466, 0, 0, Wood), 16).Follow(Wood, 1476, 1534);
+        Auto.RunUntil(At(1552, 0, 0, Wood), [&] { return State() == "Hold"; });
+        Auto.Await([&] { return State() != "Hold"; }).Land(At(1782, 0, 0, Wood));
+    }
+
+    /// Up onto the second ridge by its lotus, along it, and down to the way on.
+    void RunTheSecondRidge() {
+        Auto.RunUntil(At(1790, 7, 0, Wood), [&] { return IsInLotus(); });
+        Auto.Await([&] { return Velocity().y > 5; }).Land(At(1810, 11.5f, 9, Wood)).Follow(Wood, 1810, 1984, 11.5f);
+        Auto.Follow(Wood, 1984, 2070);
     }
 
     Vector3 At(float distance, float side = 0, float up = 0) const { return At(distance, side, up, Trail); }
@@ -76,14 +109,12 @@ public:
     Pilot Auto{*this};
 };
 
+using Wilds = RouteTest<WildsRoute>;
+const bool Registered = RegisterStageRoute<WildsRoute>("zlw_vk");
+
 TEST_F(Wilds, TheRunFromTheFirstSectionThroughTheSecondEarnsRankSAndTheMedal) {
     ASSERT_TRUE(BeginIn("zlw_a_vk"));
-    ClimbTheCliffs();
-    RunTheWood();
-    ASSERT_TRUE(Auto.Outcome());
-    ASSERT_TRUE(RunUntilStage("zlw_b_vk"));
-    RunTheTrail();
-    ASSERT_TRUE(Auto.Outcome());
+    ASSERT_TRUE(PlayTheStage());
     // The eagle carried the lead over the gorge, and the beaten guards let the cage off the temple's spring.
     const auto eagle = FindComponent<Eagle>();
     EXPECT_TRUE(!eagle || eagle->EagleState == Eagle::State::FlyAway);

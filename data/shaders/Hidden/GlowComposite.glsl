@@ -5,9 +5,12 @@
 uniform sampler2D _GlowPrePassTex, _GlowBlurredTex;
 uniform float _Intensity; // = 2
 
+// The scene and the shapes are the size of the picture, and are read unfiltered, which a software renderer does at a
+// fraction of the cost.
 void main() {
-    vec4 scene = texture(_MainTex, Uv);
-    vec4 shape = texture(_GlowPrePassTex, Uv), spread = texture(_GlowBlurredTex, Uv);
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    vec4 scene = texelFetch(_MainTex, here, 0);
+    vec4 shape = texelFetch(_GlowPrePassTex, here, 0), spread = texture(_GlowBlurredTex, Uv);
     float glowing = step(0.004, max(shape.r, max(shape.g, shape.b)));
     vec3 outline = max(spread.rgb - shape.rgb, 0.0) * (1.0 - glowing) * _Intensity;
     Result = vec4(scene.rgb + outline, scene.a);

@@ -1,4 +1,5 @@
-// Spray and mist drifting over the lens in three layers that move their own ways.
+// Spray and mist drifting over the lens in three layers that move their own ways. Pass 0 finds where it lies, at a
+// fraction of the size; pass 1 lays it over the scene.
 #include "include/FullScreen.glsl"
 
 #ifdef FRAGMENT
@@ -14,13 +15,23 @@ float Puffs(vec2 at) {
     return smoothstep(0.55, 0.95, n);
 }
 
+#if PASS == 0
+// How much smoke lies over each pixel, which changes slowly across the picture: found at a fraction of the size.
 void main() {
     vec2 aspect = vec2(TexelSize.z * TexelSize.y, 1.0);
     float smoke = Puffs((Uv + _UVOffsetA.xy) * aspect * 3.0) * 0.5 +
                   Puffs((Uv + _UVOffsetB.xy) * aspect * 5.0) * 0.3 +
                   Puffs((Uv + _UVOffsetC.xy) * aspect * 1.5) * 0.4;
     float edge = smoothstep(0.25, 0.75, length(Uv - 0.5) * 1.4);
-    vec4 scene = texture(_MainTex, Uv);
-    Result = vec4(mix(scene.rgb, _SmokeColor.rgb, clamp(smoke * edge, 0.0, 1.0) * _SmokeColor.a), scene.a);
+    Result = vec4(clamp(smoke * edge, 0.0, 1.0), 0.0, 0.0, 1.0);
 }
+#else
+// Lays the smoke over the scene, which is the size of the picture.
+uniform sampler2D _SmokeTex;
+
+void main() {
+    vec4 scene = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
+    Result = vec4(mix(scene.rgb, _SmokeColor.rgb, texture(_SmokeTex, Uv).r * _SmokeColor.a), scene.a);
+}
+#endif
 #endif

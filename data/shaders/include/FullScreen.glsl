@@ -15,5 +15,5 @@ void main() {
 
 #ifdef FRAGMENT
 in vec2 Uv;
-out vec4 Result;
+layout(location = 0) out vec4 Result;
 #endif

@@ -5,6 +5,7 @@
 #include "engine/canvas/drawing/Painter.h"
 #include "engine/render/PassTimes.h"
 #include "engine/render/Render.h"
+#include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/VertexArray.h"
 
@@ -82,6 +83,14 @@ void DrawCanvases(PixelSize outputSize) {
 }
 
 } // namespace
+
+void PrepareFrame() {
+    PrepareToDraw();
+    if (!GlContext::Exists()) return;
+    const TemporaryTexture unseen(Service<Screen>().Window, TargetFormat::ColorAndDepth);
+    unseen->BindAsTarget();
+    DrawCanvases(unseen->Size());
+}
 
 void DrawFrame(RenderTexture& output) {
     DrawCameras(output);

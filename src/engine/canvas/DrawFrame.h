@@ -8,4 +8,8 @@ class RenderTexture;
 /// scene's resolution. The `OnGuiPass` hooks run between the two.
 void DrawFrame(RenderTexture& output);
 
+/// Makes a scene that has just loaded ready to draw (`PrepareToDraw`), and paints its canvases once unseen, so that
+/// their glyphs and pictures are in GL's memory before the first frame that shows them. Runs no hooks.
+void PrepareFrame();
+
 } // namespace engine

@@ -64,6 +64,7 @@ GameLoop::GameLoop(const GameProfile& game, const LaunchOptions& options)
     // A phone has no controls but those that the first scene leaves on the screen for the whole run.
     if (options.Touch && options.Scene != game.FirstScene) Scenes().LoadNow(game.FirstScene);
     Scenes().LoadNow(options.Scene);
+    PrepareFrame();
     Service<PassTimes>().IsOn = options.Stats;
     Service<PassTimes>().WaitsForPasses = options.Stats && options.WaitsForPasses;
     Service<DrawStats>().CountsFragments = options.Stats && options.CountsFragments;
@@ -105,7 +106,7 @@ void GameLoop::RunFrame(double seconds) {
     const Name scene = Scenes().ActiveScene();
     TheWorld.RunFrame(seconds);
     // In the frame that loaded the scene, whose picture stays on the screen meanwhile.
-    if (Scenes().ActiveScene() != scene) PrepareToDraw();
+    if (Scenes().ActiveScene() != scene) PrepareFrame();
     if (Options.Stats) Stats.EndFrame();
     if (!Tracer.IsEmpty()) PrintAtOnce(Tracer.Line());
 }

@@ -126,7 +126,8 @@ void PrepareToDraw() {
     if (!GlContext::Exists()) return;
     Service<ScenePass>().Prepare();
     if (!Camera::Main()) return;
-    const TemporaryTexture unseen(Service<Screen>().Window);
+    // As a headless run draws its frames, so that its first picture finds the texture made.
+    const TemporaryTexture unseen(Service<Screen>().Window, TargetFormat::ColorAndDepth);
     DrawCameras(*unseen);
     Service<PostChain>().ForgetMotion();
 }

@@ -139,16 +139,30 @@ void RenderTexture::Resolve() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void RenderTexture::CopyDepthFrom(RenderTexture& other) {
+void RenderTexture::CopyDepthFrom(RenderTexture& other, std::optional<PixelArea> area) {
     if (!GlContext::Exists() || Contents == TargetFormat::Color || other.Contents == TargetFormat::Color) return;
     if (other.Size() != Size()) return;
     other.Resolve();
     if (!other.Framebuffer) other.CreateFramebuffer();
     BindAsTarget();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, other.Framebuffer.Id());
-    glBlitFramebuffer(0, 0, Dimensions.Width, Dimensions.Height, 0, 0, Dimensions.Width, Dimensions.Height,
-                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    const PixelArea copied = area.value_or(PixelArea{0, 0, Dimensions.Width, Dimensions.Height});
+    const int right = copied.X + copied.Width, top = copied.Y + copied.Height;
+    glBlitFramebuffer(copied.X, copied.Y, right, top, copied.X, copied.Y, right, top, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool RenderTexture::CopyColorFrom(RenderTexture& other) {
+    if (!GlContext::Exists() || &other == this || other.IsWindow || other.Size() != Size() || SampleCount > 1) return false;
+    if (Contents == TargetFormat::Depth || other.Contents == TargetFormat::Depth) return false;
+    other.Resolve();
+    if (!other.Framebuffer) other.CreateFramebuffer();
+    BindAsTarget();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.Framebuffer.Id());
+    glBlitFramebuffer(0, 0, Dimensions.Width, Dimensions.Height, 0, 0, Dimensions.Width, Dimensions.Height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
 }
 
 void RenderTexture::BindAsTarget() {
@@ -158,6 +172,36 @@ void RenderTexture::BindAsTarget() {
         glBindFramebuffer(GL_FRAMEBUFFER, SampledFramebuffer.Id());
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer.Id());
+    }
+    glViewport(0, 0, Dimensions.Width, Dimensions.Height);
+}
+
+void RenderTexture::BindAsTargetWith(RenderTexture& second) {
+    if (SampleCount > 1 || second.SampleCount > 1 || second.Contents != TargetFormat::Color || second.Size() != Size()) {
+        LogError("a pass cannot draw into two textures of {} by {} pixels and {} by {}", Dimensions.Width,
+                 Dimensions.Height, second.Dimensions.Width, second.Dimensions.Height);
+        return BindAsTarget();
+    }
+    if (!Framebuffer) CreateFramebuffer();
+    if (!second.Handle) second.Bind(0);
+    if (!PairedFramebuffer) {
+        PairedFramebuffer = GlObject(GlObject::Kind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, PairedFramebuffer.Id());
+        const GLenum attachment = Contents == TargetFormat::Depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
+        glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, Handle.Id(), 0);
+        if (DepthTexture && Contents == TargetFormat::ColorAndDepth) {
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, DepthTexture->Id(), 0);
+        }
+        constexpr std::array<GLenum, 2> outputs{GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+        glDrawBuffers(2, outputs.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, PairedFramebuffer.Id());
+    // Attached each time: a texture that has been deleted since may have left its number to another.
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, second.Handle.Id(), 0);
+    if (std::exchange(PairedWith, second.Handle.Id()) != second.Handle.Id()) {
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            LogError("cannot draw into two textures of {} by {} pixels", Dimensions.Width, Dimensions.Height);
+        }
     }
     glViewport(0, 0, Dimensions.Width, Dimensions.Height);
 }
@@ -182,18 +226,16 @@ Image RenderTexture::ReadPixels() {
 TemporaryTexture::TemporaryTexture(PixelSize size, TargetFormat format, int depthBits, int samples)
     : Loan(Service<TexturePool>().Lend(size / 1, format, depthBits <= 16 ? 16 : 24, Max(samples, 1))) {}
 
-void Blit(Texture& source, RenderTexture& destination) { Blit(source, destination, Service<BlitState>().Copy); }
+void Blit(Texture& source, RenderTexture& destination) {
+    if (auto* picture = dynamic_cast<RenderTexture*>(&source); picture && destination.CopyColorFrom(*picture)) return;
+    Blit(source, destination, Service<BlitState>().Copy);
+}
 
-void Blit(Texture& source, RenderTexture& destination, const Material& material, int pass) {
-    if (!GlContext::Exists()) return;
-    if (pass < 0) {
-        const ShaderProgram* first = ShaderProgram::Find(material.Shader, std::array{Name("PASS 0")});
-        if (!first) return;
-        for (int each = 0; each < first->Passes(); ++each) Blit(source, destination, material, each);
-        return;
-    }
+namespace {
+
+void DrawPass(Texture& source, RenderTexture& destination, RenderTexture* second, const Material& material, int pass) {
     if (auto* picture = dynamic_cast<RenderTexture*>(&source)) {
-        if (picture == &destination) LogError("a pass cannot read the texture that it draws into");
+        if (picture == &destination || picture == second) LogError("a pass cannot read the texture that it draws into");
         picture->Resolve();
     }
     static const Name mainTexture = "_MainTex", texelSize = "TexelSize";
@@ -203,7 +245,8 @@ void Blit(Texture& source, RenderTexture& destination, const Material& material,
     keywords.insert(keywords.end(), globals.Keywords().begin(), globals.Keywords().end());
     keywords.emplace_back("PASS " + std::to_string(pass));
 
-    destination.BindAsTarget();
+    if (second) destination.BindAsTargetWith(*second);
+    else destination.BindAsTarget();
     const ShaderProgram* program = ShaderProgram::Find(material.Shader, keywords);
     if (!program) return;
     const Vector2 size = source.Size().AsVector();
@@ -213,6 +256,23 @@ void Blit(Texture& source, RenderTexture& destination, const Material& material,
     program->Set(texelSize, Vector4{1 / size.x, 1 / size.y, size.x, size.y});
     SetBlendMode(material.Blend);
     DrawFullScreen();
+}
+
+} // namespace
+
+void Blit(Texture& source, RenderTexture& destination, RenderTexture& second, const Material& material, int pass) {
+    if (GlContext::Exists()) DrawPass(source, destination, &second, material, pass);
+}
+
+void Blit(Texture& source, RenderTexture& destination, const Material& material, int pass) {
+    if (!GlContext::Exists()) return;
+    if (pass < 0) {
+        const ShaderProgram* first = ShaderProgram::Find(material.Shader, std::array{Name("PASS 0")});
+        if (!first) return;
+        for (int each = 0; each < first->Passes(); ++each) Blit(source, destination, material, each);
+        return;
+    }
+    DrawPass(source, destination, nullptr, material, pass);
 }
 
 bool HasProperty(const Material& material, Name property) {

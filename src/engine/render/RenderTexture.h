@@ -6,6 +6,11 @@ namespace engine {
 
 class Material;
 
+/// A rectangle of pixels, from the bottom left.
+struct PixelArea {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+};
+
 /// What a render texture holds. Shaders sample its colour, or its depth when it has nothing else.
 enum class TargetFormat { Color, ColorAndDepth, Depth };
 
@@ -41,14 +46,23 @@ public:
 
     /// Sends all further drawing here, over the whole area.
     void BindAsTarget();
+
+    /// As `BindAsTarget`, and each fragment's second output (`layout(location = 1)`) into `second`, a colour texture
+    /// of the same size, so that one pass can leave two pictures. Neither may have more than one sample.
+    void BindAsTargetWith(RenderTexture& second);
     void Clear(Color color);
     Image ReadPixels();
 
     /// Copies what a multisampled texture has drawn into what shaders read. Drawing into another texture does it.
     void Resolve();
 
-    /// Copies the depth of another texture of the same size; both hold depth.
-    void CopyDepthFrom(RenderTexture& other);
+    /// Copies the depth of another texture of the same size, or of an area of it; both hold depth.
+    void CopyDepthFrom(RenderTexture& other, std::optional<PixelArea> area = std::nullopt);
+
+    /// Copies the colours of another texture of the same size, as GL copies memory rather than as a pass draws them,
+    /// which a software renderer does far faster. False, and nothing done, when either holds no colour, the two sizes
+    /// differ, this one has more than one sample, or the other is the window.
+    bool CopyColorFrom(RenderTexture& other);
 
 private:
     struct WindowTag {};
@@ -65,6 +79,8 @@ private:
     GlObject Framebuffer;
     std::unique_ptr<DepthPlane> DepthTexture;
     GlObject SampledFramebuffer, SampledColor, SampledDepth; ///< with more than one sample
+    GlObject PairedFramebuffer;                              ///< for `BindAsTargetWith`
+    unsigned PairedWith = 0;                                 ///< the texture last attached as its second picture
 };
 
 /// A render texture on loan from the world's pool, for as long as this lives. Its contents start undefined.
@@ -87,6 +103,9 @@ void Blit(Texture& source, RenderTexture& destination);
 /// Draws the material over all of `destination`, with `source` as its "_MainTex" and `PASS` defined as `pass`.
 /// A negative pass draws every pass of the shader in turn, each over what the one before it left.
 void Blit(Texture& source, RenderTexture& destination, const Material& material, int pass = 0);
+
+/// As above, with the shader's second output in `second` (see `RenderTexture::BindAsTargetWith`).
+void Blit(Texture& source, RenderTexture& destination, RenderTexture& second, const Material& material, int pass = 0);
 
 /// Whether the material's shader reads the property: a uniform or a texture of that name. False for a broken shader.
 bool HasProperty(const Material& material, Name property);

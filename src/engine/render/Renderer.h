@@ -18,6 +18,8 @@ public:
 
     /// This renderer's own values, which hide the material's. Read and write them in place.
     virtual PropertyBlock& Properties(int slot = 0);
+    /// Those of slot 0, to read.
+    const PropertyBlock& FirstProperties() const { return Block; }
 
     /// Replaces the shared material by a copy, once, so that it can be changed for this renderer alone.
     engine::Material& OwnMaterial();

@@ -1,11 +1,13 @@
 #include "engine/platform/RunStats.h"
 #include "engine/platform/Memory.h"
-#include "tests/support/WorldTest.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "tests/support/DrawTest.h"
 
 namespace engine {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using RunStatsTest = WorldTest;
 
 TEST(SpreadTest, IsExactForAShortRunAndCloseForALongOne) {
@@ -39,6 +41,27 @@ TEST_F(RunStatsTest, ALongRunTakesNoMoreMemoryThanAShortOne) {
     // Frames that were each kept would take 30 MiB.
     EXPECT_LT(HeapInUse() - heap, 1);
     EXPECT_THAT(stats.Report(), HasSubstr(Format("frames: {} (0 drawn)", 2 * Spread::KeptSamples + 500'000)));
+}
+
+// A frame that stalls on a shader or a new target is named with what it made, so that the loading frame can be taught
+// to make it instead.
+TEST_F(RunStatsTest, NamesTheShaderThatAFrameOfPlayCompiled) {
+    RequireGlContext();
+    RunStats stats;
+    const auto frame = [&](auto&& work) {
+        stats.BeginFrame();
+        work();
+        stats.EndFrame();
+        RunFrames(1);
+    };
+    frame([] {});
+    frame([] { ShaderProgram::Find("Unlit", std::array{Name("TEXTURED"), Name("ADDITIVE")}); });
+    frame([] { ShaderProgram::Find("Unlit", std::array{Name("TEXTURED"), Name("ADDITIVE")}); });
+    const std::string report = stats.Report();
+    EXPECT_THAT(report, HasSubstr("made in play, frame 1 in "));
+    EXPECT_THAT(report, HasSubstr("not drawn; compiled Unlit TEXTURED ADDITIVE\n"));
+    EXPECT_THAT(report, Not(HasSubstr("made in play, frame 2 ")));
+    EXPECT_THAT(report, HasSubstr("slow frame 1 in "));
 }
 
 } // namespace

@@ -109,6 +109,38 @@ TEST_F(PostEffectsTest, EachEffectChangesThePictureAsItShouldAndOffLeavesItAsItW
     }
 }
 
+// SMAA redoes only the pixels along edges: elsewhere the picture is finished, glow and grading with it, to the bit as
+// without it.
+TEST_F(PostEffectsTest, SmaaChangesOnlyThePixelsAlongEdges) {
+    Spawn(R"({"components": [{"type": "PostProcessing", "Saturation": 0.6, "Contrast": 1.3, "Vignette": 0.4}]})");
+    Quality& quality = Service<Quality>();
+    quality.Bloom = quality.ColorGrading = true;
+    const Image plain = Picture();
+    quality.AntiAliasing = AntiAliasingMode::Smaa;
+    const Image smoothed = Picture();
+    const auto isFlatAround = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const Color a = plain.At(x, y), b = plain.At(x + dx, y + dy);
+                if (Max(Abs(a.r - b.r), Max(Abs(a.g - b.g), Abs(a.b - b.b))) > 0.02f) return false;
+            }
+        }
+        return true;
+    };
+    int flat = 0, moved = 0;
+    for (int y = 2; y < plain.Size.Height - 2; ++y) {
+        for (int x = 2; x < plain.Size.Width - 2; ++x) {
+            const bool differs = plain.At(x, y) != smoothed.At(x, y);
+            moved += differs;
+            if (!isFlatAround(x, y)) continue;
+            ++flat;
+            EXPECT_FALSE(differs) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(flat, plain.Size.Width * plain.Size.Height / 4);
+    EXPECT_GT(moved, 20);
+}
+
 // Shafts are the stage's to ask for: a sun without its air draws none, and costs no pass.
 TEST_F(PostEffectsTest, OnlyASunWithAirToLightDrawsShafts) {
     const Image before = Picture();
@@ -261,6 +293,38 @@ TEST_F(RenderTextureTest, ABlitRunsOneOrEveryPassAndAShaderTellsWhatItReads) {
     EXPECT_FALSE(HasProperty(material, "_Elsewhere"));
     EXPECT_FALSE(HasProperty(Material("NoSuchShader"), "_Amount"));
     TakeErrors();
+}
+
+TEST_F(RenderTextureTest, APassMayLeaveASecondPicture) {
+    ExtraData.Write("shaders/TwoPictures.glsl", "#include \"include/FullScreen.glsl\"\n#ifdef FRAGMENT\n"
+                                                "layout(location = 1) out vec4 Second;\n"
+                                                "void main() { Result = vec4(1, 0, 0, 1); Second = vec4(0, 1, 0, 1); }\n"
+                                                "#endif\n");
+    const Material material("TwoPictures");
+    RenderTexture source({8, 8}, TargetFormat::Color), target({8, 8}), first({8, 8}, TargetFormat::Color),
+        second({8, 8}, TargetFormat::Color);
+    for (RenderTexture* each : {&source, &target, &first, &second}) each->Clear(Color::Black);
+    Blit(source, target, first, material);
+    EXPECT_THAT(target.ReadPixels().At(4, 4), IsColor(Red));
+    EXPECT_THAT(first.ReadPixels().At(4, 4), IsColor({0, 1, 0}));
+    // The same target with another second picture leaves the first one alone.
+    first.Clear(Color::Black);
+    Blit(source, target, second, material);
+    EXPECT_THAT(second.ReadPixels().At(4, 4), IsColor({0, 1, 0}));
+    EXPECT_THAT(first.ReadPixels().At(4, 4), IsColor(Color::Black));
+    // Afterwards the target takes one picture again.
+    Blit(source, target);
+    EXPECT_THAT(target.ReadPixels().At(4, 4), IsColor(Color::Black));
+}
+
+TEST_F(RenderTextureTest, ACopyOfTheSameSizeIsExactAndOfAnotherSizeIsScaled) {
+    RenderTexture drawn({64, 64}), same({64, 64}, TargetFormat::Color), smaller({32, 32}, TargetFormat::Color);
+    Render(*Eye, drawn);
+    Blit(drawn, same);
+    EXPECT_EQ(same.ReadPixels().Bytes, drawn.ReadPixels().Bytes);
+    Blit(drawn, smaller);
+    EXPECT_THAT(smaller.ReadPixels().At(16, 16), IsColor(Red));
+    EXPECT_THAT(smaller.ReadPixels().At(1, 1), IsColor(drawn.ReadPixels().At(1, 1)));
 }
 
 TEST_F(RenderTextureTest, ARendererHearsOfEachCameraThatSeesItAndMayDrawAnotherMeanwhile) {

@@ -1,3 +1,4 @@
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Render.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "tests/support/DrawTest.h"
@@ -30,6 +31,28 @@ TEST_F(WarmUpTest, ComingNearManyLampsCompilesNothingInPlay) {
     const Image near = Picture();
     EXPECT_EQ(ShaderProgram::CompiledCount(), compiled);
     EXPECT_GT(near.Bytes.size(), 0u);
+}
+
+// A cord whose mesh is built only in play, and the character who runs past a lamp, draw with variants that no surface
+// of the scene as it loads shows: their materials are made ready all the same, near a point light or not.
+TEST_F(WarmUpTest, AMeshThatIsBuiltInPlayNearALampCompilesNothing) {
+    LoadObjects(R"([
+      {"name": "Floor", "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box", "size": [8, 0.2, 8]}}]},
+      {"name": "Lamp", "position": [0, 1, 0], "components": [{"type": "Light", "Type": "Point", "Range": 6}]},
+      {"name": "Cord", "position": [0, 1, -20], "components": [
+        {"type": "MeshRenderer", "Material": {"Pattern": "Stripes", "_PatternColor": "#F2701C"}}]},
+      {"name": "Lens", "tag": "MainCamera", "position": [0, 3, -8], "components": [{"type": "Camera"}]}])");
+    PrepareToDraw();
+    Picture();
+    const int compiled = ShaderProgram::CompiledCount();
+    const auto cord = std::make_shared<Mesh>();
+    cord->Vertices = {{.Position = {-1, 0, 0}}, {.Position = {0, 1, 0}}, {.Position = {1, 0, 0}}};
+    cord->Indices = {0, 1, 2, 0, 2, 1}; // seen from either side
+    cord->Commit();
+    FindObject("Cord")->GetComponent<MeshRenderer>()->Mesh = cord;
+    FindObject("Cord")->SetPosition({0, 1, 0});
+    Picture();
+    EXPECT_EQ(ShaderProgram::CompiledCount(), compiled) << ShaderProgram::Compiled().back();
 }
 
 } // namespace

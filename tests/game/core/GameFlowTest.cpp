@@ -106,6 +106,23 @@ TEST_F(GameFlowTest, TheNextSectionKeepsTheClockButNotTheCheckpoint) {
     EXPECT_EQ(Manager->GetLifeCount(), 3);
 }
 
+// A stage's first section reached from another section, as the proving ground's arches lead into the stages, starts
+// a new attempt: what was gathered before counts for nothing in its results. A later section keeps it all.
+TEST_F(GameFlowTest, TheNextSectionKeepsTheRingsButAFirstSectionStartsAfresh) {
+    Scenes().LoadNow("one");
+    RunSeconds(1);
+    Attempt().score = Attempt().rings = Attempt().maxCollectedRings = 30;
+    GoToSecondSection();
+    EXPECT_EQ(Attempt().score + Attempt().rings + Attempt().maxCollectedRings, 90);
+
+    RunSeconds(1);
+    Game::ChangeArea("one");
+    ASSERT_TRUE(RunUntil([] { return Scenes().ActiveScene() == "one"; }));
+    RunFrames(1);
+    EXPECT_EQ(Attempt().score + Attempt().rings + Attempt().maxCollectedRings, 0);
+    EXPECT_NEAR(Attempt().time, 0, 0.02f);
+}
+
 TEST_F(GameFlowTest, TheSixthDeathEndsTheGame) {
     Scenes().LoadNow("one");
     PassCheckpoint();

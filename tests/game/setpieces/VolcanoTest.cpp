@@ -165,6 +165,22 @@ TEST_F(CraterTest, APlayerOnItSetsItOffEarlyUnlessItsWaitIsTooShort) {
     }
 }
 
+// One who comes down inside the rim, from a jump or a flinch, steps out over it again, whichever way: its lip traps
+// nobody.
+TEST_F(CraterTest, APlayerWhoLandsInThePitRunsOutOfIt) {
+    for (const float x : {0.0f, -1.5f, 1.5f}) {
+        for (const Vector2 stick : {Vector2{0, 1}, Vector2{-0.7f, 0.7f}, Vector2{0.7f, 0.7f}, Vector2{1, 0}}) {
+            Setting.Start = {x, 0.5f, 0};
+            Place("Crater", {0, 0, 0}, R"("WaitTime": 30, "Time": 1)");
+            RunSeconds(0.3f);
+            Stick(stick.x, stick.y);
+            EXPECT_TRUE(RunUntil([&] { return Length(Player().Position().WithY(0)) > 4; }, 1.2f))
+                << "from " << x << " toward " << stick.x << ", " << stick.y << ": at " << Player().Position().x << ", "
+                << Player().Position().z;
+        }
+    }
+}
+
 TEST_F(CraterTest, AnEruptionKnocksWhatIsInReachOutward) {
     Setting.Start = {0, 0, -30};
     Play(R"([{"template": "@Crater", "name": "It", "components": [{"type": "Crater", "WaitTime": 0.2, "Time": 0.5}]},

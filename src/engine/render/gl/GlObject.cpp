@@ -13,7 +13,9 @@ GlObject::GlObject(Kind kind) : Type(kind) {
     case Kind::Renderbuffer: glGenRenderbuffers(1, &Number); break;
     case Kind::Program: Number = glCreateProgram(); break;
     }
-    if (Number != 0) ++Live;
+    if (Number == 0) return;
+    ++Live;
+    ++Created[static_cast<int>(kind)];
 }
 
 GlObject::GlObject(GlObject&& other) noexcept : Type(other.Type), Number(std::exchange(other.Number, 0)) {}

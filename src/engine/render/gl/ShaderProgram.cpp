@@ -24,6 +24,7 @@ struct ShaderLibrary {
     };
 
     std::unordered_map<Name, Shader> Shaders;
+    std::vector<std::string> Compiled;
     Texture White;
     CubeTexture ClearDay; ///< for a cube that nothing has set
 };
@@ -82,6 +83,8 @@ ShaderProgram* ShaderProgram::Find(Name name, std::span<const Name> keywords) {
     }
     auto& variant = shader.Variants.emplace_back();
     variant.Keywords.assign(keywords.begin(), keywords.end());
+    std::string& described = Service<ShaderLibrary>().Compiled.emplace_back(name.Text());
+    for (const Name keyword : keywords) described += ' ' + keyword.Text();
     try {
         variant.Program = std::make_unique<ShaderProgram>(ShaderSource(name, keywords));
     } catch (const Error& failure) {
@@ -90,11 +93,9 @@ ShaderProgram* ShaderProgram::Find(Name name, std::span<const Name> keywords) {
     return variant.Program.get();
 }
 
-int ShaderProgram::CompiledCount() {
-    std::size_t count = 0;
-    for (const auto& [name, shader] : Service<ShaderLibrary>().Shaders) count += shader.Variants.size();
-    return static_cast<int>(count);
-}
+int ShaderProgram::CompiledCount() { return static_cast<int>(Service<ShaderLibrary>().Compiled.size()); }
+
+std::span<const std::string> ShaderProgram::Compiled() { return Service<ShaderLibrary>().Compiled; }
 
 ShaderProgram::ShaderProgram(const ShaderSource& source) : Handle(GlObject::Kind::Program) {
     AttachStage(Handle.Id(), GL_VERTEX_SHADER, source.Text);

@@ -17,6 +17,8 @@ public:
     static ShaderProgram* Find(Name name, std::span<const Name> keywords = {});
     /// How many variants the world has compiled, or tried to: one more in play is a frame that stalls.
     static int CompiledCount();
+    /// Those variants in the order in which they were compiled, each as its shader's name and its keywords.
+    static std::span<const std::string> Compiled();
 
     /// Throws when the source does not compile.
     explicit ShaderProgram(const ShaderSource& source);

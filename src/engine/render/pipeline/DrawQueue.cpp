@@ -42,6 +42,18 @@ bool DrawQueue::HasKeyword(Name keyword) const {
     return std::ranges::any_of(Items, [keyword](const DrawItem& item) { return item.Surface->Keywords().Contains(keyword); });
 }
 
+std::optional<Bounds> DrawQueue::QuadBoundsWith(Name keyword) const {
+    Bounds box;
+    for (const DrawItem& item : Items) {
+        if (!item.Surface->Keywords().Contains(keyword)) continue;
+        if (item.Geometry) return std::nullopt;
+        const auto corners = std::span(QuadVertices).subspan(4 * static_cast<std::size_t>(item.Range.First),
+                                                             4 * static_cast<std::size_t>(item.Range.Count));
+        for (const Mesh::Vertex& corner : corners) box.Include(item.Placement.TransformPoint(corner.Position));
+    }
+    return box;
+}
+
 std::span<Mesh::Vertex> DrawQueue::AddQuads(DrawItem item, int count) {
     const std::size_t first = QuadVertices.size();
     item.Range = {static_cast<int>(first / 4), count};

@@ -15,8 +15,10 @@ namespace {
 
 enum BloomPass { Extract, BlurAcross, BlurUp };
 namespace OcclusionPass {
-enum { Find, BlurAcross, BlurUp, Upsample };
+enum { Find, BlurAcross, BlurUp };
 }
+/// The quality of occlusion that the last pass spreads over the whole picture along each surface.
+constexpr int SpreadOcclusion = 3;
 
 /// Rows of the blurred picture, whatever the resolution, so that a halo keeps its size.
 constexpr int GlowRows = 90;
@@ -67,8 +69,7 @@ Vector3 SunInPicture(const Camera& camera, Vector3 toSun) {
 } // namespace
 
 void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
-    static const Name glowTexture = "_GlowTex", occlusionTexture = "_OcclusionTex", shaftTexture = "_ShaftTex",
-                      edgesTexture = "_EdgesTex";
+    static const Name glowTexture = "_GlowTex", occlusionTexture = "_OcclusionTex", shaftTexture = "_ShaftTex";
     const Quality& quality = Service<Quality>();
     const Ref<Camera> camera = Camera::Main();
     const bool hasDepth = camera && scene.Format() == TargetFormat::ColorAndDepth;
@@ -93,13 +94,14 @@ void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
         shafts = Shafts(scene, *camera, *air, quality.VolumetricLight == VolumetricResolution::Half);
     }
     Finish.SetKeyword("OCCLUSION", occlusion.has_value());
+    Finish.SetKeyword("SPREAD", occlusion && quality.AmbientOcclusion >= SpreadOcclusion);
     Finish.SetKeyword("SHAFTS", shafts.has_value());
     Finish.SetTexture(occlusionTexture, occlusion ? occlusion->AsAsset() : nullptr);
     Finish.SetTexture(shaftTexture, shafts ? shafts->AsAsset() : nullptr);
 
     // The passes that move pixels read the scene as it was drawn, and hand on what they make.
     RenderTexture* source = &scene;
-    std::optional<TemporaryTexture> smeared, edges;
+    std::optional<TemporaryTexture> smeared;
     if (hasDepth && quality.MotionBlur) {
         const PassTimes::Scope timing("motion blur");
         smeared.emplace(scene.Size());
@@ -108,48 +110,45 @@ void PostChain::Run(RenderTexture& scene, RenderTexture& output) {
     }
     if (hasDepth) LastViewProjection = ViewProjectionOf(*camera, scene.Size());
     const bool smaa = quality.AntiAliasing == AntiAliasingMode::Smaa;
-    Finish.SetKeyword("SMAA", false);
-    if (smaa) {
-        const PassTimes::Scope timing("edges");
-        edges.emplace(scene.Size(), TargetFormat::ColorAndDepth);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_ALWAYS);
-        glDepthMask(GL_TRUE);
-        Blit(*source, **edges, Edges);
-        glDisable(GL_DEPTH_TEST);
-        Finish.SetTexture(edgesTexture, edges->AsAsset());
-    }
 
     // The blend along edges needs a depth to test, which a window lacks.
+    const bool fits = source->Size() == output.Size() && (!smaa || output.Format() == TargetFormat::ColorAndDepth);
     const PassTimes::Scope timing("finish");
-    const bool fits = source->Size() == output.Size();
-    if (smaa && fits && output.Format() == TargetFormat::ColorAndDepth) {
-        FinishAlongEdges(*source, output, **edges);
-    } else if (!smaa && fits) {
-        Blit(*source, output, Finish);
+    if (fits) {
+        if (smaa) FinishAlongEdges(*source, output);
+        else Blit(*source, output, Finish);
     } else {
         const TemporaryTexture finished(source->Size(), smaa ? TargetFormat::ColorAndDepth : TargetFormat::Color);
-        if (smaa) FinishAlongEdges(*source, *finished, **edges);
+        if (smaa) FinishAlongEdges(*source, *finished);
         else Blit(*source, *finished, Finish);
         Blit(*finished, output);
     }
-    for (const Name texture : {glowTexture, occlusionTexture, shaftTexture, edgesTexture, DepthTexture}) {
+    for (const Name texture : {glowTexture, occlusionTexture, shaftTexture, DepthTexture}) {
         Finish.SetTexture(texture, nullptr);
     }
 }
 
-// The pixels that the edge pass left at depth 1 have no edge to blend along, and get the last pass without it: the
-// fragments of a pass over the whole picture lie at depth 0.5.
-void PostChain::FinishAlongEdges(RenderTexture& source, RenderTexture& target, RenderTexture& edges) {
-    target.CopyDepthFrom(edges);
+// The first pass finishes every pixel as if it had no edge, and finds the edges, which it marks in a second picture and
+// in the depth: 0 where the blend changes the pixel, 1 elsewhere. The blend then redoes only the pixels at depth 0,
+// which a pass over the whole picture at depth 0.5 reaches.
+void PostChain::FinishAlongEdges(RenderTexture& source, RenderTexture& target) {
+    static const Name edgesTexture = "_EdgesTex";
+    const TemporaryTexture edges(source.Size());
     glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    Finish.SetKeyword("EDGES", true);
+    Blit(source, target, *edges, Finish);
+    Finish.SetKeyword("EDGES", false);
+
+    const PassTimes::Scope timing("edges");
     glDepthMask(GL_FALSE);
-    glDepthFunc(GL_LESS);
-    Blit(source, target, Finish);
     glDepthFunc(GL_GREATER);
+    Finish.SetTexture(edgesTexture, edges.AsAsset());
     Finish.SetKeyword("SMAA", true);
     Blit(source, target, Finish);
     Finish.SetKeyword("SMAA", false);
+    Finish.SetTexture(edgesTexture, nullptr);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DEPTH_TEST);
@@ -165,9 +164,9 @@ TemporaryTexture PostChain::GatherGlow(RenderTexture& scene) const {
     return blurred;
 }
 
-// At half size, blurred along each surface. The best quality spreads it over the whole picture keeping to each
-// surface, which costs about half as much as finding it at full size and looks the same; the others leave that to
-// the filtering of the texture.
+// At half size, blurred along each surface. The best quality has the last pass spread it over the whole picture keeping
+// to each surface, which costs about half as much as finding it at full size and looks the same; the others leave that
+// to the filtering of the texture.
 TemporaryTexture PostChain::Occlusion(RenderTexture& scene, int quality) {
     static const Name strength = "_Strength";
     const TemporaryTexture occlusion(scene.Size() / 2);
@@ -181,14 +180,8 @@ TemporaryTexture PostChain::Occlusion(RenderTexture& scene, int quality) {
     const TemporaryTexture across(occlusion->Size());
     Blit(*occlusion, *across, Occluder, OcclusionPass::BlurAcross);
     Blit(*across, *occlusion, Occluder, OcclusionPass::BlurUp);
-    if (quality < 3) {
-        Occluder.SetTexture(DepthTexture, nullptr);
-        return occlusion;
-    }
-    const TemporaryTexture whole(scene.Size());
-    Blit(*occlusion, *whole, Occluder, OcclusionPass::Upsample);
     Occluder.SetTexture(DepthTexture, nullptr);
-    return whole;
+    return occlusion;
 }
 
 TemporaryTexture PostChain::Shafts(RenderTexture& scene, const Camera& camera, const VolumetricLight& air, bool half) {

@@ -9,9 +9,9 @@ namespace engine {
 class Camera;
 class VolumetricLight;
 
-/// Turns the drawn scene into the picture that is shown. Anti-aliasing, bloom and grading share one full-size pass;
-/// SMAA finds its edges in a pass before it, and motion blur, ambient occlusion and scattered light add passes of
-/// their own, which read the scene's depth.
+/// Turns the drawn scene into the picture that is shown. Anti-aliasing, bloom and grading share one full-size pass,
+/// which also finds SMAA's edges; SMAA's blend then redoes the pixels along them. Motion blur, ambient occlusion and
+/// scattered light add passes of their own, which read the scene's depth.
 class PostChain {
 public:
     void Run(RenderTexture& scene, RenderTexture& output);
@@ -24,15 +24,15 @@ private:
     TemporaryTexture GatherGlow(RenderTexture& scene) const;
     TemporaryTexture Occlusion(RenderTexture& scene, int quality);
     TemporaryTexture Shafts(RenderTexture& scene, const Camera& camera, const VolumetricLight& air, bool half);
-    /// The last pass, which blends along the edges that the edge pass marked only where it found them.
-    void FinishAlongEdges(RenderTexture& source, RenderTexture& target, RenderTexture& edges);
+    /// The last pass with SMAA, which blends along edges only where it found them.
+    void FinishAlongEdges(RenderTexture& source, RenderTexture& target);
     void Smear(RenderTexture& scene, RenderTexture& target, const Camera& camera);
     void Configure(const Camera* camera);
     void SetFlare(const Camera& camera);
 
     Material Bloom{"Bloom"};
     Material Finish{"Finish"};
-    Material Edges{"Smaa"}, Occluder{"Occlusion"}, Scatter{"Shafts"}, Blur{"MotionBlur"};
+    Material Occluder{"Occlusion"}, Scatter{"Shafts"}, Blur{"MotionBlur"};
     std::optional<Matrix4> LastViewProjection; ///< of the main camera, in the last picture
 };
 

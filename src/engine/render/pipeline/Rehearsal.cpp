@@ -36,9 +36,29 @@ void Rehearsal::CollectAll() {
     for (const Renderer* renderer : AllComponents<Renderer>()) {
         Guarded(*renderer, "drawing", [&] {
             if (!renderer->WorldBounds().IsEmpty()) renderer->Draw(*this);
+            else AddMaterialOf(*renderer);
         });
     }
     AddWhatSpawns();
+}
+
+// A renderer that shows nothing yet, such as a cord whose mesh is built in play or particles before they are emitted,
+// draws with its material later, anywhere: near a point light or not.
+void Rehearsal::AddMaterialOf(const Renderer& renderer) {
+    const Material* material = renderer.Material.Get();
+    if (!material) return;
+    if (StandIn.Indices.empty()) {
+        StandIn.Vertices.resize(IndicesPerTriangle);
+        StandIn.Indices = {0, 1, 2};
+        StandIn.Commit();
+    }
+    DrawItem item{.Geometry = &GpuMesh::Of(StandIn),
+                  .Range = {0, IndicesPerTriangle},
+                  .Surface = material,
+                  .Properties = &renderer.FirstProperties()};
+    QueueFor(*material).Add(item);
+    item.NearPointLight = !Lights.empty();
+    if (item.NearPointLight) QueueFor(*material).Add(item);
 }
 
 bool Rehearsal::MayCountMorePointLights() const {

@@ -24,12 +24,14 @@ public:
                                      Vector3 center, Texture* texture) override;
 
 private:
+    void AddMaterialOf(const Renderer& renderer);
     void AddWhatSpawns();
     bool IsNearPointLight(const Bounds& box) const;
     DrawQueue& QueueFor(const Material& material) const;
 
     DrawQueue &Opaque, &Blended;
     std::vector<const Light*> Lights;
+    Mesh StandIn; ///< a triangle for a renderer that has nothing to draw yet
 };
 
 } // namespace engine

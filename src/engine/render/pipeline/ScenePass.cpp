@@ -103,10 +103,35 @@ void ScenePass::CopySceneDepth(const View& view, RenderTexture& target) {
     static const Name soft = "SOFT";
     if (view.Source.Orthographic || !Queues.Blended.HasKeyword(soft)) return;
     SceneDepth.emplace(view.Size, TargetFormat::Depth, target.DepthBits());
-    (*SceneDepth)->CopyDepthFrom(target);
+    (*SceneDepth)->CopyDepthFrom(target, SoftArea(view));
     target.BindAsTarget();
     const Camera& camera = view.Source;
     SceneDepthParams = {camera.NearClip, camera.FarClip, 1 / view.Projection.At(0, 0), 1 / view.Projection.At(1, 1)};
+}
+
+// Soft effects read the depth only under themselves: their quads' box, seen from the camera, with a pixel to spare.
+std::optional<PixelArea> ScenePass::SoftArea(const View& view) const {
+    static const Name soft = "SOFT";
+    const std::optional<Bounds> box = Queues.Blended.QuadBoundsWith(soft);
+    if (!box || box->IsEmpty()) return std::nullopt;
+    Vector2 low{Infinity, Infinity}, high{-Infinity, -Infinity};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point{corner & 1 ? box->High.x : box->Low.x, corner & 2 ? box->High.y : box->Low.y,
+                            corner & 4 ? box->High.z : box->Low.z};
+        const Vector4 clip = view.ViewProjection * Vector4{point.x, point.y, point.z, 1};
+        // A corner at or behind the eye has no place in the picture.
+        if (clip.w <= view.Source.NearClip * 0.5f) return std::nullopt;
+        const Vector2 seen{clip.x / clip.w, clip.y / clip.w};
+        low = {Min(low.x, seen.x), Min(low.y, seen.y)};
+        high = {Max(high.x, seen.x), Max(high.y, seen.y)};
+    }
+    const Vector2 size = view.Size.AsVector();
+    const auto pixel = [&](float share, float extent, float nudge) {
+        return Clamp(static_cast<int>(std::floor((share * 0.5f + 0.5f) * extent + nudge)), 0, static_cast<int>(extent));
+    };
+    const int left = pixel(low.x, size.x, -1), bottom = pixel(low.y, size.y, -1);
+    const int right = pixel(high.x, size.x, 2), top = pixel(high.y, size.y, 2);
+    return PixelArea{left, bottom, Max(right - left, 0), Max(top - bottom, 0)};
 }
 
 void ScenePass::CountFragments(const View& view) {

@@ -27,6 +27,8 @@ private:
     /// Copies the depth that the opaque surfaces left, for soft effects to read while the target still tests
     /// against it: GL leaves a texture that is read and attached at once undefined.
     void CopySceneDepth(const View& view, RenderTexture& target);
+    /// The part of the picture in which soft effects may stand; none for all of it.
+    std::optional<PixelArea> SoftArea(const View& view) const;
 
     /// Draws the opaque surfaces again, as they were drawn, and adds up the fragments that passed the depth test.
     void CountFragments(const View& view);

@@ -50,13 +50,19 @@ void GameManager::SetLoadingTo(std::string_view buildScene, bool menuLoading) {
 void GameManager::OnStageStart(bool isFirstSection, bool keepTime) {
     if (isFirstSection) {
         DropPlayerAttributes();
-        if (!keepTime) SaveTime = 0;
+        if (!keepTime) StartAttempt();
     }
     if (isFirstSection || FirstSectionPath.empty()) SetFirstSectionPath();
 
     GameState = State::Playing;
     _PlayerData.time = SaveTime;
     CountTime = true;
+}
+
+void GameManager::StartAttempt() {
+    SaveTime = 0;
+    // Whatever was gathered before the stage began, in the section whose way led here, counts for nothing in it.
+    _PlayerData.score = _PlayerData.rings = _PlayerData.maxCollectedRings = 0;
 }
 
 void GameManager::SetFirstSectionPath() { FirstSectionPath = Scenes().ActiveScene().Text(); }

@@ -82,6 +82,8 @@ public:
 
 private:
     void SetFirstSectionPath();
+    /// A stage's first section begun afresh, not at a saved checkpoint: the clock and the counters start from nothing.
+    void StartAttempt();
 
     /// The lives left afterwards.
     int TakeLife();

@@ -7,6 +7,9 @@
 namespace game {
 namespace {
 
+/// The smoke is found at this fraction of the picture's size, for it changes slowly across it.
+constexpr int SmokeDivisor = 4;
+
 Vector2 RandomDirection() {
     const Vector2 direction{Random().Range(-1.0f, 1.0f), Random().Range(-1.0f, 1.0f)};
     return Length(direction) > 1e-6f ? Normalized(direction) : Vector2{1, 0};
@@ -54,7 +57,11 @@ void SplashSmoke::OnImageRendered(RenderTexture& source, RenderTexture& destinat
     material->SetVector("_UVOffsetA", {offsetA.x, offsetA.y});
     material->SetVector("_UVOffsetB", {offsetB.x, offsetB.y});
     material->SetVector("_UVOffsetC", {offsetC.x, offsetC.y});
-    Blit(source, destination, *material);
+    const TemporaryTexture smoke(source.Size() / SmokeDivisor);
+    Blit(source, *smoke, *material, 0);
+    material->SetTexture("_SmokeTex", smoke.AsAsset());
+    Blit(source, destination, *material, 1);
+    material->SetTexture("_SmokeTex", nullptr);
 }
 
 void Decalog::OnStarted() {

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "tests/support/Allocations.h"
@@ -74,6 +75,11 @@ public:
         Spawn(R"({"position": [0, 0, -5], "components": [{"type": "Camera", "Clear": "Color", "Background": "#0000FF"}]})");
     }
     Color Middle(int right = 0) { return Picture().At(ScreenSize.Width / 2 + right, ScreenSize.Height / 2); }
+    /// At the distance of five units, straight ahead.
+    float PixelsPerUnit() const {
+        const Camera& camera = *FindComponent<Camera>();
+        return static_cast<float>(ScreenSize.Height) / (2 * 5 * std::tan(camera.FieldOfView * Pi / 360));
+    }
 };
 
 TEST_F(EffectsPictureTest, LightAddsAndMatterCovers) {
@@ -85,6 +91,31 @@ TEST_F(EffectsPictureTest, LightAddsAndMatterCovers) {
     EXPECT_THAT(Middle(), IsColor({1, 0, 0}));
     system->Sprite = EffectSprite::Ring;
     EXPECT_THAT(Middle(), IsColor({0, 0, 1}));
+}
+
+// A soft sprite beside the middle of the picture, crossed by a wall turned 45 degrees one way or the other: the depth
+// that it fades by is read under the whole of it, though only that part of the picture's depth is copied for it.
+TEST_F(EffectsPictureTest, ASoftSpriteOffToTheSideFadesIntoTheWallThatCrossesIt) {
+    Spawn(R"({"position": [1.5, 0, 0], "components": [{"type": "ParticleSystem", "Burst": 1, "StartSize": 2,
+        "Lifetime": 1000, "Sprite": "Square", "Blend": "Blended", "StartColor": "#FF0000"}]})");
+    RunFrames(1);
+    // Where the sprite's middle lies in the picture, and how many pixels a unit across it spans there.
+    const int middle = ScreenSize.Width / 2 + RoundToInt(1.5f * PixelsPerUnit()), y = ScreenSize.Height / 2;
+    for (const float turn : {45.0f, -45.0f}) {
+        const auto wall = Spawn(Format(R"({{"position": [1.5, 0, 0], "rotation": [0, {}, 0], "components": [{{"type":
+            "MeshRenderer", "Mesh": {{"shape": "quad", "size": [8, 8]}}, "Material": {{"Shader": "Unlit",
+            "_Color": "#00FF00"}}}}]}})", turn));
+        const Image picture = Picture();
+        const auto at = [&](float units) { return picture.At(middle + RoundToInt(units * PixelsPerUnit()), y); };
+        // On the side where the wall stands behind the sprite, 0.8 units aside it is past the sprite's half unit of
+        // fade; on the other side the wall stands before it.
+        const float side = turn > 0 ? -1.0f : 1.0f;
+        EXPECT_THAT(at(0.8f * side), IsColor({1, 0, 0}, 0.05f)) << turn;
+        EXPECT_THAT(at(-0.8f * side), IsColor({0, 1, 0}, 0.05f)) << turn;
+        EXPECT_LT(at(0.06f * side).r, 0.4f) << turn;
+        EXPECT_GT(at(0.06f * side).g, 0.5f) << turn;
+        DestroyImmediately(wall);
+    }
 }
 
 TEST_F(EffectsPictureTest, ATrailLiesBehindItsObjectAndRunsOut) {
