@@ -124,7 +124,7 @@ TEST_F(Wilds, TheRunFromTheFirstSectionThroughTheSecondEarnsRankSAndTheMedal) {
     EXPECT_EQ(Rank, 0);
     EXPECT_TRUE(SawGoldMedal);
     EXPECT_TRUE(GameData::Instance()->Varko.HasFlag("zlw_vk"));
-    SaveAndReplay("zlw", "zlw_a_vk");
+    SaveAndReplay("zlw_a_vk", "zlw_a_vk");
 }
 
 // The high ways: the lotus at the ridge's foot flings the lead up onto it, and the one in the pond up to the canopy

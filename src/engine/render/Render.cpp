@@ -8,6 +8,7 @@
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/pipeline/PostChain.h"
 #include "engine/render/pipeline/ScenePass.h"
+#include "engine/scene/Objects.h"
 
 namespace engine {
 namespace {
@@ -89,6 +90,17 @@ void ListCameras(std::vector<Ref<Camera>>& cameras) {
     }
 }
 
+void RunPrepareHooks() {
+    for (const ClassInfo* type : ClassInfo::All()) {
+        // A hook may add components, so the list is looked up anew each time.
+        for (std::size_t index = 0; type->Has(Hook::PrepareToDraw) && index < ComponentsOfClass(*type).size(); ++index) {
+            Component& component = *ComponentsOfClass(*type)[index];
+            if (&component.Class() != type || component.IsDestroyed()) continue;
+            Guarded(component, "OnPrepareToDraw", [&] { component.OnPrepareToDraw(); });
+        }
+    }
+}
+
 } // namespace
 
 void Render(const Camera& camera, RenderTexture& target) {
@@ -124,6 +136,7 @@ void Render(const Camera& camera, RenderTexture& target) {
 // driver builds them for the states and textures of each pass, the post-processing's shaders and the targets.
 void PrepareToDraw() {
     if (!GlContext::Exists()) return;
+    RunPrepareHooks();
     Service<ScenePass>().Prepare();
     if (!Camera::Main()) return;
     // As a headless run draws its frames, so that its first picture finds the texture made.

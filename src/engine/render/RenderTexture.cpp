@@ -4,6 +4,7 @@
 #include "engine/render/gl/FullScreen.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/ShaderSource.h"
 #include "engine/scene/World.h"
 
 #include <GLES3/gl3.h>
@@ -277,10 +278,11 @@ void Blit(Texture& source, RenderTexture& destination, const Material& material,
 
 bool HasProperty(const Material& material, Name property) {
     if (!GlContext::Exists()) return false;
-    List<Name> keywords = material.Keywords();
-    keywords.emplace_back("PASS 0");
-    const ShaderProgram* program = ShaderProgram::Find(material.Shader, keywords);
-    return program && program->Has(property);
+    try {
+        return ShaderSource(material.Shader, material.Keywords()).Declares(property);
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 } // namespace engine

@@ -107,7 +107,8 @@ void Blit(Texture& source, RenderTexture& destination, const Material& material,
 /// As above, with the shader's second output in `second` (see `RenderTexture::BindAsTargetWith`).
 void Blit(Texture& source, RenderTexture& destination, RenderTexture& second, const Material& material, int pass = 0);
 
-/// Whether the material's shader reads the property: a uniform or a texture of that name. False for a broken shader.
+/// Whether the material's shader declares the property: a uniform or a texture of that name. False for a missing
+/// shader. Reads the shader's text and compiles nothing, so that asking in play does not stall.
 bool HasProperty(const Material& material, Name property);
 
 } // namespace engine

@@ -42,7 +42,8 @@ enum class Hook {
     Image,
     Gui,
     Change,
-    WillRender
+    WillRender,
+    PrepareToDraw
 };
 
 /// All that the engine knows of a registered class or record, inherited members included.

@@ -174,6 +174,7 @@ private:
         Note(Hook::Gui, &T::OnGuiPass);
         Note(Hook::Change, &T::OnObjectChanged);
         Note(Hook::WillRender, &T::OnWillRender);
+        Note(Hook::PrepareToDraw, &T::OnPrepareToDraw);
     }
 
     /// The type of a member pointer names the class that declared the member, which tells an override.

@@ -87,6 +87,10 @@ public:
     /// On a renderer's object: a camera is about to draw the renderer, which it sees. The hook may render other
     /// cameras; it runs before the camera gathers what it draws.
     virtual void OnWillRender(const Camera& /*camera*/) {}
+    /// In the frame that loads the scene, while the picture before it is still shown, on active objects, enabled or
+    /// not: draws once, unseen, with the shaders and targets that a component draws with by itself, so that its first
+    /// use in play does not stall. Before the scene's own unseen picture.
+    virtual void OnPrepareToDraw() {}
     virtual void OnGuiPass() {}
 
     // For the engine's own components, which join and leave their systems here. Everything that becomes active

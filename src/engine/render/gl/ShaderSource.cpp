@@ -29,6 +29,19 @@ void ShaderSource::Append(const std::string& file) {
     }
 }
 
+bool ShaderSource::Declares(Name uniform) const {
+    std::istringstream lines(Text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("uniform ")) continue;
+        const std::size_t end = line.find_first_of(";[");
+        const std::size_t start = line.rfind(' ', end);
+        if (end != std::string::npos && start != std::string::npos &&
+            std::string_view(line).substr(start + 1, end - start - 1) == uniform.Text())
+            return true;
+    }
+    return false;
+}
+
 void ShaderSource::NoteDefault(const std::string& line) {
     constexpr std::string_view passes = "// passes:";
     if (line.starts_with(passes)) {

@@ -13,6 +13,9 @@ struct ShaderSource {
     PropertyBlock Defaults; ///< from lines such as `uniform vec2 _Tiling; // = 1 1`
     int Passes = 1;         ///< from a line `// passes: 2`; each pass is compiled with `PASS n` defined
 
+    /// Whether a line of the text declares a uniform of that name, whichever keywords it may depend on.
+    bool Declares(Name uniform) const;
+
 private:
     void Append(const std::string& file);
     void NoteDefault(const std::string& line);

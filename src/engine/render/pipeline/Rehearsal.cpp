@@ -1,5 +1,6 @@
 #include "engine/render/pipeline/Rehearsal.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Enabled.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -39,7 +40,31 @@ void Rehearsal::CollectAll() {
             else AddMaterialOf(*renderer);
         });
     }
+    for (const Camera* camera : AllComponents<Camera>()) {
+        if (camera->Replacement) AddReplacement(*camera->Replacement);
+    }
     AddWhatSpawns();
+}
+
+// A camera that replaces every material, such as a glow's, may draw any surface with it: textured or not, near a
+// point light or not.
+void Rehearsal::AddReplacement(const Material& replacement) {
+    for (Texture* picture : {static_cast<Texture*>(nullptr), &Service<EffectAtlas>().Sprites}) {
+        DrawItem item{.Geometry = &StandInTriangle(), .Range = {0, IndicesPerTriangle}, .Surface = &replacement,
+                      .Picture = picture};
+        QueueFor(replacement).Add(item);
+        item.NearPointLight = !Lights.empty();
+        if (item.NearPointLight) QueueFor(replacement).Add(item);
+    }
+}
+
+const GpuMesh& Rehearsal::StandInTriangle() {
+    if (StandIn.Indices.empty()) {
+        StandIn.Vertices.resize(IndicesPerTriangle);
+        StandIn.Indices = {0, 1, 2};
+        StandIn.Commit();
+    }
+    return GpuMesh::Of(StandIn);
 }
 
 // A renderer that shows nothing yet, such as a cord whose mesh is built in play or particles before they are emitted,
@@ -47,12 +72,7 @@ void Rehearsal::CollectAll() {
 void Rehearsal::AddMaterialOf(const Renderer& renderer) {
     const Material* material = renderer.Material.Get();
     if (!material) return;
-    if (StandIn.Indices.empty()) {
-        StandIn.Vertices.resize(IndicesPerTriangle);
-        StandIn.Indices = {0, 1, 2};
-        StandIn.Commit();
-    }
-    DrawItem item{.Geometry = &GpuMesh::Of(StandIn),
+    DrawItem item{.Geometry = &StandInTriangle(),
                   .Range = {0, IndicesPerTriangle},
                   .Surface = material,
                   .Properties = &renderer.FirstProperties()};
@@ -66,11 +86,16 @@ bool Rehearsal::MayCountMorePointLights() const {
     return FirstEnabledOrDefault<Environment>().PointLights > static_cast<int>(Fewer) && Lights.size() > Fewer;
 }
 
-// Particles, shots, debris and shields are not in the scene yet, but are made of these.
+// Particles, shots, debris, shields and sprites are not in the scene yet, but are made of these, with a picture or
+// without.
 void Rehearsal::AddWhatSpawns() {
     static const std::array plain{Material("Lit", BlendMode::Alpha), Material("Unlit", BlendMode::Opaque),
                                   Material("Unlit", BlendMode::Alpha), Material("Unlit", BlendMode::Additive)};
-    for (const Material& material : plain) QueueFor(material).AddQuads({.Surface = &material}, 1);
+    Texture& picture = Service<EffectAtlas>().Sprites;
+    for (const Material& material : plain) {
+        QueueFor(material).AddQuads({.Surface = &material}, 1);
+        QueueFor(material).AddQuads({.Surface = &material, .Picture = &picture}, 1);
+    }
 
     EffectAtlas& atlas = Service<EffectAtlas>();
     for (const Material* material : {&atlas.Blended, &atlas.Additive})

@@ -25,6 +25,8 @@ public:
 
 private:
     void AddMaterialOf(const Renderer& renderer);
+    void AddReplacement(const Material& replacement);
+    const GpuMesh& StandInTriangle();
     void AddWhatSpawns();
     bool IsNearPointLight(const Bounds& box) const;
     DrawQueue& QueueFor(const Material& material) const;

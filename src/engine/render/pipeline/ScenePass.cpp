@@ -81,6 +81,8 @@ void ScenePass::Prepare() {
     if (std::exchange(RehearsedScene, Scenes().ActiveScene()) == Scenes().ActiveScene()) return;
     glEnable(GL_DEPTH_TEST);
     Rehearse();
+    // The copy of the depth that soft particles read, which the unseen picture makes only where it shows some.
+    TemporaryTexture(Service<Screen>().Size(), TargetFormat::Depth)->BindAsTarget();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     SetBlendMode(BlendMode::Opaque);

@@ -52,6 +52,19 @@ void FootprintMap::LateFrameTick() {
     Publish(static_cast<float>(Map->Size().Width));
 }
 
+// Prints are made only in play, and the first would compile their shader there: one is drawn unseen as the scene
+// loads, in the middle of the camera's square, and goes at once.
+void FootprintMap::OnPrepareToDraw() {
+    if (!Map) return;
+    const Ref<SceneObject> print = Instantiate(Load<Template>("default_sprite"), Painter->Object());
+    const Vector3 middle = Eye->Object().LocalPosition();
+    print->SetLocalPosition({middle.x, middle.y, 0});
+    const TemporaryTexture unseen(Map->Size(), TargetFormat::ColorAndDepth, 16);
+    Render(*Eye, *unseen);
+    print->SetActive(false);
+    Destroy(print);
+}
+
 void FootprintMap::OnDestroyed() {
     if (Map) Publish(0);
 }

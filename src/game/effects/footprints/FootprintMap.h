@@ -23,6 +23,7 @@ public:
     void OnStarted() override;
     void LateFrameTick() override;
     void OnDestroyed() override;
+    void OnPrepareToDraw() override;
     static void Register(ClassTable<FootprintMap>& table);
 
 private:

@@ -46,6 +46,21 @@ void GlowController::Remove(GlowObjectCmd& glowing) {
     if (GlowObjects.empty()) SetEnabled(false);
 }
 
+// The buffer's camera is made as the scene loads, so that its shader is ready with the scene's, and the blur and the
+// composite draw once unseen: the first object to sign on in play would otherwise stall a frame.
+void GlowController::OnPrepareToDraw() {
+    if (!Buffer) Prepare();
+    const PixelSize size = Service<Screen>().Size();
+    const TemporaryTexture shapes(size, TargetFormat::ColorAndDepth, 24), picture(size), finished(size);
+    const TemporaryTexture blurred(GlowBlurSize(size));
+    BlurGlow(*shapes, *blurred, *BlurMat);
+    CompositeMat->SetTexture(PrePassName, shapes.AsAsset());
+    CompositeMat->SetTexture(BlurredName, blurred.AsAsset());
+    Blit(*picture, *finished, *CompositeMat, 0);
+    CompositeMat->SetTexture(PrePassName, nullptr);
+    CompositeMat->SetTexture(BlurredName, nullptr);
+}
+
 void GlowController::Prepare() {
     const Ref<SceneObject> buffer = CreateObject("Glowing Objects Buffer");
     buffer->SetParent(Object(), Keep::LocalPose);

@@ -25,6 +25,7 @@ public:
     void Remove(GlowObjectCmd& glowing);
 
     void OnImageRendered(RenderTexture& source, RenderTexture& destination) override;
+    void OnPrepareToDraw() override;
     static void Register(ClassTable<GlowController>& table);
 
 private:

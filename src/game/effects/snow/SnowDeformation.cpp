@@ -367,6 +367,13 @@ void Snow::OnStarted() {
     }
 }
 
+// The first picture only lays the background, so the trails' own pass would first be drawn in play.
+void Snow::OnPrepareToDraw() {
+    if (!blitmat) return;
+    const TemporaryTexture source({TrailTexels, TrailTexels}), destination({TrailTexels, TrailTexels});
+    Blit(*source, *destination, *blitmat, 0);
+}
+
 void Snow::OnImageRendered(RenderTexture& source, RenderTexture& destination) {
     if (!blitmat || !white) return Blit(source, destination);
     blitmat->SetFloat("_Speed", updateSpeed);

@@ -137,6 +137,7 @@ public:
 
     void OnStarted() override;
     void OnImageRendered(RenderTexture& source, RenderTexture& destination) override;
+    void OnPrepareToDraw() override;
     static void Register(ClassTable<Snow>& table);
 };
 
