@@ -4,6 +4,11 @@
 
 VARYING vec4 Emission; // light added to the surface; alpha is how much its own colour shines
 VARYING vec2 AlongSun; // how far Normal and EyeOffset reach toward the sun
+flat VARYING vec4 Glint; // rgb: the highlight's colour; a: _Rim. Flat, as the fog is
+flat VARYING vec3 RimShine; // RimColor
+
+uniform float _Gloss; // = 0.15
+uniform float _Rim; // = 1
 
 #ifdef VERTEX
 uniform float _EmissionGain; // = 1
@@ -33,6 +38,8 @@ void main() {
 #endif
     float edge = 1.0 - Saturate(abs(dot(Normal, normalize(EyeOffset))));
     Emission = vec4(Aura(edge) + _GlowColor * (_GlowInt * 0.25), (VertexGlow + _Glow) * _Intensity * _EmissionGain);
+    Glint = vec4(SunColor * _Gloss, _Rim);
+    RimShine = RimColor;
 }
 #endif
 
@@ -42,12 +49,10 @@ void main() {
 #include "include/Patterns.glsl"
 #endif
 
-uniform float _Gloss; // = 0.15
 #ifdef SNOW_DISPLACEMENT
 uniform float _Smoothness; // = 0.5; deep snow glints by it in place of _Gloss
 uniform float _Metallic;   // how much the snow's own colour tints its glint
 #endif
-uniform float _Rim; // = 1
 
 // 0 on a flat face, where a rim would wash out the whole of it, and 1 on anything that is round.
 float Roundness(float range) {
@@ -120,14 +125,14 @@ void main() {
     vec3 light = Illumination(normal, sun * (0.68 + 0.32 * facing));
     vec3 color = paint.rgb * (mix(light, vec3(1.0), Saturate(glow)) + 0.2 * glow);
 #ifdef SNOW_DISPLACEMENT
-    vec3 glint = mix(SunColor, SunColor * paint.rgb, _Metallic) * (_Smoothness * 0.3);
+    vec3 glint = mix(Sun.rgb, Sun.rgb * paint.rgb, _Metallic) * (_Smoothness * 0.3);
 #else
-    vec3 glint = SunColor * _Gloss;
+    vec3 glint = Glint.rgb;
 #endif
     color += glint * (Highlight(facing, 1.0 - edge, AlongSun.y * sight.PerRange) * sun * 0.55);
 #ifndef PATTERN
-    float rim = smoothstep(0.45, 0.8, edge) * Roundness(sight.Range) * _Rim * (0.75 + 0.25 * normal.y);
-    color += RimColor * rim * (paint.rgb + 0.4);
+    float rim = smoothstep(0.45, 0.8, edge) * Roundness(sight.Range) * Glint.a * (0.75 + 0.25 * normal.y);
+    color += RimShine * rim * (paint.rgb + 0.4);
 #endif
 #ifdef CUBEREF
     // Shiny things mirror the stage's surroundings, the more so toward grazing angles.

@@ -4,19 +4,29 @@
 
 const vec3 Up = vec3(0.0, 1.0, 0.0);
 
+uniform vec3 _DeepColor; // = 0.03 0.52 0.76
+uniform vec3 _FoamColor; // = 0.92 1 1
+uniform float _PatternSize; // = 1
+
+// The material's values, flat, as the fog is.
+flat VARYING vec4 Shallows; // rgb: the colour of the shallows; a: the material's opacity
+flat VARYING vec4 Depths;   // rgb: _DeepColor; a: 1 / _PatternSize
+flat VARYING vec4 Drift;    // how far the current (xy) and the swell (zw) have moved the water
+
 #ifdef VERTEX
 void main() {
+    const vec3 turquoise = vec3(0.14, 0.82, 0.82);
     PlaceVertex();
     LightVertex(Up);
+    // A material that names no colour is a tropical sea.
+    Shallows = vec4(_Color.rgb == vec3(1.0) ? turquoise : _Color.rgb, _Color.a);
+    Depths = vec4(_DeepColor, 1.0 / _PatternSize);
+    Drift = vec4(_Scroll * Time, Time * vec2(0.0031, 0.0022));
 }
 #endif
 
 #ifdef FRAGMENT
 #include "include/Noise.glsl"
-
-uniform vec3 _DeepColor; // = 0.03 0.52 0.76
-uniform vec3 _FoamColor; // = 0.92 1 1
-uniform float _PatternSize; // = 1
 
 #ifdef CUBEREF
 uniform samplerCube _Cube; // the stage's surroundings
@@ -30,20 +40,17 @@ uniform float _ReflectionInt;     // = 0.6
 #endif
 
 void main() {
-    const vec3 turquoise = vec3(0.14, 0.82, 0.82);
     Sight sight = SightOfFragment();
-    vec2 at = (Position.xz - _Scroll * Time) * (1.0 / _PatternSize);
+    vec2 at = (Position.xz - Drift.xy) * Depths.a;
     vec2 pixel = PixelSize(at);
     float blur = pixel.x + pixel.y;
-    vec4 swell = Noise(at * 0.0061 + Time * vec2(0.0031, 0.0022)) - 0.5;
+    vec4 swell = Noise(at * 0.0061 + Drift.zw) - 0.5;
     vec4 chop = Noise(at * 0.027 + swell.a * 0.035 + Time * vec2(-0.007, 0.009)) - 0.5;
     float near = Saturate(1.0 - blur * 0.45), middle = Saturate(1.0 - blur * 0.05);
 
-    // A material that names no colour is a tropical sea.
-    vec3 shallow = _Color.rgb == vec3(1.0) ? turquoise : _Color.rgb;
     float edge = 1.0 - Saturate(abs(sight.ToEye.y));
     float depth = Saturate(edge * edge * 0.75 + (swell.r * 1.1 + swell.a * 0.2) * middle + chop.b * 0.35 * near);
-    vec3 color = mix(shallow, _DeepColor, depth);
+    vec3 color = mix(Shallows.rgb, Depths.rgb, depth);
 
     float net = Saturate((0.02 - abs(chop.g + swell.a * 0.45)) / (blur * 0.07 + 0.012) + 0.5) * near;
     float foam = net * Saturate(0.3 + chop.b * 1.6 + swell.g * 0.9);
@@ -52,7 +59,7 @@ void main() {
     float sun = Sunshine();
     color *= Illumination(Up, 0.35 + 0.55 * sun);
     float grazing = edge * edge * edge * edge;
-    color = mix(color, Horizon, grazing * grazing * grazing * 0.4);
+    color = mix(color, FogHorizon.rgb, grazing * grazing * grazing * 0.4);
 
     vec2 slope = chop.gb * (0.5 * near) + swell.ga * (0.3 * middle);
     float alignment = dot(normalize(ToSun + sight.ToEye), normalize(vec3(slope.x, 1.0, slope.y)));
@@ -65,6 +72,6 @@ void main() {
     color = mix(color, mirrored.rgb * Tint.rgb, mirrored.a * _ReflectionInt * (0.35 + 0.65 * edge));
 #endif
     float glitter = (Saturate((alignment - 0.9975) * 900.0) * 0.6 + Saturate((alignment - 0.96) * 25.0) * 0.12) * sun;
-    Emit(color + SunColor * glitter, mix(_Color.a * Tint.a, 1.0, max(foam, grazing)), glitter * 0.5, sight);
+    Emit(color + Sun.rgb * glitter, mix(Shallows.a * Tint.a, 1.0, max(foam, grazing)), glitter * 0.5, sight);
 }
 #endif

@@ -2,15 +2,27 @@
 // varying at every triangle, on one thread: the vertices work out what is linear, as long as it takes few numbers.
 
 VARYING vec3 Shade; // the light that reaches where the sun does not
+flat VARYING vec4 Sun; // rgb: the sun's colour; a: ShadowStrength. Flat, as the fog is
 #ifdef SHADOWS
-VARYING vec4 InLight; // the point as the sun sees it; w is its depth in the view
+// Where the point lies in each cascade's tile of the shadows' atlas: the vertices place it in all four, which is
+// linear, so that a fragment only picks one and reads no uniform for it.
+VARYING vec4 NearTiles; // xy in the first cascade, zw in the second
+VARYING vec4 FarTiles;  // in the third and the fourth
+VARYING vec4 InLight;   // x: the depth as the sun sees it; yzw: how far past the ends of the first three cascades
+VARYING float Fading;   // above 0 over the last quarter of the shadows' distance, where they fade
 #endif
 
 #ifdef VERTEX
 void LightVertex(vec3 normal) {
     Shade = mix(AmbientGround, AmbientSky, normal.y * 0.5 + 0.5) + FillColor * (0.4 * Saturate(dot(normal, ToFill)));
+    Sun = vec4(SunColor, ShadowStrength);
 #ifdef SHADOWS
-    InLight = vec4((ToLight * vec4(Position, 1.0)).xyz, -dot(EyeOffset, EyeForward));
+    vec3 light = (ToLight * vec4(Position, 1.0)).xyz;
+    float depth = -dot(EyeOffset, EyeForward);
+    NearTiles = vec4(light.xy * ShadowTiles[0].xy + ShadowTiles[0].zw, light.xy * ShadowTiles[1].xy + ShadowTiles[1].zw);
+    FarTiles = vec4(light.xy * ShadowTiles[2].xy + ShadowTiles[2].zw, light.xy * ShadowTiles[3].xy + ShadowTiles[3].zw);
+    InLight = vec4(light.z, depth - ShadowSplits.xyz);
+    Fading = 4.0 * depth / ShadowSplits.w - 3.0;
 #endif
 }
 #endif
@@ -21,19 +33,16 @@ uniform sampler2DShadow ShadowDepths;
 
 // 1 in the sun and 0 in shadow.
 float Sunshine() {
-    vec4 tile = mix(ShadowTiles[0], ShadowTiles[1], bvec4(InLight.w > ShadowSplits.x));
-    tile = mix(tile, ShadowTiles[2], bvec4(InLight.w > ShadowSplits.y));
-    tile = mix(tile, ShadowTiles[3], bvec4(InLight.w > ShadowSplits.z));
+    vec2 at = InLight.y > 0.0 ? NearTiles.zw : NearTiles.xy;
+    at = InLight.z > 0.0 ? FarTiles.xy : at;
+    at = InLight.w > 0.0 ? FarTiles.zw : at;
 
-    // Shadows fade over the last quarter of their distance.
-    float faded = max(4.0 * InLight.w / ShadowSplits.w - 3.0, 0.0);
     // Two filtered taps, a texel and a half apart across the light, soften the steps of the map's texels into a
     // narrow penumbra: each compares the four texels around it and blends the answers.
-    vec2 at = InLight.xy * tile.xy + tile.zw;
     vec2 step = 0.75 / vec2(textureSize(ShadowDepths, 0));
-    float lit = 0.5 * (textureLod(ShadowDepths, vec3(at - step, InLight.z), 0.0) +
-                       textureLod(ShadowDepths, vec3(at + step, InLight.z), 0.0));
-    return Saturate(1.0 - ShadowStrength * (1.0 - lit) + faded);
+    float lit = 0.5 * (textureLod(ShadowDepths, vec3(at - step, InLight.x), 0.0) +
+                       textureLod(ShadowDepths, vec3(at + step, InLight.x), 0.0));
+    return Saturate(1.0 - Sun.a * (1.0 - lit) + max(Fading, 0.0));
 }
 #else
 float Sunshine() { return 1.0; }
@@ -66,7 +75,7 @@ vec3 PointLight(vec3 normal) {
 // left, so that a pale surface in the sun warms rather than burns to white, and its pattern still shows to the edge
 // of the light's reach; in shade and at night they keep nearly their full strength.
 vec3 Illumination(vec3 normal, float sun) {
-    vec3 lit = Shade + SunColor * sun * max(1.08 - Shade, 0.2);
+    vec3 lit = Shade + Sun.rgb * sun * max(1.08 - Shade, 0.2);
     return lit + PointLight(normal) * max(1.0 - lit, 0.1);
 }
 #endif

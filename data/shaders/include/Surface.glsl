@@ -22,6 +22,11 @@ VARYING vec3 EyeOffset;
 VARYING vec3 Normal;
 VARYING vec2 Uv;
 VARYING vec4 Tint;
+// What the fog takes from the view, handed on by the vertices: a software renderer pays several times as much for a
+// uniform that each fragment reads as for a flat varying, which a chip hardly pays for. FogDensity stays a uniform:
+// Lit with shadows uses the 15 rows of four varyings that OpenGL ES 3.0 promises.
+flat VARYING vec4 FogZenith;  // rgb: Zenith; a: FogPerUnit
+flat VARYING vec4 FogHorizon; // rgb: Horizon; a: FogStart
 
 #ifdef VERTEX
 #include "include/Instance.glsl"
@@ -38,6 +43,8 @@ void PlaceVertex() {
 #endif
     Uv = VertexUv * _Uv.xy + _Uv.zw - _Scroll * Time;
     Tint = VertexTint * _TintColor;
+    FogZenith = vec4(Zenith, FogPerUnit);
+    FogHorizon = vec4(Horizon, FogStart);
 #ifdef SNOW_DISPLACEMENT
     PressSnow();
 #endif
@@ -66,11 +73,11 @@ float FresnelOpacity(float edge) {
 
 // Fogs a straight colour and writes it as the blend mode wants it. The picture's alpha is 1 less the glow.
 void Emit(vec3 color, float opacity, float glow, Sight sight) {
-    float fog = FogAt(sight.Range);
+    float fog = FogAt(sight.Range, vec3(FogHorizon.a, FogZenith.a, FogDensity));
 #if defined(ADDITIVE)
     Result = vec4(color, Saturate(glow + 0.3)) * (opacity * (1.0 - fog));
 #else
-    color = mix(color, SkyColor(-sight.ToEye.y), fog);
+    color = mix(color, SkyColor(FogZenith.rgb, FogHorizon.rgb, -sight.ToEye.y), fog);
     float dullness = 1.0 - Saturate(glow) * (1.0 - fog);
 #if defined(BLENDED)
     Result = vec4(color, 1.0) * Saturate(opacity);

@@ -27,16 +27,18 @@ layout(std140) uniform View {
 
 float Saturate(float value) { return clamp(value, 0.0, 1.0); }
 
-// The clear sky in a direction, given as the y of a unit vector.
-vec3 SkyColor(float height) {
+// The clear sky in a direction, given as the y of a unit vector, between the colours straight up and at the horizon.
+vec3 SkyColor(vec3 zenith, vec3 horizon, float height) {
     float low = 1.0 - Saturate(height);
-    return mix(Zenith, Horizon, low * low * low * low);
+    return mix(zenith, horizon, low * low * low * low);
 }
+vec3 SkyColor(float height) { return SkyColor(Zenith, Horizon, height); }
 
-// How much of a surface the fog hides, 0 to 1.
-float FogAt(float range) {
-    float depth = Saturate((range - FogStart) * FogPerUnit);
+// How much of a surface the fog hides, 0 to 1. `air` holds FogStart, FogPerUnit and FogDensity.
+float FogAt(float range, vec3 air) {
+    float depth = Saturate((range - air.x) * air.y);
     float linear = depth * (0.6 + depth * (1.8 - 1.4 * depth));
-    float dense = 1.0 - exp2(-1.4427 * FogDensity * max(range - FogStart, 0.0));
+    float dense = 1.0 - exp2(-1.4427 * air.z * max(range - air.x, 0.0));
     return max(linear, dense);
 }
+float FogAt(float range) { return FogAt(range, vec3(FogStart, FogPerUnit, FogDensity)); }
