@@ -10,6 +10,13 @@ namespace {
 /// peak, is not drawn before what stands in front of it.
 constexpr float FarCopyRatio = 2, FarCopyMargin = 20;
 
+/// A copy that spans this share of the view's height or more is shaded twice wherever what is drawn after it stands
+/// before it, which costs more than a call. So it does not join a nearer copy past any other surface as large that
+/// stands between them, as in a street of two kinds of building, each of which partly hides the next.
+constexpr float LargeCopyShare = 0.25f, LargeCopyRatio = 1.15f, LargeCopyMargin = 2;
+
+bool IsLarge(const DrawItem& item) { return item.Share >= LargeCopyShare; }
+
 /// Items that differ in any of these cannot share a call.
 auto StateOf(const DrawItem& item) {
     return std::tuple(item.Geometry, item.Geometry ? item.Range : IndexRange{}, item.Surface, item.Picture,
@@ -87,18 +94,32 @@ void DrawQueue::SortItems() {
     }
 }
 
+bool DrawQueue::StandsBeyond(const DrawItem& first, const DrawItem& copy, int largeCopies) const {
+    if (copy.Distance > FarCopyRatio * first.Distance + FarCopyMargin) return true;
+    if (!IsLarge(copy) || copy.Distance <= LargeCopyRatio * first.Distance + LargeCopyMargin) return false;
+    const auto between = std::ranges::upper_bound(LargeDistances, first.Distance);
+    return std::ranges::lower_bound(LargeDistances, copy.Distance) - between > largeCopies;
+}
+
 void DrawQueue::JoinItems() {
     Batches.clear();
     Instances.clear();
     QuadIndices.clear();
+    LargeDistances.clear();
+    for (const DrawItem* item : Sorted) {
+        if (IsLarge(*item)) LargeDistances.push_back(item->Distance);
+    }
+    std::ranges::sort(LargeDistances);
+    int largeCopies = 0; ///< of the last call, beyond its first
     for (const DrawItem* item : Sorted) {
         if (Batches.empty() || !CanJoin(*Batches.back().Item, *item) ||
-            (Order == Sorting::NearestFirst &&
-             item->Distance > FarCopyRatio * Batches.back().Item->Distance + FarCopyMargin)) {
+            (Order == Sorting::NearestFirst && StandsBeyond(*Batches.back().Item, *item, largeCopies))) {
+            largeCopies = 0;
             const IndexRange range = item->Geometry ? item->Range : IndexRange{static_cast<int>(QuadIndices.size()), 0};
             Batches.push_back({item, range, static_cast<int>(Instances.size()), 0});
         }
         Batch& batch = Batches.back();
+        if (batch.Item != item && IsLarge(*item)) ++largeCopies;
         batch.PastShadows = (batch.Instances == 0 || batch.PastShadows) && item->PastShadows;
         if (item->Geometry || batch.Instances == 0) {
             const Matrix4& m = item->Placement;
