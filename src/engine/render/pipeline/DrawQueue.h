@@ -18,7 +18,7 @@ struct DrawItem {
     Texture* Picture = nullptr;                ///< in place of the material's "_MainTex"
     Matrix4 Placement;
     float Distance = 0;
-    float Share = 0; ///< of the view's height, that its box spans; 0 for what is not sorted nearest first
+    float Share = 0; ///< of the view's height, that its box spans; 0 for quads, and for what is not sorted nearest first
     bool Mirrored = false;
     bool NearPointLight = false;
     bool PastShadows = false; ///< wholly beyond the shadows' distance
