@@ -54,6 +54,17 @@ std::optional<Bounds> DrawQueue::QuadBoundsWith(Name keyword) const {
     return box;
 }
 
+Bounds DrawQueue::QuadBounds() const {
+    Bounds box;
+    for (const DrawItem& item : Items) {
+        if (item.Geometry) continue;
+        const auto corners = std::span(QuadVertices).subspan(4 * static_cast<std::size_t>(item.Range.First),
+                                                             4 * static_cast<std::size_t>(item.Range.Count));
+        for (const Mesh::Vertex& corner : corners) box.Include(item.Placement.TransformPoint(corner.Position));
+    }
+    return box;
+}
+
 std::span<Mesh::Vertex> DrawQueue::AddQuads(DrawItem item, int count) {
     const std::size_t first = QuadVertices.size();
     item.Range = {static_cast<int>(first / 4), count};
