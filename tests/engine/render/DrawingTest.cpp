@@ -26,6 +26,20 @@ public:
 };
 ENGINE_REGISTER(SwapEffect);
 
+/// Shows the depth of its camera's picture, white at the far clip.
+class DepthEffect : public Component {
+public:
+    void OnImageRendered(RenderTexture& source, RenderTexture& destination) override {
+        Material shows("ShowDepth");
+        if (source.Format() == TargetFormat::ColorAndDepth) {
+            shows.SetTexture("_DepthTex", {std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, &source.Depth())});
+        }
+        Blit(source, destination, shows);
+    }
+    static void Register(ClassTable<DepthEffect>&) {}
+};
+ENGINE_REGISTER(DepthEffect);
+
 /// A camera five units before the origin, against blue.
 class DrawingTest : public DrawTest {
 public:
@@ -231,6 +245,18 @@ TEST_F(DrawingTest, ImageEffectsRunInTurnAndOneThatFailsIsPassedOver) {
     second->Fails = true;
     EXPECT_THAT(SeenAt({}), IsColor(Green));
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(DrawingTest, AnEffectAfterAnotherStillReadsTheScenesDepth) {
+    ExtraData.Write("shaders/Swap.glsl", "#include \"include/FullScreen.glsl\"\n#ifdef FRAGMENT\n"
+                                         "void main() { Result = texture(_MainTex, Uv).grba; }\n#endif\n");
+    ExtraData.Write("shaders/ShowDepth.glsl", "#include \"include/FullScreen.glsl\"\n#include \"include/Depth.glsl\"\n"
+                                              "#ifdef FRAGMENT\nvoid main() { Result = vec4(vec3(RawDepth(Uv)), 1.0); }\n#endif\n");
+    Square({}, R"("_Color": "#FF0000")");
+    Eye->Object().AddComponent<SwapEffect>();
+    Eye->Object().AddComponent<DepthEffect>();
+    EXPECT_LT(SeenAt({}).r, 0.99f);
+    EXPECT_THAT(Picture().At(2, 2), IsColor(Color::White));
 }
 
 TEST_F(DrawingTest, ASpriteShowsItsPictureUprightAndTheTextureLimitCoarsensSurfaces) {
