@@ -60,6 +60,8 @@ public:
 
 private:
     void SortItems();
+    /// Widens the box to take in the quads of an item that has no mesh.
+    void IncludeQuads(const DrawItem& item, Bounds& box) const;
     void JoinItems();
     void AddQuadIndices(IndexRange quads);
     void Upload();
