@@ -56,6 +56,9 @@ public:
     /// Draws with the program in use.
     void Draw(const Batch& batch, bool mirroredView) const;
 
+    /// The rows of placements that the batches' instances read, once prepared.
+    int InstanceCount() const { return static_cast<int>(Instances.size()); }
+
 private:
     void SortItems();
     void JoinItems();

@@ -81,8 +81,6 @@ void ScenePass::Prepare() {
     if (std::exchange(RehearsedScene, Scenes().ActiveScene()) == Scenes().ActiveScene()) return;
     glEnable(GL_DEPTH_TEST);
     Rehearse();
-    // The copy of the depth that soft particles read, which the unseen picture makes only where it shows some.
-    TemporaryTexture(Service<Screen>().Size(), TargetFormat::Depth)->BindAsTarget();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     SetBlendMode(BlendMode::Opaque);
@@ -166,27 +164,40 @@ void ScenePass::Rehearse() {
     // Where more than four point lights count in a view, what they reach draws with more of them: a variant that
     // play would otherwise first meet when the camera comes near a cluster of lamps.
     const bool mayCountMore = rehearsal.MayCountMorePointLights();
-    const TemporaryTexture scrap({1, 1}, TargetFormat::ColorAndDepth);
+    // The driver builds a shader's code anew for each kind of target and of texture that it first meets, so each
+    // triangle samples the shadows and the copy of the depth that play binds, and lands in one pixel of a target like
+    // the screen's.
+    Queues.Shadows.MakeReady();
+    SceneDepth.emplace(Service<Screen>().Size(), TargetFormat::Depth);
+    const TemporaryTexture scrap(Service<Screen>().Size(), TargetFormat::ColorAndDepth);
     scrap->BindAsTarget();
+    glViewport(0, 0, 1, 1);
     Rehearsing = true;
     List<const ShaderProgram*> done{nullptr};
     for (DrawQueue* queue : {&Queues.Opaque, &Queues.Blended}) {
         glDepthMask(queue == &Queues.Opaque);
+        // Mesa builds a shader's code once for a call whose placements start at the first row of their buffer, and
+        // again for one whose placements start further on; play draws both.
+        const std::span<const DrawQueue::Batch> batches = queue->Prepare();
+        const std::array firstRows{0, Min(1, queue->InstanceCount() - 1)};
         // Near, and beyond the shadows' distance, which draws without them.
-        for (const DrawQueue::Batch& batch : queue->Prepare()) {
+        for (const DrawQueue::Batch& batch : batches) {
             for (const bool pastShadows : {false, true}) {
                 for (const bool more : {false, mayCountMore && batch.Item->NearPointLight}) {
                     MorePointLights = more;
                     const ShaderProgram* program = UseMaterial(*batch.Item, pastShadows);
                     if (done.Contains(program)) continue;
                     done.push_back(program);
-                    queue->Draw({batch.Item, {batch.Range.First, Min(batch.Range.Count, 3)}}, false);
+                    for (const int first : firstRows) {
+                        queue->Draw({batch.Item, {batch.Range.First, Min(batch.Range.Count, 3)}, first}, false);
+                    }
                 }
             }
         }
     }
     MorePointLights = false;
     Rehearsing = false;
+    SceneDepth.reset();
     glDepthMask(GL_TRUE);
 }
 
@@ -247,7 +258,9 @@ void ScenePass::BindSharedTextures(const ShaderProgram& program) {
     static const Name noise = "NoiseTexture", shadows = "ShadowDepths", depth = "_DepthTex",
                       depthParams = "_DepthParams";
     if (const int unit = program.UnitOf(noise); unit >= 0) Noise.BindForSurface(unit);
-    if (Queues.Shadows.IsOn()) program.SetTexture(shadows, Queues.Shadows.Depths());
+    if (Rehearsing ? Service<Quality>().Shadows : Queues.Shadows.IsOn()) {
+        program.SetTexture(shadows, Queues.Shadows.Depths());
+    }
     // Without a copy of the depth, zero parameters tell a soft effect to draw as a plain one.
     if (program.UnitOf(depth) < 0) return;
     if (SceneDepth) program.SetTexture(depth, **SceneDepth);
