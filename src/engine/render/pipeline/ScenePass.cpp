@@ -12,6 +12,7 @@
 #include "engine/render/pipeline/Rehearsal.h"
 
 #include <GLES3/gl3.h>
+#include <set>
 
 namespace engine {
 namespace {
@@ -32,6 +33,27 @@ bool HasTexture(const DrawItem& item) {
 }
 
 Vector4 AsVector4(Vector3 v) { return {v.x, v.y, v.z}; }
+
+/// What the driver builds a shader's code for: the program, the depth test, and the textures that the surface binds,
+/// each of whose format, size and sampling takes code of its own.
+struct DrawnState {
+    const ShaderProgram* Program = nullptr;
+    bool DepthTest = true;
+    std::vector<const Texture*> Textures;
+
+    auto operator<=>(const DrawnState&) const = default;
+};
+
+DrawnState StateOf(const ShaderProgram& program, const DrawItem& item) {
+    DrawnState state{&program, item.Surface->DepthTest, {item.Picture}};
+    for (const PropertyBlock* block : {item.Properties, static_cast<const PropertyBlock*>(item.Surface)}) {
+        if (!block) continue;
+        for (const PropertyBlock::Entry& entry : block->Entries()) {
+            if (entry.Picture) state.Textures.push_back(entry.Picture.Get());
+        }
+    }
+    return state;
+}
 
 } // namespace
 
@@ -173,7 +195,7 @@ void ScenePass::Rehearse() {
     scrap->BindAsTarget();
     glViewport(0, 0, 1, 1);
     Rehearsing = true;
-    List<const ShaderProgram*> done{nullptr};
+    std::set<DrawnState> done;
     for (DrawQueue* queue : {&Queues.Opaque, &Queues.Blended}) {
         glDepthMask(queue == &Queues.Opaque);
         // Mesa builds a shader's code once for a call whose placements start at the first row of their buffer, and
@@ -186,8 +208,7 @@ void ScenePass::Rehearse() {
                 for (const bool more : {false, mayCountMore && batch.Item->NearPointLight}) {
                     MorePointLights = more;
                     const ShaderProgram* program = UseMaterial(*batch.Item, pastShadows);
-                    if (done.Contains(program)) continue;
-                    done.push_back(program);
+                    if (!program || !done.insert(StateOf(*program, *batch.Item)).second) continue;
                     for (const int first : firstRows) {
                         queue->Draw({batch.Item, {batch.Range.First, Min(batch.Range.Count, 3)}, first}, false);
                     }
