@@ -191,6 +191,7 @@ void ScenePass::Rehearse() {
     // the screen's.
     Queues.Shadows.MakeReady();
     SceneDepth.emplace(Service<Screen>().Size(), TargetFormat::Depth);
+    (*SceneDepth)->BindAsTarget(); // as the copy into it will
     const TemporaryTexture scrap(Service<Screen>().Size(), TargetFormat::ColorAndDepth);
     scrap->BindAsTarget();
     glViewport(0, 0, 1, 1);
