@@ -196,11 +196,20 @@ void ScenePass::Rehearse() {
     scrap->BindAsTarget();
     glViewport(0, 0, 1, 1);
     Rehearsing = true;
+    // Mesa reads the vertex array another way, with code of its own, once the placements' start in their buffer has
+    // moved a few times, as it does at every call in play. So the triangles take their placements from two rows in
+    // turn, and each state is drawn again once all have been, for the first few of a launch were drawn the other way.
+    for (int round = 0; round < 2; ++round) DrawEachState(mayCountMore);
+    MorePointLights = false;
+    Rehearsing = false;
+    SceneDepth.reset();
+    glDepthMask(GL_TRUE);
+}
+
+void ScenePass::DrawEachState(bool mayCountMore) {
     std::set<DrawnState> done;
     for (DrawQueue* queue : {&Queues.Opaque, &Queues.Blended}) {
         glDepthMask(queue == &Queues.Opaque);
-        // Mesa builds a shader's code once for a call whose placements start at the first row of their buffer, and
-        // again for one whose placements start further on; play draws both.
         const std::span<const DrawQueue::Batch> batches = queue->Prepare();
         const std::array firstRows{0, Min(1, queue->InstanceCount() - 1)};
         // Near, and beyond the shadows' distance, which draws without them.
@@ -217,10 +226,6 @@ void ScenePass::Rehearse() {
             }
         }
     }
-    MorePointLights = false;
-    Rehearsing = false;
-    SceneDepth.reset();
-    glDepthMask(GL_TRUE);
 }
 
 // After the opaque surfaces, so that only the pixels which they left are paid for.
