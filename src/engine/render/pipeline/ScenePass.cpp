@@ -211,6 +211,7 @@ void ScenePass::DrawEachState(bool mayCountMore) {
     for (DrawQueue* queue : {&Queues.Opaque, &Queues.Blended}) {
         glDepthMask(queue == &Queues.Opaque);
         const std::span<const DrawQueue::Batch> batches = queue->Prepare();
+        // The two rows from which the triangles take their placements in turn.
         const std::array firstRows{0, Min(1, queue->InstanceCount() - 1)};
         // Near, and beyond the shadows' distance, which draws without them.
         for (const DrawQueue::Batch& batch : batches) {

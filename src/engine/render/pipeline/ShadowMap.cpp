@@ -84,13 +84,12 @@ void ShadowMap::Begin(const View& view, const Lighting& lighting) {
     }
 }
 
-bool ShadowMap::MakeReady() {
+void ShadowMap::MakeReady() {
     const Quality& quality = Service<Quality>();
-    if (!quality.Shadows) return false;
+    if (!quality.Shadows) return;
     Place(quality);
     MakeAtlas();
     CascadeCount = 0;
-    return true;
 }
 
 // Two tiles a row, the first row at the bottom.

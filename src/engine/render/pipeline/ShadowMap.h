@@ -41,8 +41,8 @@ public:
     Texture& Depths() const { return *Atlas; }
 
     /// Makes the texture that the options' shadows draw into, before any view has them, so that what is drawn out of
-    /// sight samples the same kind of texture as play does. False when the options have no shadows.
-    bool MakeReady();
+    /// sight samples the same kind of texture as play does. Nothing when the options have no shadows.
+    void MakeReady();
 
 private:
     struct Cascade {
