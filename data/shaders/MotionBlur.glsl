@@ -1,19 +1,46 @@
 // Smears each pixel along the way that its point crossed the picture since the last frame, as the camera moved.
-#include "include/FullScreen.glsl"
 #include "include/Depth.glsl"
 
+uniform sampler2D _MainTex;
+uniform vec4 TexelSize; // 1 / width, 1 / height, width and height of _MainTex
+
+#ifdef VERTEX
+#define VARYING out
+#else
+#define VARYING in
+#endif
+
+VARYING vec2 Uv;
+// Where the point at this pixel stood in the last frame's clip space (x, y and w) had it lain at the near clip, and how
+// far that moves for each unit of the raw depth. The way from this frame's clip space to the last one's is linear, so
+// the corners hand both on, and a pixel reads no matrix.
+VARYING vec3 BeforeAtNear;
+flat VARYING vec3 BeforePerDepth;
+
+#ifdef VERTEX
+layout(location = 0) in vec2 Corner;
+uniform vec4 _Reproject0, _Reproject1, _Reproject2, _Reproject3; // columns: from this frame's clip space to the last's
+
+void main() {
+    mat4 reproject = mat4(_Reproject0, _Reproject1, _Reproject2, _Reproject3);
+    BeforeAtNear = (reproject * vec4(Corner, -1.0, 1.0)).xyw;
+    BeforePerDepth = 2.0 * _Reproject2.xyw;
+    Uv = Corner * 0.5 + 0.5;
+    gl_Position = vec4(Corner, 0.0, 1.0);
+}
+#endif
+
 #ifdef FRAGMENT
-uniform vec4 _ToWorld0, _ToWorld1, _ToWorld2, _ToWorld3; // columns: from this frame's clip space to the world
-uniform vec4 _Before0, _Before1, _Before2, _Before3;     // columns: from the world to the last frame's clip space
+layout(location = 0) out vec4 Result;
 uniform float _Shutter; // = 0.5
 
 const int MostSamples = 6;
 
 void main() {
-    vec4 clip = vec4(Uv * 2.0 - 1.0, RawDepth(Uv) * 2.0 - 1.0, 1.0);
-    vec4 world = mat4(_ToWorld0, _ToWorld1, _ToWorld2, _ToWorld3) * clip;
-    vec4 before = mat4(_Before0, _Before1, _Before2, _Before3) * (world / world.w);
-    vec2 moved = (Uv - (before.xy / before.w * 0.5 + 0.5)) * _Shutter;
+    // The depth and the picture are the size of the target, so each pixel reads its own texel of both unfiltered.
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    vec3 before = BeforeAtNear + texelFetch(_DepthTex, here, 0).r * BeforePerDepth;
+    vec2 moved = (Uv - (before.xy / before.z * 0.5 + 0.5)) * _Shutter;
     float span = length(moved);
     moved *= min(span, 0.05) / max(span, 1e-5);
 
@@ -22,7 +49,7 @@ void main() {
     float pixels = length(moved * TexelSize.zw);
     int samples = pixels < 0.25 ? 1 : min(int(ceil(pixels)) + 1, MostSamples);
     if (samples == 1) {
-        Result = vec4(texture(_MainTex, Uv).rgb, 1.0);
+        Result = vec4(texelFetch(_MainTex, here, 0).rgb, 1.0);
         return;
     }
     vec3 sum = vec3(0.0);

@@ -58,7 +58,8 @@ int NextImageEffect(const SceneObject& object, int index) {
 }
 
 // The last effect draws into the target itself, so that one which leaves its destination alone leaves the target as
-// it was; the others draw into cleared temporary textures.
+// it was; the others draw into cleared temporary textures, which keep the scene's depth for an effect that draws
+// against it.
 void RunImageChain(const SceneObject& object, TemporaryTexture source, RenderTexture& target) {
     bool isInTarget = false;
     for (int index = NextImageEffect(object, 0); index < object.ComponentCount();) {
@@ -67,8 +68,9 @@ void RunImageChain(const SceneObject& object, TemporaryTexture source, RenderTex
         const bool isLast = index >= object.ComponentCount();
         std::optional<TemporaryTexture> destination;
         if (!isLast) {
-            destination.emplace(target.Size());
+            destination.emplace(target.Size(), source->Format());
             (*destination)->Clear(Color::Clear);
+            (*destination)->CopyDepthFrom(*source);
         }
         RenderTexture& drawn = isLast ? target : **destination;
 

@@ -276,6 +276,14 @@ void Blit(Texture& source, RenderTexture& destination, const Material& material,
     DrawPass(source, destination, nullptr, material, pass);
 }
 
+void Blit(Texture& source, RenderTexture& destination, const Material& material, int pass, const PixelArea& area) {
+    if (!GlContext::Exists()) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.X, area.Y, area.Width, area.Height);
+    DrawPass(source, destination, nullptr, material, pass);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 bool HasProperty(const Material& material, Name property) {
     if (!GlContext::Exists()) return false;
     try {

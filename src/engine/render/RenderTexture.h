@@ -104,6 +104,9 @@ void Blit(Texture& source, RenderTexture& destination);
 /// A negative pass draws every pass of the shader in turn, each over what the one before it left.
 void Blit(Texture& source, RenderTexture& destination, const Material& material, int pass = 0);
 
+/// As above, leaving the pixels of `destination` outside the area as they are.
+void Blit(Texture& source, RenderTexture& destination, const Material& material, int pass, const PixelArea& area);
+
 /// As above, with the shader's second output in `second` (see `RenderTexture::BindAsTargetWith`).
 void Blit(Texture& source, RenderTexture& destination, RenderTexture& second, const Material& material, int pass = 0);
 

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Render.h"
+#include "engine/render/pipeline/ScenePass.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/DrawTest.h"
 
@@ -24,6 +25,20 @@ public:
     static void Register(ClassTable<SwapEffect>& table) { table.Field("Fails", &SwapEffect::Fails); }
 };
 ENGINE_REGISTER(SwapEffect);
+
+/// Shows the depth of its camera's picture, white at the far clip.
+class DepthEffect : public Component {
+public:
+    void OnImageRendered(RenderTexture& source, RenderTexture& destination) override {
+        Material shows("ShowDepth");
+        if (source.Format() == TargetFormat::ColorAndDepth) {
+            shows.SetTexture("_DepthTex", {std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, &source.Depth())});
+        }
+        Blit(source, destination, shows);
+    }
+    static void Register(ClassTable<DepthEffect>&) {}
+};
+ENGINE_REGISTER(DepthEffect);
 
 /// A camera five units before the origin, against blue.
 class DrawingTest : public DrawTest {
@@ -69,6 +84,35 @@ TEST_F(DrawingTest, FacesKeepTheirFrontsInAMirrorAndHaveNoBacks) {
     EXPECT_THAT(SeenAt({}), IsColor(Red));
     square->Rotate({0, 180, 0});
     EXPECT_THAT(SeenAt({}), IsColor(Blue));
+}
+
+TEST_F(DrawingTest, TheAreaDrawnHoldsWhatTheCameraDrewAndLittleElse) {
+    Square({2, 1, 0}, R"("_Color": "#FF0000", "_Mark": "#FFFFFF")");
+    Square({-2, -1, 0}, R"("_Color": "#00FF00")");
+    // Seen through a camera that draws only the marked square, which spans 20.8 pixels about (80 + 42, 60 + 21).
+    Eye->DrawsOnlyWith = "_Mark";
+    const Image picture = Picture();
+    EXPECT_THAT(picture.At(80 - 42, 60 - 21), IsColor(Blue));
+    const std::optional<PixelArea> area = Service<ScenePass>().DrawnArea();
+    ASSERT_TRUE(area);
+    for (const auto& [low, size, middle] : {std::tuple{area->X, area->Width, 80 + 42}, {area->Y, area->Height, 60 + 21}}) {
+        EXPECT_LE(low, middle - 11);
+        EXPECT_GE(low + size, middle + 11);
+        EXPECT_LE(size, 21 + 6);
+    }
+
+    Eye->DrawsOnlyWith = "_Unheld";
+    Picture();
+    ASSERT_TRUE(Service<ScenePass>().DrawnArea());
+    EXPECT_EQ(Service<ScenePass>().DrawnArea()->Width, 0);
+
+    // A floor that reaches behind the eye may cover the whole picture.
+    Eye->DrawsOnlyWith = {};
+    const auto floor = Square({0, -0.5f, -5}, R"("_Color": "#FF0000")");
+    floor->SetLocalScale({4, 4, 4});
+    floor->Rotate({90, 0, 0});
+    Picture();
+    EXPECT_FALSE(Service<ScenePass>().DrawnArea());
 }
 
 TEST_F(DrawingTest, TheCountOfFragmentsGivesWhatEachCoveredPixelShades) {
@@ -201,6 +245,18 @@ TEST_F(DrawingTest, ImageEffectsRunInTurnAndOneThatFailsIsPassedOver) {
     second->Fails = true;
     EXPECT_THAT(SeenAt({}), IsColor(Green));
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(DrawingTest, AnEffectAfterAnotherStillReadsTheScenesDepth) {
+    ExtraData.Write("shaders/Swap.glsl", "#include \"include/FullScreen.glsl\"\n#ifdef FRAGMENT\n"
+                                         "void main() { Result = texture(_MainTex, Uv).grba; }\n#endif\n");
+    ExtraData.Write("shaders/ShowDepth.glsl", "#include \"include/FullScreen.glsl\"\n#include \"include/Depth.glsl\"\n"
+                                              "#ifdef FRAGMENT\nvoid main() { Result = vec4(vec3(RawDepth(Uv)), 1.0); }\n#endif\n");
+    Square({}, R"("_Color": "#FF0000")");
+    Eye->Object().AddComponent<SwapEffect>();
+    Eye->Object().AddComponent<DepthEffect>();
+    EXPECT_LT(SeenAt({}).r, 0.99f);
+    EXPECT_THAT(Picture().At(2, 2), IsColor(Color::White));
 }
 
 TEST_F(DrawingTest, ASpriteShowsItsPictureUprightAndTheTextureLimitCoarsensSurfaces) {

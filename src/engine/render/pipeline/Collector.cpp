@@ -49,6 +49,7 @@ Collector::Collector(const View& view, const Lighting& lighting, Queues& queues)
 void Collector::CollectAll() {
     Out.Opaque.Clear();
     Out.Blended.Clear();
+    Out.Meshes = {};
     Out.Shadows.Begin(Sight, Lights);
     if (Sight.Source.DrawsOnlyListed) {
         for (const Ref<Renderer>& renderer : Sight.Source.Listed) {
@@ -115,6 +116,7 @@ void Collector::AddMesh(const Mesh& mesh, const Material* material, const Proper
     const float tolerance = isWhole ? 0 : OutlineTolerance * pixel / clearness;
     const IndexRange range = geometry.Select(GpuMesh::Purpose::Picture, placement, Sight.Volume, tolerance);
     if (range.Count == 0) return;
+    Out.Meshes.Include(box);
     QueueFor(*surface).Add(
         {.Geometry = &geometry,
          .Range = range,

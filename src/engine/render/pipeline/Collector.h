@@ -16,6 +16,7 @@ public:
         DrawQueue Blended{DrawQueue::Sorting::FarthestFirst};
         ShadowMap Shadows;
         std::vector<Mesh::Vertex> Unseen; ///< takes the quads that are not drawn
+        Bounds Meshes;                    ///< where in the world the meshes queued for the picture lie
     };
 
     Collector(const View& view, const Lighting& lighting, Queues& queues);

@@ -47,11 +47,23 @@ std::optional<Bounds> DrawQueue::QuadBoundsWith(Name keyword) const {
     for (const DrawItem& item : Items) {
         if (!item.Surface->Keywords().Contains(keyword)) continue;
         if (item.Geometry) return std::nullopt;
-        const auto corners = std::span(QuadVertices).subspan(4 * static_cast<std::size_t>(item.Range.First),
-                                                             4 * static_cast<std::size_t>(item.Range.Count));
-        for (const Mesh::Vertex& corner : corners) box.Include(item.Placement.TransformPoint(corner.Position));
+        IncludeQuads(item, box);
     }
     return box;
+}
+
+Bounds DrawQueue::QuadBounds() const {
+    Bounds box;
+    for (const DrawItem& item : Items) {
+        if (!item.Geometry) IncludeQuads(item, box);
+    }
+    return box;
+}
+
+void DrawQueue::IncludeQuads(const DrawItem& item, Bounds& box) const {
+    const auto corners = std::span(QuadVertices).subspan(4 * static_cast<std::size_t>(item.Range.First),
+                                                         4 * static_cast<std::size_t>(item.Range.Count));
+    for (const Mesh::Vertex& corner : corners) box.Include(item.Placement.TransformPoint(corner.Position));
 }
 
 std::span<Mesh::Vertex> DrawQueue::AddQuads(DrawItem item, int count) {

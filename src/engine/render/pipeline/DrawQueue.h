@@ -46,6 +46,8 @@ public:
     /// Where in the world the quads lie whose material has the keyword on; none when a mesh has it too, whose bounds
     /// the queue does not keep. Their vertices are those that the callers have written by now.
     std::optional<Bounds> QuadBoundsWith(Name keyword) const;
+    /// Where in the world all its quads lie, as their vertices stand now.
+    Bounds QuadBounds() const;
 
     /// Returns the vertices of the quads, which hold until more are added.
     std::span<Mesh::Vertex> AddQuads(DrawItem item, int count);
@@ -61,6 +63,8 @@ public:
 
 private:
     void SortItems();
+    /// Widens the box to take in the quads of an item that has no mesh.
+    void IncludeQuads(const DrawItem& item, Bounds& box) const;
     void JoinItems();
     void AddQuadIndices(IndexRange quads);
     void Upload();

@@ -212,10 +212,8 @@ TemporaryTexture PostChain::Shafts(RenderTexture& scene, const Camera& camera, c
 
 void PostChain::Smear(RenderTexture& scene, RenderTexture& target, const Camera& camera) {
     const Matrix4 now = ViewProjectionOf(camera, scene.Size());
-    SetColumns(Blur, "_ToWorld", Inverse(now));
-    SetColumns(Blur, "_Before", LastViewProjection.value_or(now));
+    SetColumns(Blur, "_Reproject", LastViewProjection.value_or(now) * Inverse(now));
     Blur.SetTexture(DepthTexture, {std::shared_ptr<Texture>(std::shared_ptr<Texture>{}, &scene.Depth())});
-    Blur.SetVector(DepthParams, DepthParamsOf(camera, scene.Size()));
     Blit(scene, target, Blur);
     Blur.SetTexture(DepthTexture, nullptr);
 }

@@ -34,6 +34,28 @@ bool HasTexture(const DrawItem& item) {
 
 Vector4 AsVector4(Vector3 v) { return {v.x, v.y, v.z}; }
 
+/// The pixels of a picture that a box covers, seen through a camera's view and projection, with a pixel to spare; none
+/// when a corner stands at or behind the eye, which has no place in the picture.
+std::optional<PixelArea> AreaSeen(const Matrix4& viewProjection, PixelSize picture, float nearClip, const Bounds& box) {
+    Vector2 low{Infinity, Infinity}, high{-Infinity, -Infinity};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point{corner & 1 ? box.High.x : box.Low.x, corner & 2 ? box.High.y : box.Low.y,
+                            corner & 4 ? box.High.z : box.Low.z};
+        const Vector4 clip = viewProjection * Vector4{point.x, point.y, point.z, 1};
+        if (clip.w <= nearClip * 0.5f) return std::nullopt;
+        const Vector2 seen{clip.x / clip.w, clip.y / clip.w};
+        low = {Min(low.x, seen.x), Min(low.y, seen.y)};
+        high = {Max(high.x, seen.x), Max(high.y, seen.y)};
+    }
+    const Vector2 size = picture.AsVector();
+    const auto pixel = [&](float share, float extent, float nudge) {
+        return Clamp(static_cast<int>(std::floor((share * 0.5f + 0.5f) * extent + nudge)), 0, static_cast<int>(extent));
+    };
+    const int left = pixel(low.x, size.x, -1), bottom = pixel(low.y, size.y, -1);
+    const int right = pixel(high.x, size.x, 2), top = pixel(high.y, size.y, 2);
+    return PixelArea{left, bottom, Max(right - left, 0), Max(top - bottom, 0)};
+}
+
 /// What the driver builds a shader's code for: the program, the depth test, and the textures that the surface binds,
 /// each of whose format, size and sampling takes code of its own.
 struct DrawnState {
@@ -66,6 +88,9 @@ void ScenePass::Draw(const Camera& camera, RenderTexture& target, bool isOnScree
     const Lighting lighting(view);
     MorePointLights = lighting.HasMorePoints();
     Collector(view, lighting, Queues).CollectAll();
+    LastViewProjection = view.ViewProjection;
+    LastSize = view.Size;
+    LastNearClip = camera.NearClip;
 
     timing.emplace(timed("shadows"));
     glEnable(GL_DEPTH_TEST);
@@ -136,24 +161,15 @@ std::optional<PixelArea> ScenePass::SoftArea(const View& view) const {
     static const Name soft = "SOFT";
     const std::optional<Bounds> box = Queues.Blended.QuadBoundsWith(soft);
     if (!box || box->IsEmpty()) return std::nullopt;
-    Vector2 low{Infinity, Infinity}, high{-Infinity, -Infinity};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 point{corner & 1 ? box->High.x : box->Low.x, corner & 2 ? box->High.y : box->Low.y,
-                            corner & 4 ? box->High.z : box->Low.z};
-        const Vector4 clip = view.ViewProjection * Vector4{point.x, point.y, point.z, 1};
-        // A corner at or behind the eye has no place in the picture.
-        if (clip.w <= view.Source.NearClip * 0.5f) return std::nullopt;
-        const Vector2 seen{clip.x / clip.w, clip.y / clip.w};
-        low = {Min(low.x, seen.x), Min(low.y, seen.y)};
-        high = {Max(high.x, seen.x), Max(high.y, seen.y)};
-    }
-    const Vector2 size = view.Size.AsVector();
-    const auto pixel = [&](float share, float extent, float nudge) {
-        return Clamp(static_cast<int>(std::floor((share * 0.5f + 0.5f) * extent + nudge)), 0, static_cast<int>(extent));
-    };
-    const int left = pixel(low.x, size.x, -1), bottom = pixel(low.y, size.y, -1);
-    const int right = pixel(high.x, size.x, 2), top = pixel(high.y, size.y, 2);
-    return PixelArea{left, bottom, Max(right - left, 0), Max(top - bottom, 0)};
+    return AreaSeen(view.ViewProjection, view.Size, view.Source.NearClip, *box);
+}
+
+std::optional<PixelArea> ScenePass::DrawnArea() const {
+    Bounds drawn = Queues.Meshes;
+    drawn.Include(Queues.Opaque.QuadBounds());
+    drawn.Include(Queues.Blended.QuadBounds());
+    if (drawn.IsEmpty()) return PixelArea{};
+    return AreaSeen(LastViewProjection, LastSize, LastNearClip, drawn);
 }
 
 void ScenePass::CountFragments(const View& view) {

@@ -20,6 +20,10 @@ public:
     /// Leaves the depth test, culling and blending off. The passes of a camera on screen are timed one by one.
     void Draw(const Camera& camera, RenderTexture& target, bool isOnScreen = false);
 
+    /// The part of the last picture drawn in which what it drew may lie: empty when it drew nothing, none when that
+    /// may be all of it.
+    std::optional<PixelArea> DrawnArea() const;
+
 private:
     void DrawSurfaces(DrawQueue& queue, const View& view);
     void DrawSky(const View& view);
@@ -52,6 +56,9 @@ private:
     Texture Noise;
     std::optional<TemporaryTexture> SceneDepth; ///< during the blended surfaces, when soft ones are among them
     Vector4 SceneDepthParams;                   ///< near and far clip, and the half sizes at a distance of one
+    Matrix4 LastViewProjection;                 ///< of the last view drawn, with its size and near clip
+    PixelSize LastSize;
+    float LastNearClip = 0;
     std::vector<Name> Keywords;
     bool MorePointLights = false; ///< in the view being drawn, more than four point lights count
     bool Rehearsing = false;      ///< then shadows count as on whenever the options have them, whatever was drawn last

@@ -12,9 +12,16 @@ constexpr int BlurSteps = 2;
 /// as four that reach 1.5 texels at half the size, which the halo was first drawn with.
 constexpr float BlurTexels = 1.06f;
 
+/// Pixels of the picture across a texel of the quarter size.
+constexpr int QuarterTexel = 4;
+
 } // namespace
 
 PixelSize GlowBlurSize(PixelSize picture) { return picture / 2 / 2; }
+
+// Each step's taps reach the texels that the last one's filtered read touches; the shrinking and the composite's filtered
+// read each reach one texel more, and one to spare covers the rounding of a size that four does not divide.
+int GlowReach() { return (BlurSteps * CeilToInt(2 * BlurTexels) + 3) * QuarterTexel; }
 
 void BlurGlow(RenderTexture& shapes, RenderTexture& blurred, Material& blur) {
     // Halved twice, so that each texel is the mean of the sixteen pixels under it and no thin shape is lost.

@@ -18,4 +18,7 @@ engine::PixelSize GlowBlurSize(engine::PixelSize picture);
 /// the size, for about an eighth of the work.
 void BlurGlow(engine::RenderTexture& shapes, engine::RenderTexture& blurred, engine::Material& blur);
 
+/// How far the halo reaches past the shapes that cast it, in pixels of the picture.
+int GlowReach();
+
 } // namespace game

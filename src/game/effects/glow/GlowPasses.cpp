@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Render.h"
 #include "engine/render/Texture.h"
+#include "engine/render/pipeline/ScenePass.h"
 #include "game/effects/glow/GlowBlur.h"
 #include "game/effects/water/Reflections.h"
 
@@ -10,6 +11,20 @@ namespace game {
 
 ENGINE_REGISTER(GlowPrePass);
 ENGINE_REGISTER(GlowComposite);
+
+namespace {
+
+/// The area of the glowing shapes grown by the halo's reach, within the picture.
+std::optional<PixelArea> HaloArea(std::optional<PixelArea> shapes, PixelSize picture) {
+    if (!shapes || shapes->Width == 0 || shapes->Height == 0) return shapes;
+    const int reach = GlowReach();
+    const int left = Max(shapes->X - reach, 0), bottom = Max(shapes->Y - reach, 0);
+    const int right = Min(shapes->X + shapes->Width + reach, picture.Width);
+    const int top = Min(shapes->Y + shapes->Height + reach, picture.Height);
+    return PixelArea{left, bottom, right - left, top - bottom};
+}
+
+} // namespace
 
 void GlowPrePass::OnEnabled() {
     _blurMat.emplace("Hidden/Blur");
@@ -64,6 +79,7 @@ void GlowPrePass::Draw(RenderTexture& scene) {
     }
     Render(*camera, *PrePass);
     camera->FarClip = farClip;
+    Glowing = hasDepth ? HaloArea(Service<ScenePass>().DrawnArea(), PrePass->Size()) : std::nullopt;
 
     BlurGlow(*PrePass, *Blurred, *_blurMat);
 }
@@ -72,7 +88,8 @@ void GlowComposite::Register(ClassTable<GlowComposite>& table) { table.Field("In
 
 void GlowComposite::OnEnabled() { _compositeMat.emplace("Hidden/GlowComposite"); }
 
-// Without a pre-pass there is no glow to lay on: the shader reads black.
+// Without a pre-pass there is no glow to lay on: the shader reads black. Outside the halo the picture is copied as it is,
+// which the software renderer does as a copy of memory.
 void GlowComposite::OnImageRendered(RenderTexture& source, RenderTexture& destination) {
     if (!_compositeMat) _compositeMat.emplace("Hidden/GlowComposite");
     const Ref<GlowPrePass> prePass = FindComponent<GlowPrePass>();
@@ -85,7 +102,9 @@ void GlowComposite::OnImageRendered(RenderTexture& source, RenderTexture& destin
                                                      ? Asset<Texture>{std::shared_ptr<Texture>(GlowPrePass::Blurred)}
                                                      : NoReflection());
     _compositeMat->SetFloat("_Intensity", Intensity);
-    Blit(source, destination, *_compositeMat, 0);
+    const std::optional<PixelArea> halo = hasPrePass ? prePass->Glowing : std::nullopt;
+    if (!halo || !destination.CopyColorFrom(source)) return Blit(source, destination, *_compositeMat, 0);
+    if (halo->Width > 0 && halo->Height > 0) Blit(source, destination, *_compositeMat, 0, *halo);
 }
 
 } // namespace game

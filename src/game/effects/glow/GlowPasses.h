@@ -13,6 +13,8 @@ namespace game {
 class GlowPrePass : public Component {
 public:
     static inline std::shared_ptr<RenderTexture> PrePass, Blurred;
+    /// The part of the last picture that the halo may reach: empty when nothing glows, none when it may be all.
+    std::optional<PixelArea> Glowing;
 
     void OnEnabled() override;
     /// Keeps the lens of the camera above, whose picture the glow must match.
