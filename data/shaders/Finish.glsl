@@ -1,16 +1,36 @@
 // The last pass over the scene, with the keywords FXAA, SMAA, BLOOM, GRADING, OCCLUSION, SHAFTS, CHROMATIC and FLARE.
 // With SPREAD, the occlusion is spread from half size keeping to each surface, as its best quality has it.
 // With EDGES it also finds the edges that SMAA blends along, and a pass with SMAA then finishes the pixels at them.
+#define HANDS_ON
 #include "include/FullScreen.glsl"
 #include "include/Depth.glsl"
 
-#ifdef FRAGMENT
-uniform sampler2D _GlowTex;
 uniform float _BloomIntensity;
 uniform vec3 _Gain;
 uniform float _Contrast;
 uniform float _Saturation;
 uniform float _Vignette;
+
+#ifdef VERTEX
+#define VARYING out
+#else
+#define VARYING in
+#endif
+
+flat VARYING vec4 Grade; // rgb: _Gain; a: _Vignette
+flat VARYING vec3 Tone; // _Contrast, _Saturation and _BloomIntensity
+flat VARYING ivec2 LastTexel; // of _MainTex
+
+#ifdef VERTEX
+void HandOn() {
+    Grade = vec4(_Gain, _Vignette);
+    Tone = vec3(_Contrast, _Saturation, _BloomIntensity);
+    LastTexel = ivec2(TexelSize.zw) - 1;
+}
+#endif
+
+#ifdef FRAGMENT
+uniform sampler2D _GlowTex;
 uniform sampler2D _OcclusionTex, _ShaftTex;
 uniform float _Aberration; // how far red and blue part at the corners, in hundredths of the picture
 uniform vec4 _FlareAt;     // the sun in the picture, and its brightness
@@ -28,7 +48,7 @@ vec3 Texel(ivec2 pixel) { return texelFetch(_MainTex, pixel, 0).rgb; }
 // Blurs along edges, which leaves straight ones sharp and softens their steps. It reads five unfiltered texels and
 // does not search along the edge, which a software renderer would pay for at every pixel.
 vec3 SceneColor() {
-    ivec2 here = ivec2(gl_FragCoord.xy), low = max(here - 1, 0), high = min(here + 1, ivec2(TexelSize.zw) - 1);
+    ivec2 here = ivec2(gl_FragCoord.xy), low = max(here - 1, 0), high = min(here + 1, LastTexel);
     vec3 center = Texel(here);
     vec3 west = Texel(ivec2(low.x, here.y)), east = Texel(ivec2(high.x, here.y));
     vec3 south = Texel(ivec2(here.x, low.y)), north = Texel(ivec2(here.x, high.y));
@@ -50,8 +70,8 @@ vec3 SceneColor() { return Texel(ivec2(gl_FragCoord.xy)); }
 vec3 Graded(vec3 color) {
     vec2 fromCenter = Uv - 0.5;
     float corner = 2.0 * dot(fromCenter, fromCenter);
-    color *= _Gain * (1.0 - _Vignette * corner * corner);
-    return (mix(vec3(Luma(color)), color, _Saturation) - 0.5) * _Contrast + 0.5;
+    color *= Grade.rgb * (1.0 - Grade.a * corner * corner);
+    return (mix(vec3(Luma(color)), color, Tone.y) - 0.5) * Tone.x + 0.5;
 }
 
 #ifdef FLARE
@@ -89,7 +109,7 @@ void main() {
     color += Flare();
 #endif
 #ifdef BLOOM
-    color += texture(_GlowTex, Uv).rgb * _BloomIntensity * (1.2 - 0.9 * color);
+    color += texture(_GlowTex, Uv).rgb * Tone.z * (1.2 - 0.9 * color);
 #endif
 #ifdef GRADING
     color = Graded(color);

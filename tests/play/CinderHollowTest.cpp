@@ -43,8 +43,8 @@ class CinderHollowRoute : public StageRoute {
 public:
     using StageRoute::StageRoute;
 
-    /// Up the ridge by its high lines and over the plateau, and across the caldera's causeway to the goal, with what the
-    /// run sets off on the way.
+    /// Up the ridge by its high lines, over the plateau and up the terraces, and across the caldera's causeway and round
+    /// its rim to the goal, with what the run sets off on the way.
     testing::AssertionResult PlayTheStage() {
         const std::vector<Ref<InclinedBridge>> bridges = FindComponents<InclinedBridge>();
         EXPECT_EQ(bridges.size(), 2u);
@@ -53,6 +53,7 @@ public:
         ExpectTheRidgeDoneItsWork(bridges);
         EXPECT_GE(MeteorsSeen, 3); // they come at the runner in sight, not from behind the camera
         CrossThePlateau(true);
+        ClimbTheTerraces(true);
         if (auto reached = OnInto(Auto, "ypd_b_vk"); !reached) return reached;
         MeteorsSeen = 0;
         CrossTheCauseway();
@@ -118,6 +119,31 @@ public:
         Auto.Land(OnRidge(1282)).Follow(ridge, 1282, 1424);
     }
 
+    /// Up the terraces past their guards, by the rail above the vents (high) or between them (low), along the fliers
+    /// over the gap, up to the shelf by the spring (high) or past the stinger and the lancer below it (low), over the
+    /// next gap off the spring, past the guards of the upper terrace, by its rail (high) or between its vents (low), along
+    /// the fliers over its gap, and through the guards before the causeway's gate.
+    void ClimbTheTerraces(bool high) {
+        const Track ridge = Pilot::TrackAt("Stages/Volcano/Tracks/Ascent");
+        Auto.Follow(ridge, 1424, 1436).Fight(OnRidge(1448), 12).Follow(ridge, 1452, 1458);
+        if (high) Auto.Follow(ridge, 1458, 1548, -3.8f);
+        else Auto.Follow(ridge, 1458, 1487, -1.5f).Follow(ridge, 1487, 1509, 2.5f).Follow(ridge, 1509, 1548, -1.5f);
+        Auto.Follow(ridge, 1548, 1550).HomingChain(3, OnRidge(1578, {0, 3.2f, 0})).Land(OnRidge(1586));
+        if (high) {
+            Auto.Follow(ridge, 1586, 1591, -3).RunUntilState(OnRidge(1596, {-3, 0, 0}), "Spring").Land(OnRidge(1614, {-7, 8.6f, 0}));
+            Auto.Follow(ridge, 1614, 1694, -7).Land(OnRidge(1703));
+        } else {
+            Auto.Follow(ridge, 1586, 1612, -1.5f).Fight(OnRidge(1624), 10).Follow(ridge, 1628, 1658);
+            Auto.Fight(OnRidge(1670, {1.5f, 0, 0}), 10).Follow(ridge, 1674, 1700);
+        }
+        Auto.RunUntilState(OnRidge(1710), "Spring").Land(OnRidge(1752));
+        Auto.Follow(ridge, 1752, 1776).Fight(OnRidge(1792), 12).Follow(ridge, 1798, 1806);
+        if (high) Auto.Follow(ridge, 1806, 1872, -3.8f);
+        else Auto.Follow(ridge, 1806, 1826, -1.5f).Follow(ridge, 1826, 1846, 2.5f).Follow(ridge, 1846, 1872, -1.5f);
+        Auto.Follow(ridge, 1872, 1874).HomingChain(3, OnRidge(1902, {0, 3.2f, 0})).Land(OnRidge(1910));
+        Auto.Follow(ridge, 1910, 1936).Fight(OnRidge(1956), 14).Follow(ridge, 1972, 2012);
+    }
+
     /// The causeway of the caldera, past its braziers and down the meteor slope to the last gate.
     void CrossTheCauseway() {
         Auto.RunTo({0, 0, 16}).HomingChain(1, {0, 0, 30}).Land({0, 0, 34});
@@ -156,7 +182,6 @@ public:
         }
         Auto.Follow(rim, 718, 760);
         for (float at = 760; at < 880; at += 4) {
-            if (at == 840) Auto.Fight(OnRim(850), 10);
             Auto.Follow(rim, at, at + 4);
             MeteorsSeen += MeteorsInView();
         }
@@ -200,6 +225,7 @@ TEST_F(CinderHollow, TheLowLinesUnderTheRailsAndTheShelfLeadOnToo) {
     ASSERT_TRUE(Auto.Outcome());
     ExpectTheRidgeDoneItsWork(bridges);
     CrossThePlateau(false);
+    ClimbTheTerraces(false);
     ASSERT_TRUE(RunUntilStage("ypd_b_vk"));
     EXPECT_TRUE(TakeErrors().empty());
 }

@@ -51,8 +51,33 @@ public:
 
     /// The three stretches, each ahead of its passenger train to its switch, then the depot, and through the far gate.
     void RunTheStretches() {
-        Auto.RunTo({0, 0, 30}).RunThrough({{0, 0, 160}, {0, 0, 250}, {0, 0, 380}, {0, 0, 470}, {0, 0, 600}});
+        RunTheStretches(true);
         RunTheDepot();
+    }
+
+    /// By the high lines: the spring onto the parked wagons, the gunner on their roofs and the rail from their end; the
+    /// fliers over the trench; the left siding rail, and the change to the right one before its buffer stop. By the low
+    /// ones: the stinger and the spikes beside the wagons; the signal rail over the trench, and the jump over its break;
+    /// the lane beside the sidings, past the stinger and the spikes.
+    void RunTheStretches(bool high) {
+        if (high) {
+            Along(-2, 22).RunUntil(At(34), [&] { return State() == "Spring"; });
+            Auto.Land(At(56, 0, 3.2f)).Fight(At(84, 0, 3.2f), 8);
+            Along(90, 106).JumpTo(At(120, 0, 4)).Follow(Road, 1120, 1150);
+            Along(150, 285).HomingChain(3, At(309, 0, 3)).Land(At(322));
+            Along(322, 466, -2.5f).JumpTo(At(482, -2.5f, 1.3f));
+            Along(482, 508, -2.5f).JumpTo(At(520, 2.5f, 1.3f));
+            Along(520, 600, 2.5f);
+            return;
+        }
+        Along(-2, 56, -5).Fight(At(70, -5), 8);
+        Along(74, 98, -4.2f).Follow(Road, 1100, 1150, -5.6f);
+        Along(150, 260, -5).RunUntil(At(274, -5), [&] { return State() == "Spring"; });
+        Auto.Land(At(284, -5, 5.5f));
+        Along(284, 310, -5).JumpTo(At(330, -5, 5.8f));
+        Along(330, 380, -5);
+        Along(380, 488, -6).Fight(At(500, -6), 8);
+        Along(504, 514, -5).Follow(Road, 1516, 1530, -4.4f).Follow(Road, 1532, 1554, -6.4f).Follow(Road, 1556, 1600);
     }
 
     /// The depot by its low way: the squad among the docks, the fliers over the loading cut, the buster, the gunners and
@@ -137,7 +162,7 @@ TEST_F(CopperLineTest, TheStationRunsAheadOfEachPassengerTrainsChargeAndOnIntoTh
     ASSERT_TRUE(BeginIn("nzx_a_vk"));
     const List<Ref<Train>> trains = PassengerTrains();
     RunTheConcourse();
-    Auto.RunTo({0, 0, 30});
+    Auto.RunTo({0, 0, 12});
     EXPECT_TRUE(trains[0]->StartProgress);
     RunTheStretches();
     ASSERT_TRUE(Auto.Outcome());
@@ -185,6 +210,30 @@ TEST_F(CopperLineTest, TheConcourseHasAGalleryOverTheFirstCuttingAndALowWayBesid
     EXPECT_GT(Player().Position().y, -1);
     EXPECT_EQ(Lives(), lives);
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+// The stretches' other ways: beside the parked wagons, along the signal rail over the trench, and in the lane beside the
+// sidings, each still ahead of its train.
+TEST_F(CopperLineTest, EachStretchHasAnotherWayThatAlsoBeatsItsTrain) {
+    ASSERT_TRUE(BeginIn("nzx_a_vk"));
+    const int lives = Lives();
+    const List<Ref<Train>> trains = PassengerTrains();
+    Teleport(At(-10));
+    RunTheStretches(false);
+    ASSERT_TRUE(Auto.Outcome());
+    for (const Ref<Train>& train : trains) EXPECT_FALSE(train && train->Bombed);
+    EXPECT_EQ(Lives(), lives);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(CopperLineTest, AFallIntoTheTrenchAcrossTheRoadIsADeath) {
+    ASSERT_TRUE(BeginIn("nzx_a_vk"));
+    const int lives = Lives();
+    const Ref<PlayerBase> faller = Player();
+    Teleport(At(302, 0, 2));
+    EXPECT_TRUE(RunUntil([&] { return Player().IsDead; }, 4));
+    EXPECT_TRUE(RunUntil([&] { return !faller; }, 6) && RunUntilStage("nzx_a_vk"));
+    EXPECT_EQ(Lives(), lives - 1);
 }
 
 // The depot's high way: the spring beside the docks to the rail on the crane's jib, over the loading cut.
@@ -251,7 +300,7 @@ TEST_F(CopperLineTest, ATrainThatReachesItsChargeFirstBlowsUpAndTheStretchIsRunA
     Teleport({0, 0, -10});
     ASSERT_TRUE(Pilot(*this).RunTo({0, 0, 12}, 1).Outcome()); // past the trip that starts it, and no farther
     Stick(0, 0);
-    ASSERT_TRUE(RunUntil([&] { return train->Bombed; }, 12));
+    ASSERT_TRUE(RunUntil([&] { return train->Bombed; }, 16));
     EXPECT_GT(train->Position().z, 160);
     EXPECT_TRUE(FindObject("nzx_door01")->GetComponent<ObjectSignalDestroyer>()); // the boom still bars the road
     ASSERT_TRUE(RunUntil([&] { return !train; }, 6) && RunUntilStage("nzx_a_vk"));

@@ -5,9 +5,7 @@
 
 uniform sampler2D _EdgesTex;
 
-ivec2 Limit;
-
-vec2 EdgesAt(ivec2 pixel) { return texelFetch(_EdgesTex, clamp(pixel, ivec2(0), Limit), 0).rg; }
+vec2 EdgesAt(ivec2 pixel) { return texelFetch(_EdgesTex, clamp(pixel, ivec2(0), LastTexel), 0).rg; }
 
 // How far a run of edges goes on from `start` along `along`, and whether it turns at that end: an edge across it on
 // either side of it. The channels are picked by a mask, and the search is written out, since a software renderer
@@ -35,7 +33,6 @@ float Coverage(vec2 before, vec2 after) {
 }
 
 vec3 SmaaColor() {
-    Limit = ivec2(TexelSize.zw) - 1;
     ivec2 here = ivec2(gl_FragCoord.xy);
     vec3 color = texelFetch(_MainTex, here, 0).rgb;
     vec2 own = EdgesAt(here);
@@ -49,6 +46,6 @@ vec3 SmaaColor() {
     vec2 channel = vertical ? vec2(1.0, 0.0) : vec2(0.0, 1.0);
     float share = Coverage(RunEnd(edge, -along, channel, across), RunEnd(edge, along, channel, across));
     share *= step(0.5, own.r + own.g + right + top);
-    ivec2 beyond = clamp(before ? here - across : here + across, ivec2(0), Limit);
+    ivec2 beyond = clamp(before ? here - across : here + across, ivec2(0), LastTexel);
     return mix(color, texelFetch(_MainTex, beyond, 0).rgb, share);
 }

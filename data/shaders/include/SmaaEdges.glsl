@@ -7,7 +7,7 @@ layout(location = 1) out vec4 Edges;
 
 // The colour of the pixel, read once for both halves.
 vec3 FindEdges() {
-    ivec2 here = ivec2(gl_FragCoord.xy), high = ivec2(TexelSize.zw) - 1;
+    ivec2 here = ivec2(gl_FragCoord.xy), high = LastTexel;
     vec3 color = texelFetch(_MainTex, here, 0).rgb;
     float center = Luma(color);
     float left = Luma(texelFetch(_MainTex, max(here - ivec2(1, 0), 0), 0).rgb);

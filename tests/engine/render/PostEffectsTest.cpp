@@ -110,6 +110,40 @@ TEST_F(PostEffectsTest, EachEffectChangesThePictureAsItShouldAndOffLeavesItAsItW
     }
 }
 
+// Grading takes each pixel from the picture without it: the exposure and the vignette scale it, the saturation moves it
+// from its grey, and the contrast from mid-grey. Each case gives the four values apart, so that one that took another's
+// place would show.
+TEST_F(PostEffectsTest, GradingTakesEachPixelByItsExposureVignetteSaturationAndContrast) {
+    struct Case {
+        float Exposure, Vignette, Saturation, Contrast;
+    };
+    const Case cases[]{{1.25f, 0.6f, 0.5f, 1.3f}, {0.8f, 0.3f, 1.4f, 0.9f}};
+    const Image plain = Picture();
+    const Vector2 size = plain.Size.AsVector();
+    Service<Quality>().ColorGrading = true;
+    for (const Case& each : cases) {
+        const Ref<SceneObject> settings = Spawn(
+            Format(R"({{"components": [{{"type": "PostProcessing", "Exposure": {}, "Vignette": {}, "Saturation": {},
+                "Contrast": {}}}]}})",
+                   each.Exposure, each.Vignette, each.Saturation, each.Contrast));
+        const Image graded = Picture();
+        for (int y = 0; y < plain.Size.Height; y += 7) {
+            for (int x = 0; x < plain.Size.Width; x += 9) {
+                const Vector2 fromCenter{(x + 0.5f) / size.x - 0.5f, (y + 0.5f) / size.y - 0.5f};
+                const float corner = 2 * Dot(fromCenter, fromCenter);
+                const Color scaled = plain.At(x, y) * (each.Exposure * (1 - each.Vignette * corner * corner));
+                const float grey = 0.3f * scaled.r + 0.59f * scaled.g + 0.11f * scaled.b;
+                const auto toned = [&](float channel) {
+                    return Clamp01((grey + (channel - grey) * each.Saturation - 0.5f) * each.Contrast + 0.5f);
+                };
+                EXPECT_THAT(graded.At(x, y), IsColor({toned(scaled.r), toned(scaled.g), toned(scaled.b)}, 0.012f))
+                    << x << ", " << y << " at exposure " << each.Exposure;
+            }
+        }
+        DestroyImmediately(settings);
+    }
+}
+
 // SMAA redoes only the pixels along edges: elsewhere the picture is finished, glow and grading with it, to the bit as
 // without it.
 TEST_F(PostEffectsTest, SmaaChangesOnlyThePixelsAlongEdges) {
