@@ -232,6 +232,10 @@ void Blit(Texture& source, RenderTexture& destination) {
     Blit(source, destination, Service<BlitState>().Copy);
 }
 
+void Blit(Texture& source, RenderTexture& destination, const PixelArea& area) {
+    Blit(source, destination, Service<BlitState>().Copy, 0, area);
+}
+
 namespace {
 
 void DrawPass(Texture& source, RenderTexture& destination, RenderTexture* second, const Material& material, int pass) {

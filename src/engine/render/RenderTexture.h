@@ -100,6 +100,9 @@ private:
 /// Copies a picture, scaling it to fit.
 void Blit(Texture& source, RenderTexture& destination);
 
+/// As above, leaving the pixels of `destination` outside the area as they are.
+void Blit(Texture& source, RenderTexture& destination, const PixelArea& area);
+
 /// Draws the material over all of `destination`, with `source` as its "_MainTex" and `PASS` defined as `pass`.
 /// A negative pass draws every pass of the shader in turn, each over what the one before it left.
 void Blit(Texture& source, RenderTexture& destination, const Material& material, int pass = 0);

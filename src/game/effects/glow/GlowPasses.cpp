@@ -81,7 +81,7 @@ void GlowPrePass::Draw(RenderTexture& scene) {
     camera->FarClip = farClip;
     Glowing = hasDepth ? HaloArea(Service<ScenePass>().DrawnArea(), PrePass->Size()) : std::nullopt;
 
-    BlurGlow(*PrePass, *Blurred, *_blurMat);
+    BlurGlow(*PrePass, *Blurred, *_blurMat, Glowing);
 }
 
 void GlowComposite::Register(ClassTable<GlowComposite>& table) { table.Field("Intensity", &GlowComposite::Intensity); }
