@@ -471,6 +471,32 @@ TEST_F(DrawingTest, ABodyIsDrawnBetweenItsSteps) {
     EXPECT_THAT(SeenAt({}), IsColor(Blue));
 }
 
+TEST_F(DrawingTest, ALargeCopyBehindAnotherSurfaceIsDrawnAfterItInACallOfItsOwn) {
+    // A small square to the left, and a copy eight times as large behind where a square of another colour may stand:
+    // one call draws both copies when nothing stands between them; otherwise the far copy waits for what hides it.
+    const auto near = Square({-3, 0, 0}, R"("_Color": "#FF0000")");
+    const auto far = Square({1, 0, 8}, R"("_Color": "#FF0000")");
+    far->SetLocalScale({8, 8, 1});
+    const auto nearRenderer = near->GetComponent<MeshRenderer>(), farRenderer = far->GetComponent<MeshRenderer>();
+    farRenderer->Mesh = nearRenderer->Mesh;
+    farRenderer->Material = nearRenderer->Material;
+    DrawStats& stats = Service<DrawStats>();
+    const auto drawn = [&] {
+        Picture();
+        const int calls = stats.DrawCalls;
+        stats.CountsFragments = true;
+        Picture();
+        stats.CountsFragments = false;
+        return std::pair(calls, static_cast<double>(stats.Fragments) / static_cast<double>(stats.CoveredPixels));
+    };
+    const auto [alone, shadedAlone] = drawn();
+    Square({1, 0, 3}, R"("_Color": "#00FF00")")->SetLocalScale({4, 4, 1});
+    const auto [behind, shadedBehind] = drawn();
+    EXPECT_EQ(behind, alone + 2);
+    EXPECT_LT(shadedAlone, 1.02);
+    EXPECT_LT(shadedBehind, 1.02);
+}
+
 TEST_F(DrawingTest, EqualMeshesShareCallsUnseenOnesCostNoneAndAFrameAllocatesNothing) {
     Spawn(
         R"({"children": [{"position": [-20, -2, 0], "row": {"count": 40, "step": [0, 0, 2]}, "children": [{"row": {"count": 25,

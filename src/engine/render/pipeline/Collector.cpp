@@ -124,6 +124,7 @@ void Collector::AddMesh(const Mesh& mesh, const Material* material, const Proper
          .Properties = NullIfEmpty(properties),
          .Placement = placement,
          .Distance = isOpaque ? OpaqueOrder(box, Eye.Position, nearest) : Distance(box.Center(), Eye.Position),
+         .Share = isOpaque ? ScreenShare(box) : 0,
          .Mirrored = Mirrors(placement),
          .NearPointLight = Lights.AnyPointLightReaches(box),
          .PastShadows = !Out.Shadows.ReachesPast(nearestDepth)});

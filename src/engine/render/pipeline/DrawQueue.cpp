@@ -7,8 +7,16 @@ namespace {
 
 /// Copies of a mesh are drawn in one call, in the place of the nearest in the order. One that stands farther than
 /// this many times as far, and this many units more, starts a call of its own, so that a distant copy, such as a far
-/// peak, is not drawn before what stands in front of it.
-constexpr float FarCopyRatio = 2, FarCopyMargin = 20;
+/// peak, is not drawn before what stands in front of it; unless it spans less than this share of the view's height,
+/// as a far rock does, which costs less to shade twice than a call.
+constexpr float FarCopyRatio = 2, FarCopyMargin = 20, SmallCopyShare = 0.05f;
+
+/// A copy that spans this share of the view's height or more is shaded twice wherever what is drawn after it stands
+/// before it, which costs more than a call. So it does not join a nearer copy past any other surface as large that
+/// stands between them, as in a street of two kinds of building, each of which partly hides the next.
+constexpr float LargeCopyShare = 0.3f, LargeCopyRatio = 1.15f, LargeCopyMargin = 2;
+
+bool IsLarge(const DrawItem& item) { return item.Share >= LargeCopyShare; }
 
 /// Items that differ in any of these cannot share a call.
 auto StateOf(const DrawItem& item) {
@@ -99,18 +107,32 @@ void DrawQueue::SortItems() {
     }
 }
 
+bool DrawQueue::StandsBeyond(const DrawItem& first, const DrawItem& copy, int largeCopies) const {
+    if (copy.Share >= SmallCopyShare && copy.Distance > FarCopyRatio * first.Distance + FarCopyMargin) return true;
+    if (!IsLarge(copy) || copy.Distance <= LargeCopyRatio * first.Distance + LargeCopyMargin) return false;
+    const auto between = std::ranges::upper_bound(LargeDistances, first.Distance);
+    return std::ranges::lower_bound(LargeDistances, copy.Distance) - between > largeCopies;
+}
+
 void DrawQueue::JoinItems() {
     Batches.clear();
     Instances.clear();
     QuadIndices.clear();
+    LargeDistances.clear();
+    for (const DrawItem* item : Sorted) {
+        if (IsLarge(*item)) LargeDistances.push_back(item->Distance);
+    }
+    std::ranges::sort(LargeDistances);
+    int largeCopies = 0; ///< of the last call, beyond its first
     for (const DrawItem* item : Sorted) {
         if (Batches.empty() || !CanJoin(*Batches.back().Item, *item) ||
-            (Order == Sorting::NearestFirst &&
-             item->Distance > FarCopyRatio * Batches.back().Item->Distance + FarCopyMargin)) {
+            (Order == Sorting::NearestFirst && StandsBeyond(*Batches.back().Item, *item, largeCopies))) {
+            largeCopies = 0;
             const IndexRange range = item->Geometry ? item->Range : IndexRange{static_cast<int>(QuadIndices.size()), 0};
             Batches.push_back({item, range, static_cast<int>(Instances.size()), 0});
         }
         Batch& batch = Batches.back();
+        if (batch.Item != item && IsLarge(*item)) ++largeCopies;
         batch.PastShadows = (batch.Instances == 0 || batch.PastShadows) && item->PastShadows;
         if (item->Geometry || batch.Instances == 0) {
             const Matrix4& m = item->Placement;

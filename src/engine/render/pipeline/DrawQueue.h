@@ -18,6 +18,7 @@ struct DrawItem {
     Texture* Picture = nullptr;                ///< in place of the material's "_MainTex"
     Matrix4 Placement;
     float Distance = 0;
+    float Share = 0; ///< of the view's height, that its box spans; 0 for quads, and for what is not sorted nearest first
     bool Mirrored = false;
     bool NearPointLight = false;
     bool PastShadows = false; ///< wholly beyond the shadows' distance
@@ -63,6 +64,9 @@ private:
     /// Widens the box to take in the quads of an item that has no mesh.
     void IncludeQuads(const DrawItem& item, Bounds& box) const;
     void JoinItems();
+    /// Whether a copy must start a call of its own rather than be drawn in the place of the first of this one, beyond
+    /// which the call already holds this many large copies.
+    bool StandsBeyond(const DrawItem& first, const DrawItem& copy, int largeCopies) const;
     void AddQuadIndices(IndexRange quads);
     void Upload();
 
@@ -70,6 +74,7 @@ private:
     std::vector<DrawItem> Items;
     std::vector<const DrawItem*> Sorted;
     std::vector<Batch> Batches;
+    std::vector<float> LargeDistances; ///< of the items that span much of the view, nearest first
     std::vector<Instance> Instances;
     std::vector<Mesh::Vertex> QuadVertices;
     std::vector<std::uint32_t> QuadIndices;

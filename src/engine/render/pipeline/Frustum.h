@@ -17,6 +17,24 @@ public:
         }
     }
 
+    /// The part of this space between two depths, in units along a unit vector from a point.
+    Frustum Between(Vector3 from, Vector3 forward, float near, float far) const {
+        Frustum slice = *this;
+        slice.Planes[4] = {forward, -Dot(forward, from) - near};
+        slice.Planes[5] = {-forward, Dot(forward, from) + far};
+        return slice;
+    }
+
+    /// This space swept along a direction without end: what stands in it shades this space from a light that lies
+    /// that way. Only the sides that face away from the direction still bound it.
+    Frustum SweptToward(Vector3 direction) const {
+        Frustum swept = *this;
+        for (Plane& plane : swept.Planes) {
+            if (Dot(plane.Inward, direction) < 0) plane = {};
+        }
+        return swept;
+    }
+
     /// May be true for a box that lies just outside a corner.
     bool Touches(const Bounds& box) const {
         const Vector3 center = box.Center(), extents = box.Extents();

@@ -83,7 +83,8 @@ void ShadowMap::Begin(const View& view, const Lighting& lighting) {
     const auto& ends = CascadeEnds[CascadeCount - 1];
     Finder.Splits = {ends[0] * distance, ends[1] * distance, ends[2] * distance, distance};
     for (int index = 0; index < CascadeCount; ++index) {
-        Fit(index, view, lightView, index > 0 ? ends[index - 1] * distance : 0, ends[index] * distance);
+        Fit(index, view, lightView, lighting.Sun.Toward, index > 0 ? ends[index - 1] * distance : 0,
+            ends[index] * distance);
     }
 }
 
@@ -122,7 +123,7 @@ void ShadowMap::Place() {
 }
 
 // A tile covers the sphere around its slice and moves by whole texels, so that edges hold still as the camera moves.
-void ShadowMap::Fit(int index, const View& view, const Matrix4& lightView, float near, float far) {
+void ShadowMap::Fit(int index, const View& view, const Matrix4& lightView, Vector3 toSun, float near, float far) {
     const float nearRim = SquaredLength(view.HalfSizeAt(near)), farRim = SquaredLength(view.HalfSizeAt(far));
     const float depth = Clamp((near + far) / 2 + (farRim - nearRim) / (2 * (far - near)), near, far);
     Cascade& cascade = Cascades[index];
@@ -140,6 +141,7 @@ void ShadowMap::Fit(int index, const View& view, const Matrix4& lightView, float
     cascade.CasterVolume =
         Frustum(Matrix4::Orthographic(slice.Low.x, slice.High.x, slice.Low.y, slice.High.y, DepthLow, slice.High.z) *
                 lightView);
+    cascade.Shading = view.Volume.Between(view.Eye.Position, view.Eye.Forward, near, far).SweptToward(toSun);
     cascade.Casters.Clear();
 
     // From light space to the tile, in shares of the atlas.
@@ -149,7 +151,8 @@ void ShadowMap::Fit(int index, const View& view, const Matrix4& lightView, float
 }
 
 bool ShadowMap::Cascade::Feels(const Bounds& box) const {
-    return SquaredLength(box.Size()) > Square(SmallestCaster * TexelSize) && CasterVolume.Touches(box);
+    return SquaredLength(box.Size()) > Square(SmallestCaster * TexelSize) && CasterVolume.Touches(box) &&
+           Shading.Touches(box);
 }
 
 bool ShadowMap::Feels(const Bounds& box) const {

@@ -42,6 +42,7 @@ private:
     struct Cascade {
         Matrix4 ViewProjection;
         Frustum CasterVolume;
+        Frustum Shading; ///< the cascade's part of the view, swept toward the sun: no caster outside it is seen
         float TexelSize = 0; ///< units
         int Pixels = 0;      ///< across its tile
         int X = 0, Y = 0;    ///< the tile's lower left corner in the atlas
@@ -52,7 +53,7 @@ private:
 
     void MakeAtlas();
     void Place();
-    void Fit(int index, const View& view, const Matrix4& lightView, float near, float far);
+    void Fit(int index, const View& view, const Matrix4& lightView, Vector3 toSun, float near, float far);
     std::span<Cascade> Active() { return std::span(Cascades).first(CascadeCount); }
 
     std::array<Cascade, MostCascades> Cascades;
