@@ -51,14 +51,18 @@ void main() {
     vec2 along = vec2(cos(turn), sin(turn));
     float between = 3.1416 / float(Pairs);
     mat2 next = mat2(cos(between), sin(between), -sin(between), cos(between));
+    // The inverse of a distance is linear in the raw depth, so each tap is read as an inverse, with no division: a
+    // tap of inverse a stands within twice the radius of the pixel's distance d where |1 - a d| <= 2 radius a.
+    float nearInverse = 1.0 / _DepthParams.x, rawToInverse = nearInverse - 1.0 / _DepthParams.y;
     for (int i = 0; i < Pairs; ++i) {
         vec2 offset = along * aspect * reach * (0.35 + 0.65 * float(i + 1) / float(Pairs));
         along = next * along;
         ivec2 apart = ivec2(round(offset * vec2(size)));
-        float a = ViewDistance(texelFetch(_DepthTex, clamp(centre + apart, ivec2(0), size - 1), 0).r);
-        float b = ViewDistance(texelFetch(_DepthTex, clamp(centre - apart, ivec2(0), size - 1), 0).r);
-        float crease = (0.5 * (1.0 / a + 1.0 / b) - inverse) * distance;
-        float near = step(abs(a - distance), _Radius * 2.0) * step(abs(b - distance), _Radius * 2.0);
+        float a = nearInverse - rawToInverse * texelFetch(_DepthTex, clamp(centre + apart, ivec2(0), size - 1), 0).r;
+        float b = nearInverse - rawToInverse * texelFetch(_DepthTex, clamp(centre - apart, ivec2(0), size - 1), 0).r;
+        float crease = (0.5 * (a + b) - inverse) * distance;
+        float near =
+            step(abs(1.0 - a * distance), _Radius * 2.0 * a) * step(abs(1.0 - b * distance), _Radius * 2.0 * b);
         hidden += near * clamp((crease - CreaseFloor) * 8.0, 0.0, 1.0);
     }
     float open = 1.0 - _Strength * 0.8 * hidden / float(Pairs);
@@ -73,12 +77,12 @@ void main() {
     ivec2 here = ivec2(gl_FragCoord.xy), texel = PASS == 1 ? ivec2(1, 0) : ivec2(0, 1), last = ivec2(TexelSize.zw) - 1;
     vec4 own = texelFetch(_MainTex, here, 0);
     float distance = UnpackDistance(own.gb);
-    float tolerance = 0.05 * distance + 0.05;
+    float perTolerance = 1.0 / (0.05 * distance + 0.05);
     float total = 0.0, weights = 0.0;
     for (int i = -2; i <= 2; ++i) {
         vec4 tap = texelFetch(_MainTex, clamp(here + texel * i, ivec2(0), last), 0);
         float gap = abs(UnpackDistance(tap.gb) - distance);
-        float weight = (i == 0 ? 1.0 : (abs(i) == 1 ? 0.7 : 0.35)) * max(1.0 - gap / tolerance, 0.02);
+        float weight = (i == 0 ? 1.0 : (abs(i) == 1 ? 0.7 : 0.35)) * max(1.0 - gap * perTolerance, 0.02);
         total += tap.r * weight;
         weights += weight;
     }

@@ -1,5 +1,6 @@
 #include "game/characters/followers/AmigoAI.h"
 #include "game/objects/progress/Checkpoint.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/setpieces/ocean/Orca.h"
 #include "tests/play/StageRoutes.h"
 
@@ -142,13 +143,19 @@ TEST_F(Ocean, AnOrcaLeapsOffTheVillageOnlyOnceTheLeadRunsDownThePier) {
     const Ref<Orca> orca = The<Orca>("hqz_orca05");
     RunSeconds(2);
     ASSERT_FALSE(orca->StartProgress) << "it waits under the sea";
+    const Ref<engine::MeshRenderer> body = orca->Object().FindChild("Body/Torso")->GetComponent<engine::MeshRenderer>();
+    EXPECT_FALSE(body->IsActiveAndEnabled()) << "and is not drawn there";
     Stick(0, 1);
     float highest = -Infinity;
+    bool isDrawnInTheAir = true;
     EXPECT_TRUE(RunUntil([&] {
-        if (orca) highest = Max(highest, orca->Position().y);
-        return !orca;
+        if (!orca) return true;
+        highest = Max(highest, orca->Position().y);
+        if (orca->Position().y > 0) isDrawnInTheAir = isDrawnInTheAir && body->IsActiveAndEnabled();
+        return false;
     }, 8));
     EXPECT_GT(highest, 5) << "clear of the water";
+    EXPECT_TRUE(isDrawnInTheAir);
     EXPECT_EQ(State(), "Ground") << "and clear of the runner";
 }
 

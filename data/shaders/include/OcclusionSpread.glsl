@@ -5,11 +5,11 @@
 
 #include "include/PackedDistance.glsl"
 
-float OcclusionTap(vec2 texel, float weight, float distance, float tolerance, inout float weights) {
+float OcclusionTap(vec2 texel, float weight, float distance, float perTolerance, inout float weights) {
     vec2 size = vec2(textureSize(_OcclusionTex, 0));
     vec3 tap = texelFetch(_OcclusionTex, ivec2(clamp(texel, vec2(0.0), size - 1.0)), 0).rgb;
     float gap = abs(UnpackDistance(tap.gb) - distance);
-    weight *= max(1.0 - gap / tolerance, 0.001);
+    weight *= max(1.0 - gap * perTolerance, 0.001);
     weights += weight;
     return tap.r * weight;
 }
@@ -18,11 +18,11 @@ float SpreadOcclusion() {
     vec2 at = Uv * vec2(textureSize(_OcclusionTex, 0)) - 0.5;
     vec2 base = floor(at), f = at - base;
     float distance = ViewDistance(RawDepth(Uv));
-    float tolerance = 0.05 * distance + 0.05;
+    float perTolerance = 1.0 / (0.05 * distance + 0.05);
     float weights = 0.0;
-    float total = OcclusionTap(base, (1.0 - f.x) * (1.0 - f.y), distance, tolerance, weights) +
-                  OcclusionTap(base + vec2(1.0, 0.0), f.x * (1.0 - f.y), distance, tolerance, weights) +
-                  OcclusionTap(base + vec2(0.0, 1.0), (1.0 - f.x) * f.y, distance, tolerance, weights) +
-                  OcclusionTap(base + vec2(1.0, 1.0), f.x * f.y, distance, tolerance, weights);
+    float total = OcclusionTap(base, (1.0 - f.x) * (1.0 - f.y), distance, perTolerance, weights) +
+                  OcclusionTap(base + vec2(1.0, 0.0), f.x * (1.0 - f.y), distance, perTolerance, weights) +
+                  OcclusionTap(base + vec2(0.0, 1.0), (1.0 - f.x) * f.y, distance, perTolerance, weights) +
+                  OcclusionTap(base + vec2(1.0, 1.0), f.x * f.y, distance, perTolerance, weights);
     return total / max(weights, 1e-6);
 }

@@ -225,6 +225,25 @@ TEST_F(PostEffectsTest, OcclusionLeavesAFloorSeenAslantUnshaded) {
     }
 }
 
+// Beside the upper half of the crate's right edge the picture shows the ground some units behind it: nearer than the
+// ground, the crate must not read as a crease there and darken it.
+TEST_F(PostEffectsTest, OcclusionLeavesTheGroundFarBehindAnEdgeUnshaded) {
+    const Image plain = Picture();
+    const Vector3 top = Eye->WorldToViewportPoint({1.3f, -0.1f, 0.5f}),
+                  bottom = Eye->WorldToViewportPoint({1.3f, -0.5f, 0.5f});
+    const Vector2 size = plain.Size.AsVector();
+    const int edge = CeilToInt(top.x * size.x);
+    for (const int quality : {1, 2, 3}) {
+        Service<Quality>().AmbientOcclusion = quality;
+        const Image shaded = Picture();
+        float most = 0;
+        for (int y = CeilToInt(bottom.y * size.y); y < FloorToInt(top.y * size.y); ++y) {
+            for (int x = edge + 1; x < edge + 8; ++x) most = Max(most, plain.At(x, y).g - shaded.At(x, y).g);
+        }
+        EXPECT_LT(most, 0.02f) << quality;
+    }
+}
+
 TEST_F(PostEffectsTest, MotionBlurSmearsOnlyWhenTheCameraHasMoved) {
     Service<Quality>().MotionBlur = true;
     Picture();

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Render.h"
+#include "engine/render/gl/GlObject.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "tests/support/DrawTest.h"
 
@@ -53,6 +54,25 @@ TEST_F(WarmUpTest, AMeshThatIsBuiltInPlayNearALampCompilesNothing) {
     FindObject("Cord")->SetPosition({0, 1, 0});
     Picture();
     EXPECT_EQ(ShaderProgram::CompiledCount(), compiled) << ShaderProgram::Compiled().back();
+}
+
+// The loading frame draws each surface as play will, sampling the sun's shadows: when the camera comes only after it,
+// as a stage's does, the first picture of play makes no texture that every later picture does not make as well.
+TEST_F(WarmUpTest, TheFirstPictureAfterLoadingMakesNoTextureForTheShadows) {
+    LoadObjects(R"([
+      {"name": "Sun", "rotation": [45, 90, 0], "components": [{"type": "Light", "Type": "Directional"}]},
+      {"name": "Floor", "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box", "size": [20, 0.2, 20]}}]},
+      {"name": "Crate", "position": [0, 1, 0], "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box"}}]}])");
+    PrepareToDraw();
+    Spawn(R"({"name": "Lens", "tag": "MainCamera", "position": [0, 4, -8], "rotation": [25, 0, 0],
+      "components": [{"type": "Camera"}]})");
+    const auto texturesOf = [this] {
+        const long long before = GlObject::CreatedCount(GlObject::Kind::Texture);
+        Picture();
+        return GlObject::CreatedCount(GlObject::Kind::Texture) - before;
+    };
+    const long long first = texturesOf();
+    EXPECT_EQ(first, texturesOf());
 }
 
 } // namespace

@@ -59,6 +59,9 @@ public:
     /// Draws with the program in use.
     void Draw(const Batch& batch, bool mirroredView) const;
 
+    /// The rows of placements that the batches' instances read, once prepared.
+    int InstanceCount() const { return static_cast<int>(Instances.size()); }
+
 private:
     void SortItems();
     /// Widens the box to take in the quads of an item that has no mesh.

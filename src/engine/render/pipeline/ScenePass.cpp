@@ -12,6 +12,7 @@
 #include "engine/render/pipeline/Rehearsal.h"
 
 #include <GLES3/gl3.h>
+#include <set>
 
 namespace engine {
 namespace {
@@ -53,6 +54,27 @@ std::optional<PixelArea> AreaSeen(const Matrix4& viewProjection, PixelSize pictu
     const int left = pixel(low.x, size.x, -1), bottom = pixel(low.y, size.y, -1);
     const int right = pixel(high.x, size.x, 2), top = pixel(high.y, size.y, 2);
     return PixelArea{left, bottom, Max(right - left, 0), Max(top - bottom, 0)};
+}
+
+/// What the driver builds a shader's code for: the program, the depth test, and the textures that the surface binds,
+/// each of whose format, size and sampling takes code of its own.
+struct DrawnState {
+    const ShaderProgram* Program = nullptr;
+    bool DepthTest = true;
+    std::vector<const Texture*> Textures;
+
+    auto operator<=>(const DrawnState&) const = default;
+};
+
+DrawnState StateOf(const ShaderProgram& program, const DrawItem& item) {
+    DrawnState state{&program, item.Surface->DepthTest, {item.Picture}};
+    for (const PropertyBlock* block : {item.Properties, static_cast<const PropertyBlock*>(item.Surface)}) {
+        if (!block) continue;
+        for (const PropertyBlock::Entry& entry : block->Entries()) {
+            if (entry.Picture) state.Textures.push_back(entry.Picture.Get());
+        }
+    }
+    return state;
 }
 
 } // namespace
@@ -106,8 +128,6 @@ void ScenePass::Prepare() {
     if (std::exchange(RehearsedScene, Scenes().ActiveScene()) == Scenes().ActiveScene()) return;
     glEnable(GL_DEPTH_TEST);
     Rehearse();
-    // The copy of the depth that soft particles read, which the unseen picture makes only where it shows some.
-    TemporaryTexture(Service<Screen>().Size(), TargetFormat::Depth)->BindAsTarget();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     SetBlendMode(BlendMode::Opaque);
@@ -182,28 +202,47 @@ void ScenePass::Rehearse() {
     // Where more than four point lights count in a view, what they reach draws with more of them: a variant that
     // play would otherwise first meet when the camera comes near a cluster of lamps.
     const bool mayCountMore = rehearsal.MayCountMorePointLights();
-    const TemporaryTexture scrap({1, 1}, TargetFormat::ColorAndDepth);
+    // The driver builds a shader's code anew for each kind of target and of texture that it first meets, so each
+    // triangle samples the shadows and the copy of the depth that play binds, and lands in one pixel of a target like
+    // the screen's.
+    Queues.Shadows.MakeReady();
+    SceneDepth.emplace(Service<Screen>().Size(), TargetFormat::Depth);
+    (*SceneDepth)->BindAsTarget(); // as the copy into it will
+    const TemporaryTexture scrap(Service<Screen>().Size(), TargetFormat::ColorAndDepth);
     scrap->BindAsTarget();
+    glViewport(0, 0, 1, 1);
     Rehearsing = true;
-    List<const ShaderProgram*> done{nullptr};
+    // Mesa reads the vertex array another way, with code of its own, once the placements' start in their buffer has
+    // moved a few times, as it does at every call in play. So the triangles take their placements from two rows in
+    // turn, and each state is drawn again once all have been, for the first few of a launch were drawn the other way.
+    for (int round = 0; round < 2; ++round) DrawEachState(mayCountMore);
+    MorePointLights = false;
+    Rehearsing = false;
+    SceneDepth.reset();
+    glDepthMask(GL_TRUE);
+}
+
+void ScenePass::DrawEachState(bool mayCountMore) {
+    std::set<DrawnState> done;
     for (DrawQueue* queue : {&Queues.Opaque, &Queues.Blended}) {
         glDepthMask(queue == &Queues.Opaque);
+        const std::span<const DrawQueue::Batch> batches = queue->Prepare();
+        // The two rows from which the triangles take their placements in turn.
+        const std::array firstRows{0, Min(1, queue->InstanceCount() - 1)};
         // Near, and beyond the shadows' distance, which draws without them.
-        for (const DrawQueue::Batch& batch : queue->Prepare()) {
+        for (const DrawQueue::Batch& batch : batches) {
             for (const bool pastShadows : {false, true}) {
                 for (const bool more : {false, mayCountMore && batch.Item->NearPointLight}) {
                     MorePointLights = more;
                     const ShaderProgram* program = UseMaterial(*batch.Item, pastShadows);
-                    if (done.Contains(program)) continue;
-                    done.push_back(program);
-                    queue->Draw({batch.Item, {batch.Range.First, Min(batch.Range.Count, 3)}}, false);
+                    if (!program || !done.insert(StateOf(*program, *batch.Item)).second) continue;
+                    for (const int first : firstRows) {
+                        queue->Draw({batch.Item, {batch.Range.First, Min(batch.Range.Count, 3)}, first}, false);
+                    }
                 }
             }
         }
     }
-    MorePointLights = false;
-    Rehearsing = false;
-    glDepthMask(GL_TRUE);
 }
 
 // After the opaque surfaces, so that only the pixels which they left are paid for.
@@ -263,7 +302,9 @@ void ScenePass::BindSharedTextures(const ShaderProgram& program) {
     static const Name noise = "NoiseTexture", shadows = "ShadowDepths", depth = "_DepthTex",
                       depthParams = "_DepthParams";
     if (const int unit = program.UnitOf(noise); unit >= 0) Noise.BindForSurface(unit);
-    if (Queues.Shadows.IsOn()) program.SetTexture(shadows, Queues.Shadows.Depths());
+    if (Rehearsing ? Service<Quality>().Shadows : Queues.Shadows.IsOn()) {
+        program.SetTexture(shadows, Queues.Shadows.Depths());
+    }
     // Without a copy of the depth, zero parameters tell a soft effect to draw as a plain one.
     if (program.UnitOf(depth) < 0) return;
     if (SceneDepth) program.SetTexture(depth, **SceneDepth);

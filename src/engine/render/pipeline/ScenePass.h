@@ -39,6 +39,8 @@ private:
 
     /// Draws a triangle with each shader of the scene, out of sight.
     void Rehearse();
+    /// Draws a triangle in each state in which the rehearsal's queues will draw, into the target bound.
+    void DrawEachState(bool mayCountMore);
 
     /// Null when the shader is broken.
     const ShaderProgram* UseMaterial(const DrawItem& item, bool pastShadows = false);

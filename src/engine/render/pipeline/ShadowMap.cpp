@@ -67,10 +67,9 @@ void ShadowMap::Begin(const View& view, const Lighting& lighting) {
     const float distance = Min(quality.ShadowDistance, camera.FarClip);
     const bool isOn =
         quality.Shadows && camera.DrawShadows && !camera.Replacement && lighting.Sun.CastsShadows && distance > 0;
-    CascadeCount = isOn ? Clamp(quality.ShadowCascades, 1, MostCascades) : 0;
+    CascadeCount = 0;
     if (!isOn) return;
     BiasScale = lighting.Sun.ShadowBias / UsualBias;
-    TilePixels = TileSizes[Clamp(quality.ShadowResolution, 0, static_cast<int>(TileSizes.size()) - 1)];
 
     const Matrix4 lightView = Matrix4::Compose({}, Inverse(LookRotation(-lighting.Sun.Toward)), Vector3::One);
     const Bounds seen = SliceBounds(view, lightView, 0, distance);
@@ -79,7 +78,7 @@ void ShadowMap::Begin(const View& view, const Lighting& lighting) {
     const float perUnit = 1 / (DepthHigh - DepthLow);
     Finder.ToLight = Matrix4::Compose({0, 0, -DepthLow * perUnit}, {}, {1, 1, perUnit}) * lightView;
 
-    Place();
+    Place(quality);
     const auto& ends = CascadeEnds[CascadeCount - 1];
     Finder.Splits = {ends[0] * distance, ends[1] * distance, ends[2] * distance, distance};
     for (int index = 0; index < CascadeCount; ++index) {
@@ -88,9 +87,19 @@ void ShadowMap::Begin(const View& view, const Lighting& lighting) {
     }
 }
 
+void ShadowMap::MakeReady() {
+    const Quality& quality = Service<Quality>();
+    if (!quality.Shadows) return;
+    Place(quality);
+    MakeAtlas();
+    CascadeCount = 0;
+}
+
 // All in one row, the two far tiles one on the other, where the context takes a texture so wide; else two tiles a
 // row, the first row at the bottom.
-void ShadowMap::Place() {
+void ShadowMap::Place(const Quality& quality) {
+    CascadeCount = Clamp(quality.ShadowCascades, 1, MostCascades);
+    TilePixels = TileSizes[Clamp(quality.ShadowResolution, 0, static_cast<int>(TileSizes.size()) - 1)];
     const int farPixels = TilePixels / FarCascadeDivisor;
     const bool hasFar = CascadeCount == MostCascades;
     const int rowWidth = hasFar ? 2 * TilePixels + farPixels : CascadeCount * TilePixels;

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct Quality;
+
 /// The sun's shadows for one view: up to four cascades, side by side in one depth texture.
 class ShadowMap {
 public:
@@ -35,8 +37,12 @@ public:
 
     const Lookup& GetLookup() const { return Finder; }
 
-    /// For a `sampler2DShadow`; valid after `Draw`.
+    /// For a `sampler2DShadow`; valid after `Draw` or `MakeReady`.
     Texture& Depths() const { return *Atlas; }
+
+    /// Makes the texture that the options' shadows draw into, before any view has them, so that what is drawn out of
+    /// sight samples the same kind of texture as play does. Nothing when the options have no shadows.
+    void MakeReady();
 
 private:
     struct Cascade {
@@ -52,7 +58,8 @@ private:
     };
 
     void MakeAtlas();
-    void Place();
+    /// Lays out the tiles of the options' cascades.
+    void Place(const Quality& quality);
     void Fit(int index, const View& view, const Matrix4& lightView, Vector3 toSun, float near, float far);
     std::span<Cascade> Active() { return std::span(Cascades).first(CascadeCount); }
 

@@ -47,11 +47,13 @@ void GlowController::Remove(GlowObjectCmd& glowing) {
 }
 
 // The buffer's camera is made as the scene loads, so that its shader is ready with the scene's, and the blur and the
-// composite draw once unseen: the first object to sign on in play would otherwise stall a frame.
+// composite draw once unseen, into targets like play's: the first object to sign on in play would otherwise stall a
+// frame. The composite draws into the picture of the screen, which has a depth.
 void GlowController::OnPrepareToDraw() {
     if (!Buffer) Prepare();
     const PixelSize size = Service<Screen>().Size();
-    const TemporaryTexture shapes(size, TargetFormat::ColorAndDepth, 24), picture(size), finished(size);
+    const TemporaryTexture shapes(size, TargetFormat::ColorAndDepth, 24), picture(size, TargetFormat::ColorAndDepth),
+        finished(size, TargetFormat::ColorAndDepth);
     const TemporaryTexture blurred(GlowBlurSize(size));
     BlurGlow(*shapes, *blurred, *BlurMat);
     CompositeMat->SetTexture(PrePassName, shapes.AsAsset());
