@@ -366,13 +366,18 @@ TEST_F(DrawingTest, AShadowFallsAwayFromTheSunInEveryCascade) {
     Spawn(
         R"({"position": [0, 3, 0], "components": [{"type": "MeshRenderer", "Mesh": {"shape": "box", "size": [3, 0.2, 4]}}]})");
     const Vector3 shaded{3, 0, 0}, sunny{-3, 0, 0};
-    for (const int cascades : {0, 2, 4}) {
+    // Each count of cascades lays its tiles out in the atlas in its own way, and the highest resolution too.
+    struct Case {
+        int Cascades, Resolution;
+    };
+    for (const auto [cascades, resolution] : {Case{0, 1}, Case{2, 1}, Case{3, 1}, Case{4, 3}, Case{4, 1}}) {
         for (const float range : {9.0f, 18.0f, 36.0f, 58.0f}) {
             Service<Quality>().ShadowCascades = cascades;
+            Service<Quality>().ShadowResolution = resolution;
             Eye->SetPosition(Vector3{0, 0.8f, -0.6f} * range);
             Eye->Object().LookAt({});
-            EXPECT_LT(SeenAt(shaded).r, 0.65f) << cascades << " cascades at " << range;
-            EXPECT_GT(SeenAt(sunny).r, 0.95f) << cascades << " cascades at " << range;
+            EXPECT_LT(SeenAt(shaded).r, 0.65f) << cascades << " cascades of " << resolution << " at " << range;
+            EXPECT_GT(SeenAt(sunny).r, 0.95f) << cascades << " cascades of " << resolution << " at " << range;
         }
     }
     Service<Quality>().ShadowDistance = 25;

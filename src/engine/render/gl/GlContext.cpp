@@ -70,4 +70,10 @@ bool GlContext::IsSoftware() {
     return renderer && std::string_view(renderer).starts_with("llvmpipe");
 }
 
+int GlContext::LargestTexture() {
+    GLint pixels = 0;
+    if (Exists()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &pixels);
+    return pixels > 2048 ? pixels : 2048;
+}
+
 } // namespace engine

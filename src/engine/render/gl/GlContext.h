@@ -23,6 +23,9 @@ public:
     /// Whether the current context draws on the processor, for want of a graphics chip.
     static bool IsSoftware();
 
+    /// How many pixels across the largest texture may be: at least 2048, which every context offers.
+    static int LargestTexture();
+
 private:
     SDL_Window* HiddenWindow = nullptr;
     void* Context = nullptr;

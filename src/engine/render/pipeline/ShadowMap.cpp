@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/ShadowMap.h"
 
 #include "engine/render/Quality.h"
+#include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/scene/World.h"
 
@@ -17,8 +18,9 @@ constexpr float CascadeEnds[ShadowMap::MostCascades][ShadowMap::MostCascades]{
     {1, 1, 1, 1}, {0.25f, 1, 1, 1}, {0.16f, 0.42f, 1, 1}, {0.13f, 0.28f, 0.55f, 1}};
 
 /// Of four cascades, the two far ones have tiles of half the size: their shadows are seen small, and fade toward the
-/// end of the shadows' distance, and the casters that fill them cost less than half as much. They lie side by side
-/// under the two near ones, so that the atlas, which is cleared in every picture, holds no pixel that no tile uses.
+/// end of the shadows' distance, and the casters that fill them cost less than half as much. The atlas is cleared in
+/// every picture, so that it should hold no pixel that no tile uses; but where a row of all the tiles would be too wide
+/// for the context, the far ones lie side by side under the near ones, and a block as large as both is unused.
 constexpr int FarCascadeDivisor = 2;
 
 /// How far toward the sun a caster may stand from the shadowed part of the view, in units.
@@ -93,15 +95,30 @@ void ShadowMap::MakeReady() {
     CascadeCount = 0;
 }
 
-// Two tiles a row, the first row at the bottom.
+// All in one row, the two far tiles one on the other, where the context takes a texture so wide; else two tiles a
+// row, the first row at the bottom.
 void ShadowMap::Place(const Quality& quality) {
     CascadeCount = Clamp(quality.ShadowCascades, 1, MostCascades);
     TilePixels = TileSizes[Clamp(quality.ShadowResolution, 0, static_cast<int>(TileSizes.size()) - 1)];
+    const int farPixels = TilePixels / FarCascadeDivisor;
+    const bool hasFar = CascadeCount == MostCascades;
+    const int rowWidth = hasFar ? 2 * TilePixels + farPixels : CascadeCount * TilePixels;
+    if (rowWidth <= GlContext::LargestTexture()) {
+        for (int index = 0; index < CascadeCount; ++index) {
+            Cascade& cascade = Cascades[index];
+            const bool isFar = hasFar && index >= 2;
+            cascade.Pixels = isFar ? farPixels : TilePixels;
+            cascade.X = Min(index, 2) * TilePixels;
+            cascade.Y = isFar ? (index - 2) * farPixels : 0;
+        }
+        AtlasSize = {rowWidth, TilePixels};
+        return;
+    }
     AtlasSize = {};
     int rowHeight = 0;
     for (int index = 0; index < CascadeCount; ++index) {
         Cascade& cascade = Cascades[index];
-        cascade.Pixels = CascadeCount == MostCascades && index >= 2 ? TilePixels / FarCascadeDivisor : TilePixels;
+        cascade.Pixels = hasFar && index >= 2 ? farPixels : TilePixels;
         if (index % 2 == 0) {
             AtlasSize.Height += rowHeight;
             rowHeight = 0;
