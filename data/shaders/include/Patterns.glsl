@@ -9,19 +9,24 @@ uniform float _PatternGlow;
 // 1 while a period of 1 spans many pixels, and 0 once it spans two.
 float Clarity(float pixel) { return Saturate(1.5 - 3.0 * pixel); }
 
-// The coverage of lines of a width that lie on the whole numbers.
-float Lines(float at, float width, float pixel) {
-    float gap = abs(fract(at + 0.5) - 0.5);
+// How far a point lies from the nearest whole number.
+vec2 Gap(vec2 at) { return abs(fract(at + 0.5) - 0.5); }
+
+// The coverage of lines of a width that lie on the whole numbers, from the gap to the nearest.
+float LinesAcross(float gap, float width, float pixel) {
     float drawn = max(width, pixel);
     return mix(width, Saturate((0.5 * drawn - gap) / pixel + 0.5) * width / drawn, Clarity(pixel));
 }
+
+float Lines(float at, float width, float pixel) { return LinesAcross(Gap(vec2(at)).x, width, pixel); }
 
 float Either(float a, float b) { return a + b - a * b; }
 
 // Slabs of size 1, each a little lighter or darker than the next, with a soft edge inside the joint.
 vec2 Slabs(vec2 at, vec2 joint, vec2 pixel, float variety) {
-    float joints = Either(Lines(at.x, joint.x, pixel.x), Lines(at.y, joint.y, pixel.y));
-    vec2 edge = max(1.0 - (0.5 - abs(fract(at) - 0.5)) / (joint * 2.2), 0.0);
+    vec2 gap = Gap(at);
+    float joints = Either(LinesAcross(gap.x, joint.x, pixel.x), LinesAcross(gap.y, joint.y, pixel.y));
+    vec2 edge = max(1.0 - gap / (joint * 2.2), 0.0);
     float shade = (Hash(floor(at)) - 0.5) * variety + 0.07 * max(edge.x, edge.y);
     return vec2(joints, shade * Clarity(max(pixel.x, pixel.y) * 0.6));
 }
