@@ -34,11 +34,11 @@ int GlowReach() { return (BlurSteps * CeilToInt(2 * BlurTexels) + 3) * QuarterTe
 // Outside the halo the shapes are clear, and so is all that the steps make of them there: each pass drawn only over
 // the halo, with the rest of what it reads cleared, makes the same texels as one over the whole picture.
 void BlurGlow(RenderTexture& shapes, RenderTexture& blurred, Material& blur, const std::optional<PixelArea>& halo) {
-    // Halved twice, so that each texel is the mean of the sixteen pixels under it and no thin shape is lost.
     const std::optional<PixelArea> quarter =
         halo ? std::optional(Shrunk(*halo, QuarterTexel, blurred.Size())) : std::nullopt;
     blurred.Clear(Color::Clear);
     if (quarter && (quarter->Width == 0 || quarter->Height == 0)) return;
+    // Halved twice, so that each texel is the mean of the sixteen pixels under it and no thin shape is lost.
     {
         const TemporaryTexture half(shapes.Size() / 2);
         if (halo) {
