@@ -9,6 +9,8 @@
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/VertexArray.h"
 
+#include <GLES3/gl3.h>
+
 namespace engine {
 namespace {
 
@@ -84,12 +86,15 @@ void DrawCanvases(PixelSize outputSize) {
 
 } // namespace
 
+// The unseen drawing is finished here, while the loading screen still shows: a renderer that draws its pixels after
+// the calls have been sent would otherwise spend it in the first frame of play.
 void PrepareFrame() {
     PrepareToDraw();
     if (!GlContext::Exists()) return;
     const TemporaryTexture unseen(Service<Screen>().Window, TargetFormat::ColorAndDepth);
     unseen->BindAsTarget();
     DrawCanvases(unseen->Size());
+    glFinish();
 }
 
 void DrawFrame(RenderTexture& output) {
