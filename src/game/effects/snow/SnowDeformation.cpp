@@ -367,10 +367,13 @@ void Snow::OnStarted() {
     }
 }
 
-// The first picture only lays the background, so the trails' own pass would first be drawn in play.
+// The first picture only lays the background, so the trails' own pass would first be drawn in play. Both passes are
+// drawn once here between targets like the camera's, with a depth, as the renderer builds its code anew for another.
 void Snow::OnPrepareToDraw() {
     if (!blitmat) return;
-    const TemporaryTexture source({TrailTexels, TrailTexels}), destination({TrailTexels, TrailTexels});
+    const PixelSize size{TrailTexels, TrailTexels};
+    const TemporaryTexture source(size, TargetFormat::ColorAndDepth), destination(size, TargetFormat::ColorAndDepth);
+    if (white) Blit(*source, *destination, *white, 0);
     Blit(*source, *destination, *blitmat, 0);
 }
 
