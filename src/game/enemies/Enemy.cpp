@@ -164,7 +164,8 @@ bool Enemy::FollowPath(float speed) {
 }
 
 bool Enemy::FlyAheadOfTarget(float startTime, float& speed, bool& ahead) {
-    const Vector3 lead = Position() - Target->Position();
+    // Without a player to keep ahead of, it flies on at full speed.
+    const Vector3 lead = Target ? Position() - Target->Position() : Vector3::Zero;
     ahead = Dot(Forward(), lead) > 0;
     const float topSpeed = Random().Range(LeastTopSpeed, MostTopSpeed);
     const float easing = Length(lead) / Random().Range(LeastLead, MostLead);

@@ -97,7 +97,14 @@ void EnemyBase::RestoreHomingTargets() {
     }
 }
 
+bool EnemyBase::HasClearedStage(const Ref<SceneObject>& object) {
+    const auto player = GetPlayer(object);
+    return player && player->PlayerGoal;
+}
+
 void EnemyBase::PhysicsTick() {
+    // A player who has cleared the stage is fought no more, so that the results are not shot at.
+    if (Target && HasClearedStage(Target)) Target = nullptr;
     StateMachine->UpdateStateMachine();
     Animator->SetInteger("Animation", Animation);
     if (PsychoThrown) StrikeOtherEnemies();
@@ -136,7 +143,8 @@ bool EnemyBase::GetTarget(Vector3 forward, float squaredRange) {
 Ref<SceneObject> EnemyBase::FindClosestTarget(Vector3 direction, float squaredRange) const {
     return NearestWithTag("Player", Position(), Sqrt(squaredRange), [&](SceneObject& candidate) {
         const auto player = GetPlayer(candidate);
-        return player && player->IsVisible && Angle(direction, candidate.Position() - Position()) < 90;
+        return player && player->IsVisible && !player->PlayerGoal &&
+               Angle(direction, candidate.Position() - Position()) < 90;
     });
 }
 

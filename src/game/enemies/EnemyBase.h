@@ -62,6 +62,8 @@ public:
 
     /// The nearest visible player within range and less than a right angle off `direction`.
     Ref<SceneObject> FindClosestTarget(Vector3 direction, float squaredRange) const;
+    /// Whether the object is a player who has reached the goal.
+    static bool HasClearedStage(const Ref<SceneObject>& object);
     float GetDistance() const { return Distance(Position(), TargetPosition); }
 
     /// A local rotation of the mesh, turned by at most `degrees` toward a point, or with `inverse` away from it.

@@ -1,5 +1,6 @@
 #include "tests/game/enemies/EnemyTest.h"
 
+#include "game/core/stage/PlayerGoal.h"
 #include "game/enemies/shots/Bullet.h"
 #include "game/enemies/shots/Missile.h"
 
@@ -244,6 +245,28 @@ TEST_P(GunnerTest, AChaserDiesOfACrashAlsoAfterASleep) {
     chaser->Object().Send("Transfer", 0);
     ASSERT_TRUE(RunUntil([&] { return !chaser; }));
     EXPECT_EQ(Attempt().score, 500);
+}
+
+TEST_P(GunnerTest, AGunnerHoldsItsFireOnceThePlayerHasClearedTheStage) {
+    Play(
+        R"([{"name": "Goal", "position": [0, 0, 4], "components": [{"type": "PlayerGoal", "Cam_Pos": [0, 1, 0], "Cam_Tgt": [0, 1, 4]}]}])");
+    Player().ImmunityTime = Infinity;
+    const auto gunner = Place("eGunner", {0, 0, 15});
+    ASSERT_TRUE(RunUntil([&] { return CountOf<Missile>() > 0; }));
+
+    Player().OnGoalRing(FindComponent<PlayerGoal>());
+    RunSeconds(4); // what it had fired by then has landed
+    EXPECT_FALSE(gunner->Target);
+    std::set<std::uint64_t> before, after;
+    for (const auto& shot : FindComponents<Bullet>()) before.insert(shot->CreationIndex());
+    for (const auto& shot : FindComponents<Missile>()) before.insert(shot->CreationIndex());
+    for (int frame = 0; frame < 8 * FramesPerSecond; ++frame) {
+        RunFrames(1);
+        for (const auto& shot : FindComponents<Bullet>()) after.insert(shot->CreationIndex());
+        for (const auto& shot : FindComponents<Missile>()) after.insert(shot->CreationIndex());
+    }
+    EXPECT_TRUE(std::ranges::includes(before, after)) << "it fired at the results";
+    EXPECT_EQ(State(), "Result");
 }
 
 } // namespace

@@ -209,6 +209,8 @@ void ShadowMap::Draw() {
         glViewport(cascade.X, cascade.Y, cascade.Pixels, cascade.Pixels);
         program->Set(matrix, cascade.ViewProjection);
         for (const DrawQueue::Batch& batch : cascade.Casters.Prepare()) cascade.Casters.Draw(batch, false);
+        // A software renderer then fills this cascade while the next is placed, not all of them after the last.
+        if (GlContext::IsSoftware()) glFlush();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
