@@ -86,6 +86,10 @@ void ScenePass::Draw(const Camera& camera, RenderTexture& target, bool isOnScree
     const View view(camera, target.Size());
     std::optional<PassTimes::Scope> timing(std::in_place, timed("gathering"));
     const Lighting lighting(view);
+    // The clears come first, so that a renderer that fills the pixels on threads of its own clears while the rest of
+    // the frame is gathered.
+    ClearFor(camera, target);
+    Queues.Shadows.ClearEarly(camera, lighting);
     MorePointLights = lighting.HasMorePoints();
     Collector(view, lighting, Queues).CollectAll();
     LastViewProjection = view.ViewProjection;
@@ -99,7 +103,7 @@ void ScenePass::Draw(const Camera& camera, RenderTexture& target, bool isOnScree
     Queues.Shadows.Draw();
 
     timing.emplace(timed("opaque"));
-    ClearFor(camera, target);
+    target.BindAsTarget();
     Uniforms.Publish(view, lighting, Queues.Shadows);
     DrawSurfaces(Queues.Opaque, view);
     glDepthMask(GL_FALSE);

@@ -61,14 +61,27 @@ Bounds SliceBounds(const View& view, const Matrix4& lightView, float near, float
 
 } // namespace
 
+float ShadowMap::Distance(const Camera& camera, const Lighting& lighting) {
+    const Quality& quality = Service<Quality>();
+    const bool isOn = quality.Shadows && camera.DrawShadows && !camera.Replacement && lighting.Sun.CastsShadows;
+    return isOn ? Max(Min(quality.ShadowDistance, camera.FarClip), 0.0f) : 0;
+}
+
+void ShadowMap::ClearEarly(const Camera& camera, const Lighting& lighting) {
+    IsCleared = false;
+    if (Distance(camera, lighting) <= 0) return;
+    Place(Service<Quality>());
+    MakeAtlas();
+    Atlas->Clear(Color::White);
+    if (GlContext::IsSoftware()) glFlush();
+    IsCleared = true;
+}
+
 void ShadowMap::Begin(const View& view, const Lighting& lighting) {
     const Quality& quality = Service<Quality>();
-    const Camera& camera = view.Source;
-    const float distance = Min(quality.ShadowDistance, camera.FarClip);
-    const bool isOn =
-        quality.Shadows && camera.DrawShadows && !camera.Replacement && lighting.Sun.CastsShadows && distance > 0;
+    const float distance = Distance(view.Source, lighting);
     CascadeCount = 0;
-    if (!isOn) return;
+    if (distance <= 0) return;
     BiasScale = lighting.Sun.ShadowBias / UsualBias;
 
     const Matrix4 lightView = Matrix4::Compose({}, Inverse(LookRotation(-lighting.Sun.Toward)), Vector3::One);
@@ -196,8 +209,10 @@ void ShadowMap::MakeAtlas() {
 void ShadowMap::Draw() {
     static const Name shader = "ShadowCaster", matrix = "LightViewProjection";
     if (!IsOn()) return;
+    const bool isCleared = std::exchange(IsCleared, false) && Atlas && Atlas->Size() == AtlasSize;
     MakeAtlas();
-    Atlas->Clear(Color::White);
+    if (isCleared) Atlas->BindAsTarget();
+    else Atlas->Clear(Color::White);
     const ShaderProgram* program = ShaderProgram::Find(shader);
     if (!program) return;
 

@@ -20,6 +20,10 @@ public:
         std::array<Vector4, MostCascades> Tiles; ///< scale and offset from light space to the texture
     };
 
+    /// Clears the texture, if the camera draws shadows, before `Begin`: a renderer that fills the pixels on threads of
+    /// its own then clears it while the casters are gathered, and `Draw` does not clear it again.
+    void ClearEarly(const Camera& camera, const Lighting& lighting);
+
     /// Lays the cascades over the view and forgets the casters. Without shadows there are no cascades.
     void Begin(const View& view, const Lighting& lighting);
     bool IsOn() const { return CascadeCount > 0; }
@@ -57,6 +61,8 @@ private:
         bool Feels(const Bounds& box) const;
     };
 
+    /// How far from the camera its view has shadows: 0 for none.
+    static float Distance(const Camera& camera, const Lighting& lighting);
     void MakeAtlas();
     /// Lays out the tiles of the options' cascades.
     void Place(const Quality& quality);
@@ -67,6 +73,7 @@ private:
     int CascadeCount = 0;
     int TilePixels = 0;
     PixelSize AtlasSize;               ///< just large enough for the tiles
+    bool IsCleared = false;            ///< by `ClearEarly`, for the next `Draw`
     float BiasScale = 1;               ///< of the offsets that keep a surface clear of its own shadow
     float DepthLow = 0, DepthHigh = 0; ///< along the light
     Lookup Finder;
