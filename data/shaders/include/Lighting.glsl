@@ -1,5 +1,7 @@
 // The light that falls on a surface. A software renderer pays for each uniform that a fragment reads, and for each
 // varying at every triangle, on one thread: the vertices work out what is linear, as long as it takes few numbers.
+// The renderer defines FLAT_LAMPS where it reads uniforms dearly and has varyings to spare: the vertices then hand the
+// point lights on, beyond the 15 rows of four varyings that OpenGL ES 3.0 promises.
 
 VARYING vec3 Shade; // the light that reaches where the sun does not
 flat VARYING vec4 Sun; // rgb: the sun's colour; a: ShadowStrength. Flat, as the fog is
@@ -12,8 +14,40 @@ VARYING vec4 InLight;   // x: the depth as the sun sees it; yzw: how far past th
 VARYING float Fading;   // above 0 over the last quarter of the shadows' distance, where they fade
 #endif
 
+#if defined(POINT_LIGHTS) && defined(FLAT_LAMPS)
+// A component of four lights in each: their places, how fast they fall off, and their colours.
+flat VARYING vec4 LampX, LampY, LampZ, LampFalloff, LampRed, LampGreen, LampBlue;
+#ifdef MORE_POINT_LIGHTS
+flat VARYING vec4 MoreLampX, MoreLampY, MoreLampZ, MoreLampFalloff, MoreLampRed, MoreLampGreen, MoreLampBlue;
+#endif
+#endif
+
 #ifdef VERTEX
+void HandOnLamps() {
+#if defined(POINT_LIGHTS) && defined(FLAT_LAMPS)
+    mat4 colors = transpose(PointColors);
+    LampX = PointX;
+    LampY = PointY;
+    LampZ = PointZ;
+    LampFalloff = PointFalloff;
+    LampRed = colors[0];
+    LampGreen = colors[1];
+    LampBlue = colors[2];
+#ifdef MORE_POINT_LIGHTS
+    colors = transpose(MorePointColors);
+    MoreLampX = MorePointX;
+    MoreLampY = MorePointY;
+    MoreLampZ = MorePointZ;
+    MoreLampFalloff = MorePointFalloff;
+    MoreLampRed = colors[0];
+    MoreLampGreen = colors[1];
+    MoreLampBlue = colors[2];
+#endif
+#endif
+}
+
 void LightVertex(vec3 normal) {
+    HandOnLamps();
     Shade = mix(AmbientGround, AmbientSky, normal.y * 0.5 + 0.5) + FillColor * (0.4 * Saturate(dot(normal, ToFill)));
     Sun = vec4(SunColor, ShadowStrength);
 #ifdef SHADOWS
@@ -49,21 +83,30 @@ float Sunshine() { return 1.0; }
 #endif
 
 #ifdef POINT_LIGHTS
-vec3 FourPointLights(vec4 atX, vec4 atY, vec4 atZ, vec4 falloff, mat4 colors, vec3 normal) {
+// How much of each of four lights reaches the point.
+vec4 LampShares(vec4 atX, vec4 atY, vec4 atZ, vec4 falloff, vec3 normal) {
     vec4 x = atX - Position.x, y = atY - Position.y, z = atZ - Position.z;
     vec4 squares = x * x + y * y + z * z + 1e-4;
     vec4 reach = max(1.0 - squares * falloff, 0.0);
     vec4 facing = (x * normal.x + y * normal.y + z * normal.z) * inversesqrt(squares);
-    return (colors * (reach * reach * clamp(facing * 0.7 + 0.3, 0.0, 1.0))).rgb;
+    return reach * reach * clamp(facing * 0.7 + 0.3, 0.0, 1.0);
 }
 #endif
 
 // MORE_POINT_LIGHTS adds the fifth to eighth lights, which only a scene that asks for them has.
 vec3 PointLight(vec3 normal) {
-#ifdef POINT_LIGHTS
-    vec3 light = FourPointLights(PointX, PointY, PointZ, PointFalloff, PointColors, normal);
+#if defined(POINT_LIGHTS) && defined(FLAT_LAMPS)
+    vec4 share = LampShares(LampX, LampY, LampZ, LampFalloff, normal);
+    vec3 light = vec3(dot(LampRed, share), dot(LampGreen, share), dot(LampBlue, share));
 #ifdef MORE_POINT_LIGHTS
-    light += FourPointLights(MorePointX, MorePointY, MorePointZ, MorePointFalloff, MorePointColors, normal);
+    share = LampShares(MoreLampX, MoreLampY, MoreLampZ, MoreLampFalloff, normal);
+    light += vec3(dot(MoreLampRed, share), dot(MoreLampGreen, share), dot(MoreLampBlue, share));
+#endif
+    return light;
+#elif defined(POINT_LIGHTS)
+    vec3 light = (PointColors * LampShares(PointX, PointY, PointZ, PointFalloff, normal)).rgb;
+#ifdef MORE_POINT_LIGHTS
+    light += (MorePointColors * LampShares(MorePointX, MorePointY, MorePointZ, MorePointFalloff, normal)).rgb;
 #endif
     return light;
 #else

@@ -70,6 +70,12 @@ bool GlContext::IsSoftware() {
     return renderer && std::string_view(renderer).starts_with("llvmpipe");
 }
 
+int GlContext::MostVaryingVectors() {
+    GLint rows = 0;
+    if (Exists()) glGetIntegerv(GL_MAX_VARYING_VECTORS, &rows);
+    return rows;
+}
+
 int GlContext::LargestTexture() {
     GLint pixels = 0;
     if (Exists()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &pixels);

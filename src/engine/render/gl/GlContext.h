@@ -26,6 +26,9 @@ public:
     /// How many pixels across the largest texture may be: at least 2048, which every context offers.
     static int LargestTexture();
 
+    /// How many rows of four values a vertex may hand on to its fragments: OpenGL ES 3.0 promises 15.
+    static int MostVaryingVectors();
+
 private:
     SDL_Window* HiddenWindow = nullptr;
     void* Context = nullptr;

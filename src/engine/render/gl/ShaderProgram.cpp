@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/CubeTexture.h"
+#include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/ShaderSource.h"
 #include "engine/scene/World.h"
 
@@ -12,6 +13,17 @@ namespace {
 
 constexpr const char* Preamble = "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                                  "precision highp sampler2DShadow;\n";
+
+/// `Lit` with shadows and eight point lights, when they are handed on as flat varyings.
+constexpr int RowsForFlatLamps = 29;
+
+/// A software renderer reads a uniform again for every few pixels, and a flat varying for next to nothing: where it
+/// has the rows, the point lights are handed on (include/Lighting.glsl). A graphics chip reads uniforms for nothing.
+const char* Defines(GLenum stage) {
+    const bool flatLamps = GlContext::IsSoftware() && GlContext::MostVaryingVectors() >= RowsForFlatLamps;
+    if (stage == GL_VERTEX_SHADER) return flatLamps ? "#define VERTEX\n#define FLAT_LAMPS\n" : "#define VERTEX\n";
+    return flatLamps ? "#define FRAGMENT\n#define FLAT_LAMPS\n" : "#define FRAGMENT\n";
+}
 
 struct ShaderLibrary {
     struct Variant {
@@ -36,8 +48,7 @@ template <class Reader> std::string InfoLog(GLuint object, Reader read) {
 }
 
 void AttachStage(GLuint program, GLenum stage, const std::string& text) {
-    const std::array parts{Preamble, stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n",
-                           text.c_str()};
+    const std::array parts{Preamble, Defines(stage), text.c_str()};
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, parts.size(), parts.data(), nullptr);
     glCompileShader(shader);
