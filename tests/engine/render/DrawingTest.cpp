@@ -419,11 +419,13 @@ TEST_F(DrawingTest, ASceneMayCountMoreThanTheFourNearestPointLights) {
         Spawn(R"({"components": [{"type": "Light", "Type": "Directional", "Intensity": 0}, {"type": "Environment",
             "AmbientSky": "#000000", "AmbientGround": "#000000"}]})")
             ->GetComponent<Environment>();
-    // A row of six lamps a unit before a wall, each lighting a pool of its own; the outer two are the farthest.
+    // A row of six lamps a unit before a wall of tiles, each lighting a pool of its own; the outer two are the farthest.
+    // The tiles in the middle are beyond their reach, and count only the nearest four.
     for (const float x : {-3.0f, -1.8f, -0.6f, 0.6f, 1.8f, 3.0f}) {
         Spawn(R"({"components": [{"type": "Light", "Color": "#FF0000", "Range": 1.5}]})")->SetPosition({x, 0, -1});
+        Spawn(R"({"components": [{"type": "MeshRenderer", "Mesh": {"shape": "quad", "size": [1.2, 4]}}]})")
+            ->SetPosition({x, 0, 0});
     }
-    Spawn(R"({"components": [{"type": "MeshRenderer", "Mesh": {"shape": "quad", "size": [20, 20]}}]})");
     EXPECT_GT(SeenAt({0.6f, 0, 0}).r, 0.2f);
     EXPECT_THAT(SeenAt({3, 0, 0}), IsColor(Color::Black));
     environment->PointLights = 8;

@@ -127,6 +127,7 @@ void Collector::AddMesh(const Mesh& mesh, const Material* material, const Proper
          .Share = isOpaque ? ScreenShare(box) : 0,
          .Mirrored = Mirrors(placement),
          .NearPointLight = Lights.AnyPointLightReaches(box),
+         .NearFartherPointLight = Lights.AnyPointLightReaches(box, Lighting::NearestPoints),
          .PastShadows = !Out.Shadows.ReachesPast(nearestDepth)});
 }
 

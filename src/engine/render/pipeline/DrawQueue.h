@@ -21,6 +21,7 @@ struct DrawItem {
     float Share = 0; ///< of the view's height, that its box spans; 0 for quads, and for what is not sorted nearest first
     bool Mirrored = false;
     bool NearPointLight = false;
+    bool NearFartherPointLight = false; ///< one beyond the four nearest to the eye reaches it too
     bool PastShadows = false; ///< wholly beyond the shadows' distance
 };
 

@@ -5,6 +5,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/pipeline/MotionHistory.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -47,8 +49,8 @@ Lighting::Lighting(const View& view) {
     if (fill) Fill = AsDirectional(*fill);
 }
 
-bool Lighting::AnyPointLightReaches(const Bounds& box) const {
-    return std::ranges::any_of(Points, [&](const Point& light) {
+bool Lighting::AnyPointLightReaches(const Bounds& box, std::size_t first) const {
+    return std::ranges::any_of(std::span(Points).subspan(std::min(first, Points.size())), [&](const Point& light) {
         return SquaredLength(box.ClosestPoint(light.Position) - light.Position) < Square(light.Range);
     });
 }

@@ -22,10 +22,15 @@ struct Lighting {
 
     explicit Lighting(const View& view);
 
-    bool AnyPointLightReaches(const Bounds& box) const;
+    /// Of the lights from `first` on, in the order of Points.
+    bool AnyPointLightReaches(const Bounds& box, std::size_t first = 0) const;
 
-    /// Whether a fifth point light counts: a scene may ask for up to eight.
-    bool HasMorePoints() const { return Points[4].Range > 0; }
+    /// How many of the nearest point lights a surface counts when one reaches it. A scene may ask for up to eight: the
+    /// others count only on a surface that one of them reaches, so that the rest pay for four.
+    static constexpr std::size_t NearestPoints = 4;
+
+    /// Whether a fifth point light counts.
+    bool HasMorePoints() const { return Points[NearestPoints].Range > 0; }
 
     Directional Sun, Fill;
     std::array<Point, 8> Points; ///< the nearest first; the unused ones have no range

@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/EffectAtlas.h"
+#include "engine/render/pipeline/Lighting.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/World.h"
 
@@ -53,7 +54,7 @@ void Rehearsal::AddReplacement(const Material& replacement) {
         DrawItem item{.Geometry = &StandInTriangle(), .Range = {0, IndicesPerTriangle}, .Surface = &replacement,
                       .Picture = picture};
         QueueFor(replacement).Add(item);
-        item.NearPointLight = !Lights.empty();
+        item.NearPointLight = item.NearFartherPointLight = !Lights.empty();
         if (item.NearPointLight) QueueFor(replacement).Add(item);
     }
 }
@@ -77,12 +78,12 @@ void Rehearsal::AddMaterialOf(const Renderer& renderer) {
                   .Surface = material,
                   .Properties = &renderer.FirstProperties()};
     QueueFor(*material).Add(item);
-    item.NearPointLight = !Lights.empty();
+    item.NearPointLight = item.NearFartherPointLight = !Lights.empty();
     if (item.NearPointLight) QueueFor(*material).Add(item);
 }
 
 bool Rehearsal::MayCountMorePointLights() const {
-    constexpr std::size_t Fewer = 4;
+    constexpr std::size_t Fewer = Lighting::NearestPoints;
     return FirstEnabledOrDefault<Environment>().PointLights > static_cast<int>(Fewer) && Lights.size() > Fewer;
 }
 
@@ -112,7 +113,7 @@ void Rehearsal::AddMesh(const Mesh& mesh, const Material* material, const Proper
                   .Surface = material ? material : &PlainLit(),
                   .Properties = &properties};
     QueueFor(*item.Surface).Add(item);
-    item.NearPointLight = IsNearPointLight(mesh.LocalBounds().Transformed(placement));
+    item.NearPointLight = item.NearFartherPointLight = IsNearPointLight(mesh.LocalBounds().Transformed(placement));
     if (item.NearPointLight) QueueFor(*item.Surface).Add(item);
 }
 

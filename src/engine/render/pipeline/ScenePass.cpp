@@ -299,7 +299,7 @@ void ScenePass::ChooseKeywords(const DrawItem& item, bool pastShadows) {
     const bool shadowsOn = Rehearsing ? Service<Quality>().Shadows : Queues.Shadows.IsOn();
     if (shadowsOn && !pastShadows) Keywords.push_back(shadows);
     if (item.NearPointLight) Keywords.push_back(pointLights);
-    if (item.NearPointLight && MorePointLights) Keywords.push_back(morePointLights);
+    if (item.NearFartherPointLight && MorePointLights) Keywords.push_back(morePointLights);
 }
 
 void ScenePass::BindSharedTextures(const ShaderProgram& program) {
