@@ -21,8 +21,7 @@ bool IsLarge(const DrawItem& item) { return item.Share >= LargeCopyShare; }
 /// Items that differ in any of these cannot share a call.
 auto StateOf(const DrawItem& item) {
     return std::tuple(item.Geometry, item.Geometry ? item.Range : IndexRange{}, item.Surface, item.Picture,
-                      item.Mirrored, item.NearPointLight,
-                      item.NearFartherPointLight, item.Properties != nullptr);
+                      item.Mirrored, item.NearPointLight, item.NearFartherPointLight, item.Properties != nullptr);
 }
 
 bool CanJoin(const DrawItem& a, const DrawItem& b) {

@@ -83,8 +83,8 @@ void Rehearsal::AddMaterialOf(const Renderer& renderer) {
 }
 
 bool Rehearsal::MayCountMorePointLights() const {
-    constexpr std::size_t Fewer = Lighting::NearestPoints;
-    return FirstEnabledOrDefault<Environment>().PointLights > static_cast<int>(Fewer) && Lights.size() > Fewer;
+    constexpr std::size_t Nearest = Lighting::NearestPoints;
+    return FirstEnabledOrDefault<Environment>().PointLights > static_cast<int>(Nearest) && Lights.size() > Nearest;
 }
 
 // Particles, shots, debris, shields and sprites are not in the scene yet, but are made of these, with a picture or
