@@ -89,7 +89,9 @@ uniform float _CubeInt;    // = 0.5
 uniform float _CubeTint;   // how much the surface's own colour tints what it mirrors: 1 for metal, 0 for glass
 #endif
 
-#ifdef PLANARREF
+// PLANARREF is on while the option shows reflections; only a surface that a reflection serves is MIRRORED. Any
+// other would read an empty mirror in every pixel for nothing.
+#if defined(PLANARREF) && defined(MIRRORED)
 uniform sampler2D _ReflectionTex; // the mirror image, as the picture is laid out; clear where there is none
 uniform vec4 _ReflectionTexel;    // 1 / width and height of the picture
 uniform float _ReflectionInt;     // = 0
@@ -139,7 +141,7 @@ void main() {
     vec3 surroundings = texture(_Cube, reflect(-sight.ToEye, normal)).rgb * mix(vec3(1.0), paint.rgb, _CubeTint);
     color = mix(color, surroundings, _CubeInt * (0.35 + 0.65 * edge * edge));
 #endif
-#ifdef PLANARREF
+#if defined(PLANARREF) && defined(MIRRORED)
     // A glossy floor mirrors what stands above it, more toward grazing angles.
     vec4 mirrored = texture(_ReflectionTex, gl_FragCoord.xy * _ReflectionTexel.xy);
     color = mix(color, mirrored.rgb, mirrored.a * _ReflectionInt * (0.5 + 0.5 * edge));

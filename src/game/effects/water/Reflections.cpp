@@ -13,6 +13,9 @@ constexpr int WaterLayer = 4; ///< the engine's water, which a reflection leaves
 
 const Name ReflectionTexture = "_ReflectionTex", ReflectionTexel = "_ReflectionTexel";
 
+/// A surface that a reflection serves: only it reads the mirror, so that `Lit` everywhere else pays nothing for it.
+const Name Mirrored = "MIRRORED";
+
 /// The plane in a camera's space: the points on its positive side are drawn.
 Vector4 CameraSpacePlane(const Matrix4& worldToCamera, Vector3 pos, Vector3 normal, float offset, float sideSign) {
     const Vector3 point = worldToCamera.TransformPoint(pos + normal * offset);
@@ -30,6 +33,10 @@ List<Asset<Material>> MaterialsOf(engine::Renderer& renderer) {
         }
     }
     return materials;
+}
+
+void MarkMirrored(std::span<const Asset<Material>> surfaces, bool on) {
+    for (const Asset<Material>& surface : surfaces) surface->SetKeyword(Mirrored, on);
 }
 
 } // namespace
@@ -138,6 +145,15 @@ void SurfaceReflection::Register(ClassTable<SurfaceReflection>& table) {
     table.Field("m_BaseClipOffsetFromMeshInverted", &SurfaceReflection::m_BaseClipOffsetFromMeshInverted);
 }
 
+void SurfaceReflection::OnEnabled() {
+    if (const auto renderer = GetComponent<MeshRenderer>()) MarkMirrored(MaterialsOf(*renderer), true);
+}
+
+void SurfaceReflection::OnDisabled() {
+    if (const auto renderer = GetComponent<MeshRenderer>()) MarkMirrored(MaterialsOf(*renderer), false);
+    PlanarReflection::OnDisabled();
+}
+
 void SurfaceReflection::OnWillRender(const Camera& camera) {
     const auto renderer = GetComponent<MeshRenderer>();
     if (!IsEnabled() || !renderer || !renderer->IsEnabled()) return;
@@ -156,6 +172,7 @@ void SurfaceReflection::OnWillRender(const Camera& camera) {
     Ref<Camera> reflection;
     CreateSurfaceObjects(camera, reflection);
     const List<Asset<Material>> surfaces = MaterialsOf(*renderer);
+    MarkMirrored(surfaces, true);
     ShowOn(surfaces, camera);
     const Vector3 normal = m_NormalsFromMesh && mesh ? m_calculatedNormal : Up();
     UpdateCameraModes(camera, *reflection);
@@ -198,10 +215,15 @@ Bounds ReflectionArea::bounds() const {
 
 void ReflectionArea::OnEnabled() {
     if (!Renderer) Renderer = GetComponent<engine::Renderer>();
+    // Marked before the scene's first picture, so that the shaders made while it loads are those that it draws.
+    if (Renderer) MarkMirrored(MaterialsOf(*Renderer), true);
     ReflectionSystem::instance().Add(*this);
 }
 
-void ReflectionArea::OnDisabled() { ReflectionSystem::instance().Remove(*this); }
+void ReflectionArea::OnDisabled() {
+    if (Renderer) MarkMirrored(MaterialsOf(*Renderer), false);
+    ReflectionSystem::instance().Remove(*this);
+}
 
 void SurfaceReflectionArea::Register(ClassTable<SurfaceReflectionArea>& table) { table.Base<PlanarReflection>(); }
 
@@ -229,12 +251,14 @@ void SurfaceReflectionArea::FrameTick() {
         std::erase_if(PickedSurfaces, [](const Asset<Material>& surface) {
             Material probe = *surface;
             probe.SetKeyword(keyword, true);
+            probe.SetKeyword(Mirrored, true);
             return !HasProperty(probe, ReflectionTexture);
         });
     }
     const List<Asset<Material>>& surfaces = PickedSurfaces;
     const bool shown = Settings::Options().Reflections > 0;
     for (const Asset<Material>& surface : surfaces) surface->SetKeyword(keyword, shown);
+    MarkMirrored(surfaces, true);
 
     // Drawn only for a picture that shows it: while the option hides it, a whole view would be drawn for nothing.
     if (!shown || !Service<Screen>().IsDrawn) return;

@@ -51,6 +51,8 @@ public:
     bool m_NormalsFromMesh = false;
     bool m_BaseClipOffsetFromMesh = false, m_BaseClipOffsetFromMeshInverted = false;
 
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnWillRender(const Camera& camera) override;
     static void Register(ClassTable<SurfaceReflection>& table);
 

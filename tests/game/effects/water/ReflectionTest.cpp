@@ -2,6 +2,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PassTimes.h"
+#include "engine/render/gl/ShaderProgram.h"
 #include "game/core/options/Settings.h"
 #include "game/effects/water/Reflections.h"
 #include "tests/support/DrawTest.h"
@@ -151,6 +152,31 @@ TEST_F(ReflectionTest, AnObjectsMirrorIsNotDrawnForACameraThatReplacesItsMateria
     const auto mirrors = std::ranges::count_if(
         times.Frame(), [](const PassTimes::Figure& figure) { return figure.Pass.Text().starts_with("Surface Refl"); });
     EXPECT_EQ(mirrors, 1) << "one mirror, for the main camera alone";
+}
+
+TEST_F(ReflectionTest, OnlyASurfaceThatAReflectionServesReadsTheMirror) {
+    The<MeshRenderer>("Post")->OwnMaterial().Shader = "Lit";
+    // Whether the program that draws the renderer keeps the mirror's texture: the compiler drops what it never reads.
+    const auto readsMirror = [this](const char* name) {
+        const Material& material = *The<MeshRenderer>(name)->Material;
+        List<Name> keywords = material.Keywords();
+        for (const Name keyword : Service<ShaderGlobals>().Keywords()) keywords.push_back(keyword);
+        const ShaderProgram* program = ShaderProgram::Find(material.Shader, keywords);
+        return program && program->Has("_ReflectionTex");
+    };
+    SetOption(2);
+    EXPECT_TRUE(readsMirror("Water"));
+    EXPECT_FALSE(readsMirror("Post")) << "it stands beside the water, and no reflection serves it";
+
+    DestroyImmediately(FindObject("Water")->GetComponent<SurfaceReflectionArea>());
+    DestroyImmediately(FindObject("Water")->GetComponent<ReflectionArea>());
+    EXPECT_FALSE(readsMirror("Water")) << "no longer a reflective area";
+    FindObject("Water")->AddComponent<SurfaceReflection>();
+    SetOption(2);
+    EXPECT_TRUE(readsMirror("Water")) << "its own reflection serves it";
+    EXPECT_GT(SeenAt({0, -1, 0}).r, 0.5f);
+    SetOption(0);
+    EXPECT_FALSE(readsMirror("Water"));
 }
 
 } // namespace
