@@ -60,14 +60,21 @@ void RunGuiHooks() {
     }
 }
 
-void DrawCanvases(PixelSize outputSize) {
+/// Lays out the screen's canvases as quads, and hands them to GL, which draws none of them yet.
+void PaintCanvases(PixelSize outputSize) {
     const Vector2 screen = Service<Screen>().Size().AsVector();
     Painter& painter = Service<Painter>();
     painter.Clear();
     for (Canvas* canvas : Service<CanvasSystem>().ScreenCanvases()) {
         painter.Paint(*canvas, {}, outputSize.AsVector().y / screen.y);
     }
+    if (!painter.Quads().empty()) Service<QuadBuffer>().Upload(painter.Quads());
+}
 
+/// Draws the quads that the canvases were last painted as into the target bound.
+void DrawPainted() {
+    const Vector2 screen = Service<Screen>().Size().AsVector();
+    const Painter& painter = Service<Painter>();
     static const Name shader = "Canvas", pixelToClip = "PixelToClip", texture = "_MainTex";
     const ShaderProgram* program = painter.Quads().empty() ? nullptr : ShaderProgram::Find(shader);
     if (!program) return;
@@ -75,8 +82,7 @@ void DrawCanvases(PixelSize outputSize) {
     program->Set(pixelToClip, Vector4{2 / screen.x, 2 / screen.y});
     program->SetProperties({});
     SetBlendMode(BlendMode::Alpha);
-    QuadBuffer& buffer = Service<QuadBuffer>();
-    buffer.Upload(painter.Quads());
+    const QuadBuffer& buffer = Service<QuadBuffer>();
     for (const Painter::Batch& batch : painter.Batches()) {
         if (batch.Page) program->SetTexture(texture, *batch.Page);
         buffer.Draw(batch);
@@ -93,15 +99,20 @@ void PrepareFrame() {
     if (!GlContext::Exists()) return;
     const TemporaryTexture unseen(Service<Screen>().Window, TargetFormat::ColorAndDepth);
     unseen->BindAsTarget();
-    DrawCanvases(unseen->Size());
+    PaintCanvases(unseen->Size());
+    DrawPainted();
     glFinish();
 }
 
+// The canvases are laid out while the renderer still fills the scene's pixels, and drawn over the finished picture.
 void DrawFrame(RenderTexture& output) {
-    DrawCameras(output);
+    DrawCameras(output, [&output] {
+        const PassTimes::Scope timing("HUD");
+        RunGuiHooks();
+        PaintCanvases(output.Size());
+    });
     const PassTimes::Scope timing("HUD");
-    RunGuiHooks();
-    DrawCanvases(output.Size());
+    DrawPainted();
 }
 
 } // namespace engine

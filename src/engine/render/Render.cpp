@@ -105,8 +105,11 @@ void RunPrepareHooks() {
 
 } // namespace
 
-void Render(const Camera& camera, RenderTexture& target) {
-    if (!GlContext::Exists()) return;
+void Render(const Camera& camera, RenderTexture& target, const Meanwhile& meanwhile) {
+    if (!GlContext::Exists()) {
+        if (meanwhile) meanwhile();
+        return;
+    }
     FrameState& state = Service<FrameState>();
     const Nesting nesting(state.Nested, DeepestNesting, "cameras draw one another without end");
     // A camera that draws off the screen is one pass, whatever it draws; the one on screen has the scene's passes.
@@ -116,7 +119,7 @@ void Render(const Camera& camera, RenderTexture& target) {
     const SceneObject& object = camera.Object();
     const bool hasEffects = NextImageEffect(object, 0) < object.ComponentCount();
     if (target.Format() == TargetFormat::Depth || (target.Format() == TargetFormat::ColorAndDepth && !hasEffects)) {
-        return Service<ScenePass>().Draw(camera, target, isOnScreen);
+        return Service<ScenePass>().Draw(camera, target, isOnScreen, meanwhile);
     }
 
     const TemporaryTexture scene(target.Size(), TargetFormat::ColorAndDepth);
@@ -128,7 +131,7 @@ void Render(const Camera& camera, RenderTexture& target) {
             scene->CopyDepthFrom(target);
         }
     }
-    Service<ScenePass>().Draw(camera, *scene, isOnScreen);
+    Service<ScenePass>().Draw(camera, *scene, isOnScreen, meanwhile);
     const PassTimes::Scope effects(isOnScreen ? "image effects" : Name());
     RunImageChain(object, scene, target);
     if (target.Format() == TargetFormat::ColorAndDepth) target.CopyDepthFrom(*scene);
@@ -147,8 +150,11 @@ void PrepareToDraw() {
     Service<PostChain>().ForgetMotion();
 }
 
-void DrawCameras(RenderTexture& output) {
-    if (!GlContext::Exists()) return;
+void DrawCameras(RenderTexture& output, const Meanwhile& meanwhile) {
+    if (!GlContext::Exists()) {
+        if (meanwhile) meanwhile();
+        return;
+    }
     DrawStats& stats = Service<DrawStats>();
     stats = {.CountsFragments = stats.CountsFragments};
     std::vector<Ref<Camera>>& cameras = Service<FrameState>().Cameras;
@@ -165,8 +171,9 @@ void DrawCameras(RenderTexture& output) {
         const Asset<RenderTexture> target = camera->Target;
         const bool isFirstOnScreen = !target && !std::exchange(isDrawn, true);
         if (isFirstOnScreen && camera->Clear >= ClearMode::Depth) screen->Clear(Color::Black);
-        Render(*camera, target ? *target : *screen);
+        Render(*camera, target ? *target : *screen, isFirstOnScreen ? meanwhile : Meanwhile());
     }
+    if (!isDrawn && meanwhile) meanwhile();
     const PassTimes::Scope timing("post");
     if (isDrawn) Service<PostChain>().Run(*screen, output);
     else output.Clear(Color::Black);

@@ -2,6 +2,8 @@
 
 #include "engine/render/RenderTexture.h"
 
+#include <functional>
+
 namespace engine {
 
 class Camera;
@@ -17,9 +19,13 @@ struct DrawStats {
     long long Fragments = 0, CoveredPixels = 0;
 };
 
+/// Work for the processor alone that a frame's drawing runs once it has sent the opaque surfaces of the picture on
+/// screen: a renderer that fills the pixels after the calls have been sent then does it beside them.
+using Meanwhile = std::function<void()>;
+
 /// Draws one camera's view, enabled or not, then runs the `OnImageRendered` hooks of its object in their order.
-/// May be called from any hook, those included. Does nothing without a GL context.
-void Render(const Camera& camera, RenderTexture& target);
+/// May be called from any hook, those included. Does nothing without a GL context. `meanwhile` runs once, even so.
+void Render(const Camera& camera, RenderTexture& target, const Meanwhile& meanwhile = {});
 
 /// Makes the active scene ready to draw: uploads its meshes and compiles its shaders, asleep or awake, and those of
 /// what spawns, and draws it once unseen, so that neither its first picture nor play stalls. Called as a scene has
@@ -29,6 +35,7 @@ void PrepareToDraw();
 
 /// Draws a frame: every enabled camera at the screen's size, then post-processing, scaled to fill `output`. Leaves
 /// `output` bound for the interface, with no depth test, culling or blending. Without a camera it is black.
-void DrawCameras(RenderTexture& output);
+/// `meanwhile` runs once, in the first camera that draws on screen, or before the black picture of none.
+void DrawCameras(RenderTexture& output, const Meanwhile& meanwhile = {});
 
 } // namespace engine

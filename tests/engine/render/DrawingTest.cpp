@@ -518,6 +518,32 @@ TEST_F(DrawingTest, EqualMeshesShareCallsUnseenOnesCostNoneAndAFrameAllocatesNot
     EXPECT_LT(Service<DrawStats>().Triangles, 10);
 }
 
+// The interface is laid out beside the drawing, once a frame: in the camera on screen, not one that draws into a
+// texture before it, and with no camera at all.
+TEST_F(DrawingTest, TheWorkBesideTheDrawingRunsOnceAfterTheOpaqueSurfacesOnScreen) {
+    Square({}, R"("_Color": "#FF0000")");
+    const auto second = Spawn(R"({"position": [100, 0, -5], "components": [{"type": "Camera", "Depth": -1}]})");
+    second->GetComponent<Camera>()->Target = std::make_shared<RenderTexture>(PixelSize{32, 32});
+    RenderTexture output(ScreenSize, TargetFormat::Color);
+    std::vector<int> callsSoFar;
+    const auto meanwhile = [&] { callsSoFar.push_back(Service<DrawStats>().DrawCalls); };
+    DrawCameras(output, meanwhile);
+    const int drawnBeforeTheSquare = [&] {
+        Eye->SetEnabled(false);
+        DrawCameras(output);
+        Eye->SetEnabled(true);
+        return Service<DrawStats>().DrawCalls;
+    }();
+    ASSERT_EQ(callsSoFar.size(), 1U);
+    EXPECT_GT(callsSoFar[0], drawnBeforeTheSquare);
+
+    callsSoFar.clear();
+    Eye->SetEnabled(false);
+    second->GetComponent<Camera>()->SetEnabled(false);
+    DrawCameras(output, meanwhile);
+    EXPECT_EQ(callsSoFar.size(), 1U);
+}
+
 TEST_F(DrawingTest, ALevelOfDetailGroupDrawsTheOneLevelThatItsSizeOnScreenPicks) {
     Service<Quality>() = {};
     // Three unit squares in one place, the finest red, then green, then white, and the group on their parent.

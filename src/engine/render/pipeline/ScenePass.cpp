@@ -81,7 +81,7 @@ DrawnState StateOf(const ShaderProgram& program, const DrawItem& item) {
 
 ScenePass::ScenePass() : FlushesEarly(GlContext::IsSoftware()) { PaintNoise(Noise); }
 
-void ScenePass::Draw(const Camera& camera, RenderTexture& target, bool isOnScreen) {
+void ScenePass::Draw(const Camera& camera, RenderTexture& target, bool isOnScreen, const Meanwhile& meanwhile) {
     const auto timed = [isOnScreen](const char* pass) { return isOnScreen ? Name(pass) : Name(); };
     const View view(camera, target.Size());
     std::optional<PassTimes::Scope> timing(std::in_place, timed("gathering"));
@@ -109,6 +109,11 @@ void ScenePass::Draw(const Camera& camera, RenderTexture& target, bool isOnScree
     glDepthMask(GL_FALSE);
     timing.emplace(timed("sky"));
     if (camera.Clear == ClearMode::Sky) DrawSky(view);
+    if (meanwhile) {
+        timing.reset();
+        if (FlushesEarly) glFlush();
+        meanwhile();
+    }
     timing.emplace(timed("transparent"));
     CopySceneDepth(view, target);
     DrawSurfaces(Queues.Blended, view);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Render.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/pipeline/Collector.h"
 #include "engine/render/pipeline/ViewUniforms.h"
@@ -18,7 +19,8 @@ public:
     void Prepare();
 
     /// Leaves the depth test, culling and blending off. The passes of a camera on screen are timed one by one.
-    void Draw(const Camera& camera, RenderTexture& target, bool isOnScreen = false);
+    /// `meanwhile` runs once the opaque surfaces and the sky have been sent, while they are filled.
+    void Draw(const Camera& camera, RenderTexture& target, bool isOnScreen = false, const Meanwhile& meanwhile = {});
 
     /// The part of the last picture drawn in which what it drew may lie: empty when it drew nothing, none when that
     /// may be all of it.
