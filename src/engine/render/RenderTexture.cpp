@@ -103,6 +103,16 @@ void RenderTexture::CreateFramebuffer() {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         LogError("cannot draw into a texture of {} by {} pixels", Dimensions.Width, Dimensions.Height);
     }
+    // Made with the whole, so that a texture that play draws into makes nothing more in play.
+    if (DrawsIntoItsDepth()) {
+        ColorFramebuffer = GlObject(GlObject::Kind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, ColorFramebuffer.Id());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Handle.Id(), 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            LogError("cannot draw into the colours of a texture of {} by {} pixels", Dimensions.Width,
+                     Dimensions.Height);
+        }
+    }
     if (SampleCount <= 1) return;
 
     // Drawing goes to renderbuffers with several samples each, which a blit resolves into the textures.
@@ -154,7 +164,8 @@ void RenderTexture::CopyDepthFrom(RenderTexture& other, std::optional<PixelArea>
 }
 
 bool RenderTexture::CopyColorFrom(RenderTexture& other) {
-    if (!GlContext::Exists() || &other == this || other.IsWindow || other.Size() != Size() || SampleCount > 1) return false;
+    if (!GlContext::Exists() || &other == this || other.IsWindow || other.Size() != Size() || SampleCount > 1)
+        return false;
     if (Contents == TargetFormat::Depth || other.Contents == TargetFormat::Depth) return false;
     other.Resolve();
     if (!other.Framebuffer) other.CreateFramebuffer();
@@ -178,7 +189,8 @@ void RenderTexture::BindAsTarget() {
 }
 
 void RenderTexture::BindAsTargetWith(RenderTexture& second) {
-    if (SampleCount > 1 || second.SampleCount > 1 || second.Contents != TargetFormat::Color || second.Size() != Size()) {
+    if (SampleCount > 1 || second.SampleCount > 1 || second.Contents != TargetFormat::Color ||
+        second.Size() != Size()) {
         LogError("a pass cannot draw into two textures of {} by {} pixels and {} by {}", Dimensions.Width,
                  Dimensions.Height, second.Dimensions.Width, second.Dimensions.Height);
         return BindAsTarget();
@@ -204,6 +216,13 @@ void RenderTexture::BindAsTargetWith(RenderTexture& second) {
             LogError("cannot draw into two textures of {} by {} pixels", Dimensions.Width, Dimensions.Height);
         }
     }
+    glViewport(0, 0, Dimensions.Width, Dimensions.Height);
+}
+
+void RenderTexture::BindColorsAsTarget() {
+    if (!DrawsIntoItsDepth()) return BindAsTarget();
+    if (!Framebuffer) CreateFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, ColorFramebuffer.Id());
     glViewport(0, 0, Dimensions.Width, Dimensions.Height);
 }
 

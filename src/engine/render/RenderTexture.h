@@ -50,6 +50,12 @@ public:
     /// As `BindAsTarget`, and each fragment's second output (`layout(location = 1)`) into `second`, a colour texture
     /// of the same size, so that one pass can leave two pictures. Neither may have more than one sample.
     void BindAsTargetWith(RenderTexture& second);
+    /// Whether drawing tests against `Depth()` itself, so that `BindColorsAsTarget` can leave it for shaders to read:
+    /// not with more than one sample, without a depth or colours, nor for the window.
+    bool DrawsIntoItsDepth() const { return !IsWindow && SampleCount <= 1 && Contents == TargetFormat::ColorAndDepth; }
+    /// As `BindAsTarget`, into the colours alone, so that shaders may read `Depth()` while they draw over them, where
+    /// `DrawsIntoItsDepth`; elsewhere the same as `BindAsTarget`.
+    void BindColorsAsTarget();
     void Clear(Color color);
     Image ReadPixels();
 
@@ -80,6 +86,7 @@ private:
     std::unique_ptr<DepthPlane> DepthTexture;
     GlObject SampledFramebuffer, SampledColor, SampledDepth; ///< with more than one sample
     GlObject PairedFramebuffer;                              ///< for `BindAsTargetWith`
+    GlObject ColorFramebuffer;                               ///< for `BindColorsAsTarget`
     unsigned PairedWith = 0;                                 ///< the texture last attached as its second picture
 };
 

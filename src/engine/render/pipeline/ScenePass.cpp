@@ -115,9 +115,12 @@ void ScenePass::Draw(const Camera& camera, RenderTexture& target, bool isOnScree
         meanwhile();
     }
     timing.emplace(timed("transparent"));
-    CopySceneDepth(view, target);
+    ShareSceneDepth(view, target);
     DrawSurfaces(Queues.Blended, view);
-    SceneDepth.reset();
+    if (std::exchange(DrawsColorsAlone, false)) target.BindAsTarget();
+    SoftTarget = nullptr;
+    SceneDepth = nullptr;
+    SceneDepthCopy.reset();
     SceneDepthParams = {};
     timing.reset();
     if (isOnScreen && Service<DrawStats>().CountsFragments) CountFragments(view);
@@ -150,19 +153,36 @@ void ScenePass::DrawSurfaces(DrawQueue& queue, const View& view) {
             glFlush();
             waiting = 0;
         }
+        if (SoftTarget) BindTargetFor(*batch.Item);
         if (UseMaterial(*batch.Item, batch.PastShadows)) queue.Draw(batch, view.Mirrored);
         waiting += triangles;
     }
 }
 
-void ScenePass::CopySceneDepth(const View& view, RenderTexture& target) {
+void ScenePass::ShareSceneDepth(const View& view, RenderTexture& target) {
     static const Name soft = "SOFT";
     if (view.Source.Orthographic || !Queues.Blended.HasKeyword(soft)) return;
-    SceneDepth.emplace(view.Size, TargetFormat::Depth, target.DepthBits());
-    (*SceneDepth)->CopyDepthFrom(target, SoftArea(view));
-    target.BindAsTarget();
     const Camera& camera = view.Source;
     SceneDepthParams = {camera.NearClip, camera.FarClip, 1 / view.Projection.At(0, 0), 1 / view.Projection.At(1, 1)};
+    // A copy would wait until the renderer had filled every surface before it.
+    if (target.DrawsIntoItsDepth()) {
+        SoftTarget = &target;
+        SceneDepth = &target.Depth();
+        return;
+    }
+    SceneDepthCopy.emplace(view.Size, TargetFormat::Depth, target.DepthBits());
+    (*SceneDepthCopy)->CopyDepthFrom(target, SoftArea(view));
+    SceneDepth = &**SceneDepthCopy;
+    target.BindAsTarget();
+}
+
+void ScenePass::BindTargetFor(const DrawItem& item) {
+    static const Name soft = "SOFT";
+    const bool isSoft = item.Surface->Blend != BlendMode::Opaque && item.Surface->Keywords().Contains(soft);
+    if (isSoft == DrawsColorsAlone) return;
+    DrawsColorsAlone = isSoft;
+    if (isSoft) SoftTarget->BindColorsAsTarget();
+    else SoftTarget->BindAsTarget();
 }
 
 // Soft effects read the depth only under themselves: their quads' box, seen from the camera, with a pixel to spare.
@@ -215,11 +235,10 @@ void ScenePass::Rehearse() {
     // triangle samples the shadows and the copy of the depth that play binds, and lands in one pixel of a target like
     // the screen's.
     Queues.Shadows.MakeReady();
-    SceneDepth.emplace(Service<Screen>().Size(), TargetFormat::Depth);
-    (*SceneDepth)->BindAsTarget(); // as the copy into it will
     const TemporaryTexture scrap(Service<Screen>().Size(), TargetFormat::ColorAndDepth);
     scrap->BindAsTarget();
-    glViewport(0, 0, 1, 1);
+    SceneDepth = &scrap->Depth();
+    SoftTarget = &*scrap;
     Rehearsing = true;
     // Mesa reads the vertex array another way, with code of its own, once the placements' start in their buffer has
     // moved a few times, as it does at every call in play. So the triangles take their placements from two rows in
@@ -227,7 +246,9 @@ void ScenePass::Rehearse() {
     for (int round = 0; round < 2; ++round) DrawEachState(mayCountMore);
     MorePointLights = false;
     Rehearsing = false;
-    SceneDepth.reset();
+    SceneDepth = nullptr;
+    SoftTarget = nullptr;
+    DrawsColorsAlone = false;
     glDepthMask(GL_TRUE);
 }
 
@@ -243,6 +264,8 @@ void ScenePass::DrawEachState(bool mayCountMore) {
             for (const bool pastShadows : {false, true}) {
                 for (const bool more : {false, mayCountMore && batch.Item->NearPointLight}) {
                     MorePointLights = more;
+                    BindTargetFor(*batch.Item);
+                    glViewport(0, 0, 1, 1);
                     const ShaderProgram* program = UseMaterial(*batch.Item, pastShadows);
                     if (!program || !done.insert(StateOf(*program, *batch.Item)).second) continue;
                     for (const int first : firstRows) {
@@ -316,7 +339,7 @@ void ScenePass::BindSharedTextures(const ShaderProgram& program) {
     }
     // Without a copy of the depth, zero parameters tell a soft effect to draw as a plain one.
     if (program.UnitOf(depth) < 0) return;
-    if (SceneDepth) program.SetTexture(depth, **SceneDepth);
+    if (SceneDepth) program.SetTexture(depth, *SceneDepth);
     program.Set(depthParams, SceneDepthParams);
 }
 

@@ -30,9 +30,12 @@ private:
     void DrawSurfaces(DrawQueue& queue, const View& view);
     void DrawSky(const View& view);
 
-    /// Copies the depth that the opaque surfaces left, for soft effects to read while the target still tests
-    /// against it: GL leaves a texture that is read and attached at once undefined.
-    void CopySceneDepth(const View& view, RenderTexture& target);
+    /// Gives soft effects the depth that the opaque surfaces left. GL leaves a texture that is read and attached at
+    /// once undefined, so they draw into the target's colours alone, and fade out behind what the depth holds as
+    /// though they were tested against it. Where the target's depth is no texture, they read a copy of it.
+    void ShareSceneDepth(const View& view, RenderTexture& target);
+    /// Binds the target whole, or its colours alone for a soft effect that reads its depth.
+    void BindTargetFor(const DrawItem& item);
     /// The part of the picture in which soft effects may stand; none for all of it.
     std::optional<PixelArea> SoftArea(const View& view) const;
 
@@ -56,9 +59,12 @@ private:
     Collector::Queues Queues;
     ViewUniforms Uniforms;
     Texture Noise;
-    std::optional<TemporaryTexture> SceneDepth; ///< during the blended surfaces, when soft ones are among them
-    Vector4 SceneDepthParams;                   ///< near and far clip, and the half sizes at a distance of one
-    Matrix4 LastViewProjection;                 ///< of the last view drawn, with its size and near clip
+    Texture* SceneDepth = nullptr;                  ///< during the blended surfaces, when soft ones are among them
+    std::optional<TemporaryTexture> SceneDepthCopy; ///< where the target's depth is no texture
+    RenderTexture* SoftTarget = nullptr; ///< whose colours soft effects draw into alone, while they read its depth
+    bool DrawsColorsAlone = false;       ///< into `SoftTarget`, as bound now
+    Vector4 SceneDepthParams;            ///< near and far clip, and the half sizes at a distance of one
+    Matrix4 LastViewProjection;          ///< of the last view drawn, with its size and near clip
     PixelSize LastSize;
     float LastNearClip = 0;
     std::vector<Name> Keywords;
