@@ -185,16 +185,17 @@ TEST_F(DrawingTest, SoftEffectsFadeIntoTheSurfaceBehindThemWhereOthersAreCut) {
 TEST_F(DrawingTest, SoftEffectsBlendInTurnWithPlainOnesWhichStillTestTheDepth) {
     // A soft effect reads the depth as it draws, where the others are tested against it: the two kinds must keep
     // their order from the back, and a plain surface after a soft one must be hidden where the scene is nearer.
+    // First one soft sheet, which reads the depth in place, then two apart, which read a copy.
     const std::string soft = R"(, "Keywords": ["SOFT"], "_SoftFade": 0.1)";
-    Square({0, 0, -1}, R"("Blend": "Alpha", "_Color": [1, 0, 0, 0.5])" + soft);
-    Square({0, 0, 0}, R"("Blend": "Alpha", "_Color": [0, 1, 0, 0.5])");
-    EXPECT_THAT(SeenAt({}), IsColor({0.5f, 0.25f, 0.25f}));
-
-    // Beside them, a soft sheet and then a nearer plain one, both behind a black square.
     Square({2, 0, 5}, R"("Blend": "Alpha", "_Color": [1, 1, 1, 0.5])" + soft);
     Square({2, 0, 4}, R"("Blend": "Alpha", "_Color": [1, 1, 1, 0.5])");
     Square({2, 0, 3}, R"("_Color": "#000000")");
     EXPECT_THAT(SeenAt({2, 0, 3}), IsColor({0, 0, 0})) << "both are behind the black square";
+
+    Square({0, 0, 0}, R"("Blend": "Alpha", "_Color": [0, 1, 0, 0.5])");
+    Square({0, 0, -1}, R"("Blend": "Alpha", "_Color": [1, 0, 0, 0.5])" + soft);
+    EXPECT_THAT(SeenAt({}), IsColor({0.5f, 0.25f, 0.25f}));
+    EXPECT_THAT(SeenAt({2, 0, 3}), IsColor({0, 0, 0}));
 }
 
 TEST_F(DrawingTest, BlendedSurfacesAreDrawnFromTheBackAndHiddenByOpaqueOnes) {

@@ -34,6 +34,12 @@ bool HasTexture(const DrawItem& item) {
 
 Vector4 AsVector4(Vector3 v) { return {v.x, v.y, v.z}; }
 
+/// A soft effect reads the scene's depth, and fades out where it meets what the depth holds.
+bool IsSoft(const DrawItem& item) {
+    static const Name soft = "SOFT";
+    return item.Surface->Blend != BlendMode::Opaque && item.Surface->Keywords().Contains(soft);
+}
+
 /// The pixels of a picture that a box covers, seen through a camera's view and projection, with a pixel to spare; none
 /// when a corner stands at or behind the eye, which has no place in the picture.
 std::optional<PixelArea> AreaSeen(const Matrix4& viewProjection, PixelSize picture, float nearClip, const Bounds& box) {
@@ -105,7 +111,7 @@ void ScenePass::Draw(const Camera& camera, RenderTexture& target, bool isOnScree
     timing.emplace(timed("opaque"));
     target.BindAsTarget();
     Uniforms.Publish(view, lighting, Queues.Shadows);
-    DrawSurfaces(Queues.Opaque, view);
+    DrawBatches(Queues.Opaque, Queues.Opaque.Prepare(), view);
     glDepthMask(GL_FALSE);
     timing.emplace(timed("sky"));
     if (camera.Clear == ClearMode::Sky) DrawSky(view);
@@ -115,8 +121,9 @@ void ScenePass::Draw(const Camera& camera, RenderTexture& target, bool isOnScree
         meanwhile();
     }
     timing.emplace(timed("transparent"));
-    ShareSceneDepth(view, target);
-    DrawSurfaces(Queues.Blended, view);
+    const std::span<const DrawQueue::Batch> blended = Queues.Blended.Prepare();
+    ShareSceneDepth(view, target, blended);
+    DrawBatches(Queues.Blended, blended, view);
     if (std::exchange(DrawsColorsAlone, false)) target.BindAsTarget();
     SoftTarget = nullptr;
     SceneDepth = nullptr;
@@ -145,9 +152,9 @@ void ScenePass::Prepare() {
     SetBlendMode(BlendMode::Opaque);
 }
 
-void ScenePass::DrawSurfaces(DrawQueue& queue, const View& view) {
+void ScenePass::DrawBatches(const DrawQueue& queue, std::span<const DrawQueue::Batch> batches, const View& view) {
     int waiting = 0;
-    for (const DrawQueue::Batch& batch : queue.Prepare()) {
+    for (const DrawQueue::Batch& batch : batches) {
         const int triangles = batch.Range.Count / 3 * batch.Instances;
         if (FlushesEarly && waiting > 0 && waiting + triangles > TrianglesPerFlush) {
             glFlush();
@@ -159,13 +166,18 @@ void ScenePass::DrawSurfaces(DrawQueue& queue, const View& view) {
     }
 }
 
-void ScenePass::ShareSceneDepth(const View& view, RenderTexture& target) {
+void ScenePass::ShareSceneDepth(const View& view, RenderTexture& target, std::span<const DrawQueue::Batch> blended) {
     static const Name soft = "SOFT";
     if (view.Source.Orthographic || !Queues.Blended.HasKeyword(soft)) return;
     const Camera& camera = view.Source;
     SceneDepthParams = {camera.NearClip, camera.FarClip, 1 / view.Projection.At(0, 0), 1 / view.Projection.At(1, 1)};
-    // A copy would wait until the renderer had filled every surface before it.
-    if (target.DrawsIntoItsDepth()) {
+    // A copy waits until the renderer has filled every surface before it, and each change between the colours alone
+    // and the whole target is a pass of its own for the renderer, whose threads wait for one another at its end.
+    int runs = 0;
+    for (std::size_t index = 0; index < blended.size(); ++index) {
+        runs += IsSoft(*blended[index].Item) && (index == 0 || !IsSoft(*blended[index - 1].Item));
+    }
+    if (target.DrawsIntoItsDepth() && runs <= 1) {
         SoftTarget = &target;
         SceneDepth = &target.Depth();
         return;
@@ -177,8 +189,7 @@ void ScenePass::ShareSceneDepth(const View& view, RenderTexture& target) {
 }
 
 void ScenePass::BindTargetFor(const DrawItem& item) {
-    static const Name soft = "SOFT";
-    const bool isSoft = item.Surface->Blend != BlendMode::Opaque && item.Surface->Keywords().Contains(soft);
+    const bool isSoft = IsSoft(item);
     if (isSoft == DrawsColorsAlone) return;
     DrawsColorsAlone = isSoft;
     if (isSoft) SoftTarget->BindColorsAsTarget();

@@ -27,13 +27,14 @@ public:
     std::optional<PixelArea> DrawnArea() const;
 
 private:
-    void DrawSurfaces(DrawQueue& queue, const View& view);
+    void DrawBatches(const DrawQueue& queue, std::span<const DrawQueue::Batch> batches, const View& view);
     void DrawSky(const View& view);
 
     /// Gives soft effects the depth that the opaque surfaces left. GL leaves a texture that is read and attached at
-    /// once undefined, so they draw into the target's colours alone, and fade out behind what the depth holds as
-    /// though they were tested against it. Where the target's depth is no texture, they read a copy of it.
-    void ShareSceneDepth(const View& view, RenderTexture& target);
+    /// once undefined, so where they come together among the blended surfaces they draw into the target's colours
+    /// alone, and fade out behind what its depth holds as though they were tested against it. Elsewhere, and where
+    /// the target's depth is no texture, they read a copy of it.
+    void ShareSceneDepth(const View& view, RenderTexture& target, std::span<const DrawQueue::Batch> blended);
     /// Binds the target whole, or its colours alone for a soft effect that reads its depth.
     void BindTargetFor(const DrawItem& item);
     /// The part of the picture in which soft effects may stand; none for all of it.
