@@ -67,13 +67,14 @@ std::optional<PixelArea> AreaSeen(const Matrix4& viewProjection, PixelSize pictu
 struct DrawnState {
     const ShaderProgram* Program = nullptr;
     bool DepthTest = true;
+    bool ColorsAlone = false; ///< the target has no depth
     std::vector<const Texture*> Textures;
 
     auto operator<=>(const DrawnState&) const = default;
 };
 
-DrawnState StateOf(const ShaderProgram& program, const DrawItem& item) {
-    DrawnState state{&program, item.Surface->DepthTest, {item.Picture}};
+DrawnState StateOf(const ShaderProgram& program, const DrawItem& item, bool colorsAlone) {
+    DrawnState state{&program, item.Surface->DepthTest, colorsAlone, {item.Picture}};
     for (const PropertyBlock* block : {item.Properties, static_cast<const PropertyBlock*>(item.Surface)}) {
         if (!block) continue;
         for (const PropertyBlock::Entry& entry : block->Entries()) {
@@ -160,7 +161,7 @@ void ScenePass::DrawBatches(const DrawQueue& queue, std::span<const DrawQueue::B
             glFlush();
             waiting = 0;
         }
-        if (SoftTarget) BindTargetFor(*batch.Item);
+        if (SoftTarget) BindTarget(IsSoft(*batch.Item));
         if (UseMaterial(*batch.Item, batch.PastShadows)) queue.Draw(batch, view.Mirrored);
         waiting += triangles;
     }
@@ -188,11 +189,10 @@ void ScenePass::ShareSceneDepth(const View& view, RenderTexture& target, std::sp
     target.BindAsTarget();
 }
 
-void ScenePass::BindTargetFor(const DrawItem& item) {
-    const bool isSoft = IsSoft(item);
-    if (isSoft == DrawsColorsAlone) return;
-    DrawsColorsAlone = isSoft;
-    if (isSoft) SoftTarget->BindColorsAsTarget();
+void ScenePass::BindTarget(bool colorsAlone) {
+    if (colorsAlone == DrawsColorsAlone) return;
+    DrawsColorsAlone = colorsAlone;
+    if (colorsAlone) SoftTarget->BindColorsAsTarget();
     else SoftTarget->BindAsTarget();
 }
 
@@ -247,8 +247,9 @@ void ScenePass::Rehearse() {
     // the screen's.
     Queues.Shadows.MakeReady();
     const TemporaryTexture scrap(Service<Screen>().Size(), TargetFormat::ColorAndDepth);
+    SceneDepthCopy.emplace(Service<Screen>().Size(), TargetFormat::Depth);
+    (*SceneDepthCopy)->BindAsTarget(); // as a copy into it will
     scrap->BindAsTarget();
-    SceneDepth = &scrap->Depth();
     SoftTarget = &*scrap;
     Rehearsing = true;
     // Mesa reads the vertex array another way, with code of its own, once the placements' start in their buffer has
@@ -258,6 +259,7 @@ void ScenePass::Rehearse() {
     MorePointLights = false;
     Rehearsing = false;
     SceneDepth = nullptr;
+    SceneDepthCopy.reset();
     SoftTarget = nullptr;
     DrawsColorsAlone = false;
     glDepthMask(GL_TRUE);
@@ -274,13 +276,18 @@ void ScenePass::DrawEachState(bool mayCountMore) {
         for (const DrawQueue::Batch& batch : batches) {
             for (const bool pastShadows : {false, true}) {
                 for (const bool more : {false, mayCountMore && batch.Item->NearPointLight}) {
-                    MorePointLights = more;
-                    BindTargetFor(*batch.Item);
-                    glViewport(0, 0, 1, 1);
-                    const ShaderProgram* program = UseMaterial(*batch.Item, pastShadows);
-                    if (!program || !done.insert(StateOf(*program, *batch.Item)).second) continue;
-                    for (const int first : firstRows) {
-                        queue->Draw({batch.Item, {batch.Range.First, Min(batch.Range.Count, 3)}, first}, false);
+                    // A soft effect draws into the colours alone where it reads the depth in place, and into the
+                    // whole target where it reads a copy.
+                    for (const bool alone : {false, IsSoft(*batch.Item)}) {
+                        MorePointLights = more;
+                        BindTarget(alone);
+                        SceneDepth = alone ? static_cast<Texture*>(&SoftTarget->Depth()) : &**SceneDepthCopy;
+                        glViewport(0, 0, 1, 1);
+                        const ShaderProgram* program = UseMaterial(*batch.Item, pastShadows);
+                        if (!program || !done.insert(StateOf(*program, *batch.Item, alone)).second) continue;
+                        for (const int first : firstRows) {
+                            queue->Draw({batch.Item, {batch.Range.First, Min(batch.Range.Count, 3)}, first}, false);
+                        }
                     }
                 }
             }

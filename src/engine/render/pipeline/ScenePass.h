@@ -35,8 +35,8 @@ private:
     /// alone, and fade out behind what its depth holds as though they were tested against it. Elsewhere, and where
     /// the target's depth is no texture, they read a copy of it.
     void ShareSceneDepth(const View& view, RenderTexture& target, std::span<const DrawQueue::Batch> blended);
-    /// Binds the target whole, or its colours alone for a soft effect that reads its depth.
-    void BindTargetFor(const DrawItem& item);
+    /// Binds `SoftTarget` whole, or its colours alone, for a soft effect that reads its depth.
+    void BindTarget(bool colorsAlone);
     /// The part of the picture in which soft effects may stand; none for all of it.
     std::optional<PixelArea> SoftArea(const View& view) const;
 
