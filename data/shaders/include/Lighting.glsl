@@ -71,11 +71,16 @@ float Sunshine() {
     at = InLight.z > 0.0 ? FarTiles.xy : at;
     at = InLight.w > 0.0 ? FarTiles.zw : at;
 
-    // Two filtered taps, a texel and a half apart across the light, soften the steps of the map's texels into a
-    // narrow penumbra: each compares the four texels around it and blends the answers.
+    // A filtered tap compares the four texels around the point and blends the answers: a penumbra a texel wide. The
+    // coarsest map's texels are so large that it takes two, a texel and a half apart across the light, to soften
+    // their steps; a tap is dear on a software renderer.
+#ifdef COARSE_SHADOWS
     vec2 step = 0.75 / vec2(textureSize(ShadowDepths, 0));
     float lit = 0.5 * (textureLod(ShadowDepths, vec3(at - step, InLight.x), 0.0) +
                        textureLod(ShadowDepths, vec3(at + step, InLight.x), 0.0));
+#else
+    float lit = textureLod(ShadowDepths, vec3(at, InLight.x), 0.0);
+#endif
     return Saturate(1.0 - Sun.a * (1.0 - lit) + max(Fading, 0.0));
 }
 #else

@@ -330,9 +330,9 @@ const ShaderProgram* ScenePass::UseMaterial(const DrawItem& item, bool pastShado
 
 // A software renderer pays for both sides of a branch, so whatever is dear and optional is a keyword.
 void ScenePass::ChooseKeywords(const DrawItem& item, bool pastShadows) {
-    static const Name unlit = "Unlit", shadows = "SHADOWS", pointLights = "POINT_LIGHTS",
-                      morePointLights = "MORE_POINT_LIGHTS", textured = "TEXTURED", blended = "BLENDED",
-                      additive = "ADDITIVE", twoSided = "TWO_SIDED";
+    static const Name unlit = "Unlit", shadows = "SHADOWS", coarseShadows = "COARSE_SHADOWS",
+                      pointLights = "POINT_LIGHTS", morePointLights = "MORE_POINT_LIGHTS", textured = "TEXTURED",
+                      blended = "BLENDED", additive = "ADDITIVE", twoSided = "TWO_SIDED";
     const Material& material = *item.Surface;
     const List<Name>& globals = Service<ShaderGlobals>().Keywords();
     Keywords.assign(material.Keywords().begin(), material.Keywords().end());
@@ -343,7 +343,10 @@ void ScenePass::ChooseKeywords(const DrawItem& item, bool pastShadows) {
     if (material.Shader == unlit) return;
     if (material.TwoSided) Keywords.push_back(twoSided);
     const bool shadowsOn = Rehearsing ? Service<Quality>().Shadows : Queues.Shadows.IsOn();
-    if (shadowsOn && !pastShadows) Keywords.push_back(shadows);
+    if (shadowsOn && !pastShadows) {
+        Keywords.push_back(shadows);
+        if (Service<Quality>().ShadowResolution <= 0) Keywords.push_back(coarseShadows);
+    }
     if (item.NearPointLight) Keywords.push_back(pointLights);
     if (item.NearFartherPointLight && MorePointLights) Keywords.push_back(morePointLights);
 }
